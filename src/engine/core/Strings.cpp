@@ -1,0 +1,150 @@
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace gw {
+namespace {
+
+constexpr std::string_view whiteSpace = " \t\r\n";
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+template <class Number>
+Number Parse(std::string_view text, std::string_view kind) {
+  if (const auto value = TryParse<Number>(text)) return *value;
+  throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, kind));
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    pieces.emplace_back(text.substr(0, end));
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  while (!(text = Trim(text)).empty()) {
+    words.emplace_back(text.substr(0, text.find_first_of(whiteSpace)));
+    text.remove_prefix(words.back().size());
+  }
+  return words;
+}
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(whiteSpace);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+    result.append(text.substr(0, at)).append(to);
+  }
+  return result.append(text);
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return lower;
+}
+
+std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
+std::optional<int64_t> TryParseInt64(std::string_view text) { return TryParse<int64_t>(text); }
+std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
+
+int ParseInt(std::string_view text) { return Parse<int>(text, "an integer"); }
+int64_t ParseInt64(std::string_view text) { return Parse<int64_t>(text, "an integer"); }
+float ParseFloat(std::string_view text) { return Parse<float>(text, "a number"); }
+
+std::vector<int> ParseInts(std::string_view text, char separator) {
+  std::vector<int> numbers;
+  for (const std::string& piece : Split(text, separator)) numbers.push_back(ParseInt(piece));
+  return numbers;
+}
+
+std::string FormatFloat(float value) { return fmt::to_string(value == 0 ? 0.0f : value); }
+
+std::string FormatFixed(float value, int decimals) {
+  // Rounds the decimal number that the float stands for: 1.15f lies a hair below 1.15 and must still show 1.2.
+  double scaled = value * std::pow(10.0, decimals);
+  const std::string shifted = fmt::format("{}e{}", value, decimals);
+  if (const auto exact = TryParse<double>(shifted)) scaled = *exact;
+  const double rounded = std::round(scaled) / std::pow(10.0, decimals);
+  return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
+}
+
+std::string FormatTrimmed(float value, int decimals) {
+  std::string text = FormatFixed(value, decimals);
+  if (text.find('.') == text.npos) return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
+std::string SubstituteAll(std::string_view pattern, std::span<const std::string> values) {
+  std::string result;
+  for (size_t open; (open = pattern.find('{')) != pattern.npos;) {
+    result.append(pattern.substr(0, open));
+    pattern.remove_prefix(open);
+    const size_t close = pattern.find_first_not_of("0123456789", 1);
+    const bool isPlaceholder = close != pattern.npos && pattern[close] == '}';
+    const auto index = isPlaceholder ? TryParse<size_t>(pattern.substr(1, close - 1)) : std::nullopt;
+    const bool isKnown = index && *index < values.size();
+    result.append(isKnown ? values[*index] : "{");
+    pattern.remove_prefix(isKnown ? close + 1 : 1);
+  }
+  return result.append(pattern);
+}
+
+char32_t NextCharacter(std::string_view text, size_t& offset) {
+  constexpr char32_t broken = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(text.at(offset++));
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return broken;
+  char32_t character = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if (offset == text.size() || (text[offset] & 0xC0) != 0x80) return broken;
+    character = character << 6 | (text[offset++] & 0x3F);
+  }
+  return character > 0x10FFFF ? broken : character;
+}
+
+std::vector<std::string> Characters(std::string_view text) {
+  std::vector<std::string> characters;
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t start = offset;
+    NextCharacter(text, offset);
+    characters.emplace_back(text.substr(start, offset - start));
+  }
+  return characters;
+}
+
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (size_t offset = 0; offset < text.size();) length += NextCharacter(text, offset) > 0xFFFF ? 2 : 1;
+  return length;
+}
+
+}  // namespace gw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// Keeps empty pieces: "" gives one piece and "a|" two.
+std::vector<std::string> Split(std::string_view text, char separator);
+// The pieces between runs of white space; never an empty one.
+std::vector<std::string> Words(std::string_view text);
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Changes ASCII letters only.
+std::string ToLower(std::string_view text);
+
+template <class Range>
+std::string Join(const Range& values, std::string_view separator) {
+  return fmt::format("{}", fmt::join(values, separator));
+}
+
+// Parsing is strict and ignores the locale: white space around the number and a sign are allowed, nothing else.
+std::optional<int> TryParseInt(std::string_view text);
+std::optional<int64_t> TryParseInt64(std::string_view text);
+std::optional<float> TryParseFloat(std::string_view text);
+// These throw std::invalid_argument, naming the text.
+int ParseInt(std::string_view text);
+int64_t ParseInt64(std::string_view text);
+float ParseFloat(std::string_view text);
+// Split, then ParseInt on each piece.
+std::vector<int> ParseInts(std::string_view text, char separator);
+
+// The shortest text that reads back as the same float: 5.5, 10.
+std::string FormatFloat(float value);
+// Exactly `decimals` decimals: 2.0. Ties round away from zero.
+std::string FormatFixed(float value, int decimals);
+// At most `decimals` decimals: 2, 2.5.
+std::string FormatTrimmed(float value, int decimals);
+
+// Replaces "{0}", "{1}", ... in a text that is only known at run time. Any other brace stays as it is.
+std::string SubstituteAll(std::string_view pattern, std::span<const std::string> values);
+template <class... Values>
+std::string Substitute(std::string_view pattern, const Values&... values) {
+  return SubstituteAll(pattern, std::vector<std::string>{fmt::to_string(values)...});
+}
+
+// Decodes the UTF-8 character at `offset` and steps past it. A broken byte gives U+FFFD.
+char32_t NextCharacter(std::string_view text, size_t& offset);
+// One string for each character.
+std::vector<std::string> Characters(std::string_view text);
+// The length as the servers count it: a character beyond U+FFFF counts twice.
+int Utf16Length(std::string_view text);
+
+}  // namespace gw
