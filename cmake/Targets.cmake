@@ -27,6 +27,7 @@ function(gravelwyn_library name)
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/generated/Empty.cpp)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+  add_dependencies(${name} gw_protocol_headers)
   if(ARG_HOT)
     target_compile_options(${name} PRIVATE -O2)
     target_precompile_headers(${name} REUSE_FROM gw_pch_hot)
@@ -50,5 +51,25 @@ function(gravelwyn_link_client target)
   list(JOIN libraries "," names)
   target_link_libraries(${target} PRIVATE ${libraries})
   set_target_properties(${target} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${names}")
-  add_dependencies(${target} gw_content)
+  add_dependencies(${target} gw_protocol_headers gw_content)
+endfunction()
+
+# gravelwyn_generate_records(variable PROTOS files... MODULES files... [EXTRA files...] [DEPENDS files...])
+#
+# Runs protoc with our plugin over the PROTOS. It writes a .pb.h and a .pb.cpp for each of the MODULES, and the EXTRA
+# files; their paths are appended to the variable.
+function(gravelwyn_generate_records variable)
+  cmake_parse_arguments(ARG "" "" "PROTOS;MODULES;EXTRA;DEPENDS" ${ARGN})
+  set(outputs ${ARG_EXTRA})
+  foreach(module IN LISTS ARG_MODULES)
+    cmake_path(RELATIVE_PATH module BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    cmake_path(REMOVE_EXTENSION module)
+    list(APPEND outputs ${PROJECT_BINARY_DIR}/generated/${module}.pb.h ${PROJECT_BINARY_DIR}/generated/${module}.pb.cpp)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND protoc --plugin=$<TARGET_FILE:protoc-gen-gravelwyn> --gravelwyn_out=${PROJECT_BINARY_DIR}/generated
+            --proto_path=${PROJECT_SOURCE_DIR} ${ARG_PROTOS}
+    DEPENDS protoc-gen-gravelwyn ${ARG_PROTOS} ${ARG_DEPENDS}
+    COMMENT "Generating records")
+  set(${variable} ${${variable}} ${outputs} PARENT_SCOPE)
 endfunction()
