@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <numeric>

@@ -24,7 +24,7 @@ add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
   -ffp-contract=off  # The rules fix the order of 32-bit float operations.
   -pthread -gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 add_link_options(-pthread -fuse-ld=mold)
 
 if(GRAVELWYN_SANITIZE)

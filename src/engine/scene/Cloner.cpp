@@ -1,0 +1,41 @@
+#include "engine/scene/Cloner.h"
+
+#include "engine/scene/Registry.h"
+
+namespace gw {
+
+std::unique_ptr<Node> Cloner::Copy(const Node& original) {
+  Cloner cloner;
+  std::unique_ptr<Node> copy = cloner.CopyTree(original);
+  for (const auto& [from, to] : cloner.components_) {
+    for (const Field& field : ComponentType::Of(*from).Fields())
+      field.type->copy(field.In(*from), field.In(*to), cloner);
+  }
+  return copy;
+}
+
+std::unique_ptr<Node> Cloner::CopyTree(const Node& original) {
+  std::unique_ptr<Node> copy(new Node);
+  copies_[&original] = copy.get();
+  copy->name = original.name;
+  copy->tag = original.tag;
+  copy->layer = original.layer;
+  copy->isPersistent = original.isPersistent;
+  copy->position_ = original.position_;
+  copy->rotation_ = original.rotation_;
+  copy->scale_ = original.scale_;
+  copy->activeSelf_ = original.activeSelf_;
+  for (const auto& component : original.components_) {
+    copy->Attach(ComponentType::Of(*component).create());
+    Component* added = copy->components_.back().get();
+    added->SetEnabled(component->IsEnabled());
+    copies_[component.get()] = added;
+    components_.emplace_back(component.get(), added);
+  }
+  for (const auto& child : original.children_) {
+    if (!child->isDoomed_) copy->Adopt(CopyTree(*child));
+  }
+  return copy;
+}
+
+}  // namespace gw

@@ -1,0 +1,71 @@
+#include "engine/scene/Templates.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "engine/io/Content.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace gw {
+
+Templates::Templates() : library_(std::make_unique<TemplateLibrary>()) {
+  const Content& content = Content::Instance();
+  for (const char* folder : {"screens", "scenes", "maps", "units", "effects"}) {
+    for (const std::string& file : content.List(folder, ".xml")) Guarded([&] { AddXml(file, content.Read(file)); });
+  }
+}
+
+Templates::~Templates() = default;
+
+Ref<Node> Templates::Get(std::string_view address) {
+  if (const auto cached = built_.find(address); cached != built_.end()) return cached->second.get();
+  if (std::ranges::count(building_, address)) return {};
+
+  Ref<Node> built;
+  building_.emplace_back(address);
+  Guarded(
+      [&] { built = built_.emplace(address, TemplateBuilder::Build(library_->Expand(address))).first->second.get(); });
+  building_.pop_back();
+  return built;
+}
+
+bool Templates::Exists(std::string_view address) const { return library_->Contains(address); }
+
+std::vector<std::string> Templates::Addresses() const { return library_->Addresses(); }
+
+void Templates::AddXml(std::string file, std::string_view xml) { library_->Add(std::move(file), xml); }
+
+Task<Ref<Node>> LoadTemplate(std::string address) {
+  Templates& templates = Templates::Instance();
+  for (int frames = templates.extraFrames ? templates.extraFrames(address) : 0; frames >= 0; --frames) {
+    co_await NextLoads();
+  }
+  if (templates.shouldFail && templates.shouldFail(address)) {
+    Log::Error("loading \"{}\" failed", address);
+    co_return {};
+  }
+  co_return templates.Get(address);
+}
+
+Task<Ref<Node>> InstantiateAsync(std::string address, Placement placement) {
+  const int generation = Scene::Instance().Generation();
+  const Ref<Node> original = co_await LoadTemplate(std::move(address));
+  const bool hasPlace =
+      placement.parent || (!placement.parent.WasSet() && generation == Scene::Instance().Generation());
+  co_return original&& hasPlace ? original->Clone(placement) : nullptr;
+}
+
+Task<bool> SceneLoad::Load(std::string name) {
+  const Ref<Node> scene = co_await LoadTemplate(std::move(name));
+  if (!scene) co_return false;
+  progress_ = 0.9f;
+  co_await NextLoads();
+  Scene::Instance().Replace(*scene);
+  progress_ = 1;
+  co_return true;
+}
+
+}  // namespace gw

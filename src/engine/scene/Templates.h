@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/core/Singleton.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Node.h"
+
+namespace gw {
+
+class TemplateLibrary;
+
+// Screens, units, effects, maps and scenes by address; docs/templates.md describes the format. A template is a tree
+// of nodes outside the scene, built once and then cloned.
+class Templates : public Singleton<Templates> {
+ public:
+  Templates();
+  ~Templates() override;
+
+  // At once. An unknown address or a malformed template is logged, with file and line, and gives nothing.
+  Ref<Node> Get(std::string_view address);
+  bool Exists(std::string_view address) const;
+  std::vector<std::string> Addresses() const;
+  // Adds templates that are not in the content folder. `file` names them in messages.
+  void AddXml(std::string file, std::string_view xml);
+
+  // For tests: how many more frames a load takes, and whether it fails.
+  std::function<int(std::string_view address)> extraFrames;
+  std::function<bool(std::string_view address)> shouldFail;
+
+ private:
+  std::unique_ptr<TemplateLibrary> library_;
+  std::map<std::string, std::unique_ptr<Node>, std::less<>> built_;
+  std::vector<std::string> building_;
+};
+
+// Loads complete in a later frame, first come first served, even when the template is cached. A failed one is logged
+// and gives nothing.
+Task<Ref<Node>> LoadTemplate(std::string address);
+// Loads and clones. Gives nothing if the parent, or for a node without one the scene, has gone in the meantime.
+Task<Ref<Node>> InstantiateAsync(std::string address, Placement placement = {});
+
+// Replaces the scene by the template of that name, in a later frame.
+class SceneLoad : public Object {
+ public:
+  explicit SceneLoad(std::string name) : task_(Load(std::move(name))) {}
+
+  // From 0 to 1.
+  float Progress() const { return progress_; }
+  // Gives whether the scene was replaced.
+  const Task<bool>& Completion() const { return task_; }
+
+ private:
+  Task<bool> Load(std::string name);
+
+  float progress_ = 0;
+  Task<bool> task_;
+};
+
+}  // namespace gw
