@@ -287,4 +287,7 @@ class ConfigManager {
   std::shared_ptr<Storage> storage;
 };
 
+// Short for ConfigManager::Instance(), for the client's lookups.
+inline const ConfigManager& Config() { return ConfigManager::Instance(); }
+
 }  // namespace gw

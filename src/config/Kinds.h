@@ -41,6 +41,9 @@ enum class BuildType {
   Mineral,
 };
 
+// The saved line-ups: campaign, hard campaign, arena.
+enum class FormationType { Pve = 1, pveDiff, Pvp };
+
 // Summon::Type.
 enum class CallType { Normal = 1, Senior, Limit };
 
