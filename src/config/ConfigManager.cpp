@@ -47,7 +47,8 @@ void ConfigManager::Init(const TextLoader& load) {
 
 bool ConfigManager::LoadFolder(const std::filesystem::path& folder) {
   bool complete = true;
-  for (const std::string& name : TableNames()) complete &= LoadIfPresent(*this, name, ReadFile(folder / (name + ".json")));
+  for (const std::string& name : TableNames())
+    complete &= LoadIfPresent(*this, name, ReadFile(folder / (name + ".json")));
   return complete;
 }
 
@@ -63,7 +64,9 @@ bool ConfigManager::LoadTable(std::string_view name, std::string_view json) {
 
 std::vector<std::string> ConfigManager::TableNames() { return TableLoader::Names(); }
 
-const std::string& ConfigManager::GetLanguageByKey(const std::string& key) const { return languageDataDict.At(key)->Zhcn; }
+const std::string& ConfigManager::GetLanguageByKey(const std::string& key) const {
+  return languageDataDict.At(key)->Zhcn;
+}
 
 bool ConfigManager::IsPingbizi(std::string_view nowValue) const {
   const std::string text = ToLower(nowValue);

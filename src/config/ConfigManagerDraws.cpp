@@ -10,8 +10,30 @@ constexpr int kTroopFormStep = 100;
 
 // For each rank: quality 2, quality 3, quality 4 and 5.
 using RankTable = std::array<std::array<int, 3>, 12>;
-constexpr RankTable kTroopCopies = {{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {8, 6, 4}, {16, 10, 6}, {32, 16, 8}, {48, 32, 10}, {64, 40, 12}, {80, 48, 16}, {96, 52, 18}, {112, 56, 24}, {118, 60, 30}}};
-constexpr RankTable kTroopGold = {{{100, 200, 3000}, {200, 2000, 6000}, {400, 4000, 10000}, {800, 8000, 16000}, {2000, 12000, 32000}, {4000, 26000, 64000}, {8000, 30000, 80000}, {16000, 40000, 88000}, {18000, 48000, 96000}, {20000, 52000, 124000}, {24000, 56000, 162000}, {30000, 60000, 220000}}};
+constexpr RankTable kTroopCopies = {{{1, 1, 1},
+                                     {2, 2, 2},
+                                     {3, 3, 3},
+                                     {8, 6, 4},
+                                     {16, 10, 6},
+                                     {32, 16, 8},
+                                     {48, 32, 10},
+                                     {64, 40, 12},
+                                     {80, 48, 16},
+                                     {96, 52, 18},
+                                     {112, 56, 24},
+                                     {118, 60, 30}}};
+constexpr RankTable kTroopGold = {{{100, 200, 3000},
+                                   {200, 2000, 6000},
+                                   {400, 4000, 10000},
+                                   {800, 8000, 16000},
+                                   {2000, 12000, 32000},
+                                   {4000, 26000, 64000},
+                                   {8000, 30000, 80000},
+                                   {16000, 40000, 88000},
+                                   {18000, 48000, 96000},
+                                   {20000, 52000, 124000},
+                                   {24000, 56000, 162000},
+                                   {30000, 60000, 220000}}};
 
 int RankCost(const RankTable& table, int quality, int rank) {
   if (quality < 2 || quality > 5) return 1;
@@ -40,7 +62,8 @@ std::string ConfigManager::GetRandomName() const {
   return first + PickOne(randomNameDict[firstList + 1], "name");
 }
 
-Row<cfg::Skills> ConfigManager::GetSkillCardsDataByQuality(int type, int notMaxSkill, const std::map<int, int>& bookLevels) const {
+Row<cfg::Skills> ConfigManager::GetSkillCardsDataByQuality(int type, int notMaxSkill,
+                                                           const std::map<int, int>& bookLevels) const {
   const auto cards = [&](auto matches) {
     return SkillDict.Where([&](const cfg::Skills& skill) {
       const bool inPool = type == 0 || skill.PoolKind == type;
