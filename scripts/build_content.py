@@ -3,7 +3,8 @@
 usage: build_content.py SOURCE TARGET
 
 Data files are copied. Each Python module in SOURCE/tables that has a `tables()` function contributes the tables that
-it returns, as {name: rows}; they follow the rows of a hand-written table of the same name.
+it returns, as {name: rows}; they follow the rows of a hand-written table of the same name. Likewise each
+module in SOURCE/sprites that has an `atlases()` function contributes {atlas: Sprite elements}.
 """
 import importlib
 import json
@@ -18,15 +19,26 @@ def data_files(source):
             for path in source.rglob("*") if path.is_file() and path.suffix not in NOT_DATA}
 
 
-def add_generated_tables(files, folder):
+def generated(folder, function):
+    """(module, name, entries) for all that `function` returns in the modules of the folder."""
     sys.path.insert(0, str(folder))
     for script in sorted(folder.glob("*.py")):
-        generate = getattr(importlib.import_module(script.stem), "tables", dict)
-        for name, rows in generate().items():
-            path = Path("tables", name + ".json")
-            rows = json.loads(files.get(path, "[]")) + rows
-            lines = ",\n".join(json.dumps(row, ensure_ascii=False) for row in rows)
-            files[path] = f"[\n{lines}\n]\n".encode()
+        for name, entries in getattr(importlib.import_module(script.stem), function, dict)().items():
+            yield script.stem, name, entries
+
+
+def add_generated_tables(files, folder):
+    for _, name, rows in generated(folder, "tables"):
+        path = Path("tables", name + ".json")
+        rows = json.loads(files.get(path, "[]")) + rows
+        lines = ",\n".join(json.dumps(row, ensure_ascii=False) for row in rows)
+        files[path] = f"[\n{lines}\n]\n".encode()
+
+
+def add_generated_sprites(files, folder):
+    for module, name, sprites in generated(folder, "atlases"):
+        lines = "\n".join(sprites)
+        files[Path("sprites", module, name + ".xml")] = f'<Atlas name="{name}">\n{lines}\n</Atlas>\n'.encode()
 
 
 def mirror(files, target):
@@ -43,4 +55,5 @@ if __name__ == "__main__":
     source, target = map(Path, sys.argv[1:])
     files = data_files(source)
     add_generated_tables(files, source / "tables")
+    add_generated_sprites(files, source / "sprites")
     mirror(files, target)
