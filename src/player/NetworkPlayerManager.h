@@ -16,6 +16,7 @@
 #include "player/MissionEntry.h"
 #include "player/PlayerBaseData.h"
 #include "player/Shared.h"
+#include "proto/Formations.pb.h"
 #include "proto/Forward.pb.h"
 #include "proto/Heroes.pb.h"
 #include "proto/Items.pb.h"
