@@ -135,8 +135,8 @@ struct Migong {
   std::string Showitem;  // rewards shown, joined by "|"
   std::string Reward;    // chest rewards, joined by "|"
   int Energy = 0;
-  std::string ChallengePos;  // guarded chests, joined by "|"
-  std::string Box;           // their guards, index:id;id|...
+  std::string ChallengePos;  // the chests' guards, chest:monster#anchor;...|...
+  std::string Box;           // the guarded chests, joined by "|"
   std::string Pos;           // on the chapter map, x:y
   std::string LevelSequence;
   std::string BianShenSkillLib;

@@ -59,7 +59,7 @@ struct EquipLv {
   int SkillLv = 0;
   int Exp = 0;           // fills this level
   int Maxexp = 0;        // gathered up to this level
-  std::string StarCast;  // the cost of the star step that ends here; "0" is no step
+  std::string StarCast;  // a star step ends here, itemId:count|...;next level; "0" is no step
 };
 
 // A random equipment attribute, as the server rolls it.
