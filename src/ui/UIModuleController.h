@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "app/FGameMain.h"
+
+namespace gw {
+
+class IUIModule;
+class UIRoot;
+
+class IUIModuleController : public IFController {
+ public:
+  // Constructs every screen module and registers its names on the bus.
+  virtual void Init() = 0;
+  // Empty when the scene has none.
+  virtual Ref<UIRoot> GetUIRoot() = 0;
+};
+
+// Owns the screen modules.
+class UIModuleController final : public IUIModuleController {
+ public:
+  UIModuleController();
+  ~UIModuleController() override;
+
+  // In the order in which they hear a notification that several answer.
+  static std::span<const char* const> ModuleNames();
+
+  void Init() override;
+  Ref<UIRoot> GetUIRoot() override;
+
+ private:
+  static void RegisterModule(IUIModule& module);
+
+  std::vector<std::unique_ptr<IUIModule>> modules_;
+  Ref<UIRoot> root_;
+};
+
+}  // namespace gw

@@ -1,0 +1,10 @@
+#include "ui/UIView.h"
+
+#include "engine/scene/Registry.h"
+
+namespace gw {
+
+GW_COMPONENT(SerializableKeyObject)
+GW_COMPONENT(UIView)
+
+}  // namespace gw
