@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// A sound from content/sounds/ (see docs/sprites.md). Cheap to copy and never dangling; an empty one plays nothing.
+class AudioClip {
+ public:
+  struct Data;
+
+  AudioClip() = default;
+
+  // Empty for an unknown name.
+  static AudioClip Find(std::string_view name);
+  static std::vector<AudioClip> All();
+
+  explicit operator bool() const { return data != nullptr; }
+  bool operator==(const AudioClip&) const = default;
+
+  std::string Name() const;
+  // In seconds.
+  float Duration() const;
+  // Synthesised at the first call.
+  std::span<const int16_t> Samples() const;
+
+ private:
+  explicit AudioClip(Data* data) : data(data) {}
+
+  Data* data = nullptr;
+};
+
+}  // namespace gw

@@ -1,0 +1,128 @@
+#include "engine/io/DataElement.h"
+
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Content.h"
+
+namespace gw {
+namespace {
+
+// Offsets must not go down from one call to the next.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text(text) {}
+
+  int LineAt(size_t offset) {
+    for (; at < std::min(offset, text.size()); ++at) line += text[at] == '\n';
+    return line;
+  }
+
+ private:
+  std::string_view text;
+  size_t at = 0;
+  int line = 1;
+};
+
+DataElement Convert(pugi::xml_node node, const std::filesystem::path& file, LineCounter& lines) {
+  DataElement element{.tag = node.name(), .file = file, .line = lines.LineAt(node.offset_debug())};
+  for (const pugi::xml_attribute attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
+  for (const pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
+  }
+  return element;
+}
+
+}  // namespace
+
+const std::string& DataElement::Text(std::string_view name) const {
+  const auto found = attributes.find(name);
+  if (found == attributes.end()) throw std::invalid_argument(fmt::format("<{}> needs \"{}\"", tag, name));
+  return found->second;
+}
+
+std::string DataElement::Text(std::string_view name, std::string_view fallback) const {
+  return Has(name) ? Text(name) : std::string(fallback);
+}
+
+float DataElement::Number(std::string_view name, float fallback) const {
+  return Has(name) ? ParseFloat(Text(name)) : fallback;
+}
+
+std::vector<float> DataElement::Numbers(std::string_view name) const {
+  std::vector<float> numbers;
+  for (const std::string& word : Words(Text(name, ""))) numbers.push_back(ParseFloat(word));
+  return numbers;
+}
+
+Vec2 DataElement::Pair(std::string_view name, Vec2 fallback) const {
+  const std::vector<float> numbers = Numbers(name);
+  if (numbers.size() > 2) throw std::invalid_argument(fmt::format("\"{}\" takes one or two numbers", name));
+  return numbers.empty() ? fallback : Vec2{numbers.front(), numbers.back()};
+}
+
+Color DataElement::Colour(std::string_view name, Color fallback) const {
+  if (!Has(name)) return fallback;
+  if (const auto color = TryParseColor(Text(name))) return *color;
+  throw std::invalid_argument(fmt::format("\"{}\" is no colour", Text(name)));
+}
+
+void DataElement::Expect(std::string_view expectedTag, std::initializer_list<std::string_view> known) const {
+  if (tag != expectedTag) throw std::invalid_argument(fmt::format("<{}> is not expected here", tag));
+  for (const auto& [name, value] : attributes) {
+    if (std::ranges::find(known, name) == known.end()) {
+      throw std::invalid_argument(fmt::format("<{}> has no attribute \"{}\"", tag, name));
+    }
+  }
+}
+
+DataElement DataElement::Over(DataElement base) const {
+  DataElement result = *this;
+  result.attributes.merge(base.attributes);
+  result.children.insert(result.children.begin(), base.children.begin(), base.children.end());
+  return result;
+}
+
+std::string DataElement::ToXml() const {
+  std::string xml = "<" + tag;
+  for (const auto& [name, value] : attributes) xml += fmt::format(" {}=\"{}\"", name, value);
+  if (children.empty()) return xml + "/>";
+  xml += ">";
+  for (const DataElement& child : children) xml += child.ToXml();
+  return xml + "</" + tag + ">";
+}
+
+bool DataElement::Try(const std::function<void()>& read) const {
+  try {
+    read();
+    return true;
+  } catch (const std::exception& error) {
+    LogError("{}:{}: {}", file.string(), line, error.what());
+    return false;
+  }
+}
+
+std::vector<DataElement> ReadDataFolder(std::string_view folder) {
+  std::set<std::filesystem::path> files;
+  std::error_code absent;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Root() / folder, absent)) {
+    if (entry.path().extension() == ".xml") files.insert(entry.path());
+  }
+  std::vector<DataElement> roots;
+  for (const std::filesystem::path& file : files) {
+    std::ifstream stream(file);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    LineCounter lines(text);
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_string(text.c_str())) {
+      roots.push_back(Convert(document.document_element(), file, lines));
+    } else {
+      LogError("{}:{}: {}", file.string(), lines.LineAt(parsed.offset), parsed.description());
+    }
+  }
+  return roots;
+}
+
+}  // namespace gw

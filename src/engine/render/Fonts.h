@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+
+// The text font and the colour emoji font. Each opens at its first use and throws when it is not installed.
+namespace gw::fonts {
+
+bool HasCharacter(char32_t character);
+bool HasEmoji(char32_t character);
+
+// The width that a character takes, in font sizes.
+float Advance(char32_t character);
+
+// White, one line high; `size` is in pixels.
+Image RenderText(const std::string& text, int size);
+// At the one size that the font has, about 128 pixels.
+const Image& RenderEmoji(const std::string& emoji);
+
+}  // namespace gw::fonts

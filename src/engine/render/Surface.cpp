@@ -1,0 +1,156 @@
+#include "engine/render/Surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace gw {
+namespace {
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float value) { return static_cast<Uint8>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+size_t Bytes(const Surface::Texture& texture) { return sizeof(Image::Pixel) * texture.size.x * texture.size.y; }
+
+// SDL counts rows from the top.
+SDL_Rect Snapped(Vec2 min, Vec2 max, int height) {
+  const glm::ivec2 from(glm::floor(min + 0.5f));
+  const glm::ivec2 to(glm::floor(max + 0.5f));
+  return {from.x, height - to.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
+}
+
+// Never empty, so that a sliver of a texture still has a texel to show.
+SDL_Rect Texels(const Surface::Texture& texture, Vec2 from, Vec2 to) {
+  const Vec2 size(texture.size);
+  const Vec2 min = glm::min(from * size, size - 1.f);
+  return Snapped(min, glm::max(to * size, min + 1.f), texture.size.y);
+}
+
+}  // namespace
+
+Surface::Surface(glm::ivec2 size, size_t budget) : size(size), budget(budget) {
+  memory = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888);
+  if (memory) renderer = SDL_CreateSoftwareRenderer(memory);
+  if (renderer) return;
+  SDL_FreeSurface(memory);
+  throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {}: {}", size.x, size.y, SDL_GetError()));
+}
+
+Surface::Surface(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, 0)) {
+  if (!renderer) throw std::runtime_error(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+}
+
+Surface::~Surface() {
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(memory);
+}
+
+void Surface::BeginFrame() {
+  for (; keptBytes > budget; textures.pop_back()) {
+    keptBytes -= Bytes(textures.back());
+    SDL_DestroyTexture(textures.back().handle);
+    byKey.erase(textures.back().key);
+  }
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Surface::Present() { SDL_RenderPresent(renderer); }
+
+SDL_Surface* Surface::ReadSurface() {
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24);
+  if (copy) SDL_RenderReadPixels(renderer, nullptr, copy->format->format, copy->pixels, copy->pitch);
+  return copy;
+}
+
+Image Surface::Read() { return Image::Take(ReadSurface()); }
+
+void Surface::SavePng(const std::filesystem::path& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> copy(ReadSurface(), SDL_FreeSurface);
+  if (!copy || IMG_SavePNG(copy.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+const Surface::Texture* Surface::Find(const Key& key) {
+  const auto found = byKey.find(key);
+  if (found == byKey.end()) return nullptr;
+  textures.splice(textures.begin(), textures, found->second);
+  return &*found->second;
+}
+
+const Surface::Texture& Surface::Keep(const Key& key, const Image& image) {
+  if (image.Empty()) return Keep(key, Image({1, 1}));
+  const glm::ivec2 pixels = image.Size();
+  SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);
+  std::vector<Image::Pixel> texels = image.Straight();
+  for (Image::Pixel& texel : texels) std::swap(texel.r, texel.b);
+  SDL_UpdateTexture(handle, nullptr, texels.data(), pixels.x * sizeof(Image::Pixel));
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  keptBytes += Bytes(textures.emplace_front(key, handle, pixels));
+  byKey[key] = textures.begin();
+  return textures.front();
+}
+
+void Surface::SetClip(Vec2 min, Vec2 max) {
+  const SDL_Rect clip = Snapped(min, max, size.y);
+  SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive) {
+  const SDL_Color bytes = ToBytes(color);
+  if (bytes.a == 0) return;
+  SDL_SetTextureBlendMode(texture.handle, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture.handle, bytes.r, bytes.g, bytes.b);
+  SDL_SetTextureAlphaMod(texture.handle, bytes.a);
+  const SDL_Rect source = Texels(texture, from, to);
+
+  // Whole pixels keep text sharp and leave no seam between slices and tiles.
+  if (quad.x.y == 0 && quad.y.x == 0) {
+    const Vec2 opposite = quad * Vec2(1);
+    const SDL_Rect target = Snapped(glm::min(quad.origin, opposite), glm::max(quad.origin, opposite), size.y);
+    const int flip = (quad.x.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.y.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (SDL_RectEmpty(&target)) return;
+    SDL_RenderCopyEx(renderer, texture.handle, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  // The processor's triangles are not filtered, so it turns what is not sheared as a whole.
+  constexpr float kNoShear = 0.05f;
+  const Vec2 extent = quad.Scale();
+  if (memory && std::abs(glm::dot(quad.x, quad.y)) < kNoShear * extent.x * extent.y) {
+    const Vec2 centre = quad * Vec2(0.5f);
+    const SDL_FRect target{centre.x - extent.x / 2, size.y - centre.y - extent.y / 2, extent.x, extent.y};
+    SDL_RenderCopyExF(renderer, texture.handle, &source, &target, -glm::degrees(std::atan2(quad.x.y, quad.x.x)), nullptr,
+                      quad.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+
+  const auto corner = [&](float x, float y) { return Vertex{quad * Vec2(x, y), color, glm::mix(from, to, Vec2(x, y))}; };
+  Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}, &texture);
+}
+
+void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
+  std::vector<SDL_Vertex> converted;
+  converted.reserve(vertices.size());
+  for (const auto& [position, color, uv] : vertices) {
+    converted.push_back({{position.x, size.y - position.y}, ToBytes(color), {uv.x, 1 - uv.y}});
+  }
+  SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, converted.data(), converted.size(), nullptr, 0);
+}
+
+void Surface::Fill(Vec2 min, Vec2 max, Color color) {
+  const SDL_Color bytes = ToBytes(color);
+  const SDL_Rect target = Snapped(min, max, size.y);
+  if (SDL_RectEmpty(&target)) return;
+  SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+  SDL_RenderFillRect(renderer, &target);
+}
+
+}  // namespace gw

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/Affine.h"
+#include "engine/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace gw {
+
+// What a Painter draws on, with the textures made for it. Positions are pixels from the bottom left corner.
+class Surface {
+ public:
+  // Names a texture. The meaning of the three numbers is the caller's.
+  struct Key {
+    uint64_t subject;
+    int size;
+    int variant;
+    bool operator==(const Key&) const = default;
+  };
+  struct Texture {
+    Key key;
+    SDL_Texture* handle;
+    glm::ivec2 size;
+  };
+  struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv{0, 0};
+  };
+
+  static constexpr size_t kDefaultBudget = 96 << 20;
+
+  // In memory, drawn by the processor. `budget` bounds the bytes of the kept textures.
+  explicit Surface(glm::ivec2 size, size_t budget = kDefaultBudget);
+  explicit Surface(SDL_Window* window);
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  ~Surface();
+
+  glm::ivec2 Size() const { return size; }
+
+  // Clears to black, and drops the textures that have gone unused longest while over the budget.
+  void BeginFrame();
+  void Present();
+  Image Read();
+  void SavePng(const std::filesystem::path& file);
+
+  // Both stay valid until the next frame begins.
+  const Texture* Find(const Key& key);
+  const Texture& Keep(const Key& key, const Image& image);
+  size_t KeptBytes() const { return keptBytes; }
+
+  void SetClip(Vec2 min, Vec2 max);
+  // Draws the part of the texture between two corners (0 to 1, y up) where `quad` puts the unit square.
+  void Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive = false);
+  // Three vertices a triangle.
+  void Triangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
+  void Fill(Vec2 min, Vec2 max, Color color);
+
+ private:
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return (key.subject * 8191 + key.size) * 127 + key.variant; }
+  };
+
+  SDL_Surface* ReadSurface();
+
+  SDL_Surface* memory = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  glm::ivec2 size{0, 0};
+  size_t budget = kDefaultBudget;
+  size_t keptBytes = 0;
+  std::list<Texture> textures;  // the last used first
+  std::unordered_map<Key, std::list<Texture>::iterator, KeyHash> byKey;
+};
+
+}  // namespace gw
