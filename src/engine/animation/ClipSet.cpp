@@ -1,7 +1,6 @@
 #include "engine/animation/ClipSet.h"
 
 #include "engine/core/Strings.h"
-#include "engine/io/Content.h"
 #include "engine/io/DataElement.h"
 
 namespace gw {
@@ -143,7 +142,7 @@ Pose Clip::PoseOf(int part, float time) const {
 }
 
 const ClipSet* ClipSet::Find(std::string_view name) {
-  const auto& sets = LibraryOf<ClipLibrary>(Content::Root()).sets;
+  const auto& sets = LibraryOf<ClipLibrary>().sets;
   const auto found = sets.find(name);
   return found == sets.end() ? nullptr : &found->second;
 }
@@ -151,6 +150,11 @@ const ClipSet* ClipSet::Find(std::string_view name) {
 const Clip* ClipSet::FindClip(std::string_view clip) const {
   const auto found = clips.find(clip);
   return found == clips.end() ? nullptr : &found->second;
+}
+
+void ParseValue(std::string_view text, const ClipSet*& value) {
+  value = ClipSet::Find(text);
+  if (!value) throw std::invalid_argument(fmt::format("there is no clip set \"{}\"", text));
 }
 
 }  // namespace gw

@@ -69,4 +69,7 @@ struct ClipSet {
   std::vector<std::string> parts;
 };
 
+// For template fields: the name of a set. Throws for an unknown one.
+void ParseValue(std::string_view text, const ClipSet*& value);
+
 }  // namespace gw

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Score.h"
 #include "engine/core/Strings.h"
-#include "engine/io/Content.h"
 #include "engine/io/DataElement.h"
 
 namespace gw {
@@ -125,7 +124,7 @@ struct SoundLibrary {
   std::map<std::string, AudioClip::Data, std::less<>> sounds;
 };
 
-SoundLibrary& Library() { return LibraryOf<SoundLibrary>(Content::Root()); }
+SoundLibrary& Library() { return LibraryOf<SoundLibrary>(); }
 
 }  // namespace
 
@@ -145,6 +144,11 @@ std::span<const int16_t> AudioClip::Samples() const {
   if (!data) return {};
   if (data->samples.empty()) data->samples = Synthesise(data->score);
   return data->samples;
+}
+
+void ParseValue(std::string_view text, AudioClip& value) {
+  value = AudioClip::Find(text);
+  if (!value && !text.empty()) throw std::invalid_argument(fmt::format("there is no sound \"{}\"", text));
 }
 
 }  // namespace gw

@@ -34,4 +34,7 @@ class AudioClip {
   Data* data = nullptr;
 };
 
+// For template fields: a name, or nothing. Throws for an unknown sound.
+void ParseValue(std::string_view text, AudioClip& value);
+
 }  // namespace gw

@@ -1,14 +1,16 @@
 #include "engine/io/DataElement.h"
 
-#include <fstream>
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/io/Content.h"
 
 namespace gw {
 namespace {
+
+void Report(const std::filesystem::path& file, int line, std::string_view fault) {
+  Log::Write(LogType::Exception, fmt::format("{}:{}: {}", file.string(), line, fault));
+}
 
 // Offsets must not go down from one call to the next.
 class LineCounter {
@@ -65,7 +67,7 @@ Vec2 DataElement::Pair(std::string_view name, Vec2 fallback) const {
 
 Color DataElement::Colour(std::string_view name, Color fallback) const {
   if (!Has(name)) return fallback;
-  if (const auto color = TryParseColor(Text(name))) return *color;
+  if (const auto color = Color::FromHex(Text(name))) return *color;
   throw std::invalid_argument(fmt::format("\"{}\" is no colour", Text(name)));
 }
 
@@ -99,27 +101,21 @@ bool DataElement::Try(const std::function<void()>& read) const {
     read();
     return true;
   } catch (const std::exception& error) {
-    LogError("{}:{}: {}", file.string(), line, error.what());
+    Report(file, line, error.what());
     return false;
   }
 }
 
 std::vector<DataElement> ReadDataFolder(std::string_view folder) {
-  std::set<std::filesystem::path> files;
-  std::error_code absent;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Root() / folder, absent)) {
-    if (entry.path().extension() == ".xml") files.insert(entry.path());
-  }
   std::vector<DataElement> roots;
-  for (const std::filesystem::path& file : files) {
-    std::ifstream stream(file);
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
+  for (const std::string& file : Content::Instance().List(folder, ".xml")) {
+    const std::string text = Content::Instance().Read(file);
     LineCounter lines(text);
     pugi::xml_document document;
     if (const pugi::xml_parse_result parsed = document.load_string(text.c_str())) {
       roots.push_back(Convert(document.document_element(), file, lines));
     } else {
-      LogError("{}:{}: {}", file.string(), lines.LineAt(parsed.offset), parsed.description());
+      Report(file, lines.LineAt(parsed.offset), parsed.description());
     }
   }
   return roots;

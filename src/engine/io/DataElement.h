@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/io/Content.h"
 
 namespace gw {
 
@@ -19,7 +20,7 @@ struct DataElement {
   std::string tag;
   Attributes attributes;
   std::vector<DataElement> children;
-  std::filesystem::path file;
+  std::filesystem::path file;  // within the content folder
   int line = 0;
 
   bool Has(std::string_view name) const { return attributes.contains(name); }
@@ -50,9 +51,9 @@ std::vector<DataElement> ReadDataFolder(std::string_view folder);
 // The library made from the content folder that is in use. Libraries stay until the program ends, so that handles
 // into them never dangle.
 template <class Library>
-Library& LibraryOf(const std::filesystem::path& contentRoot) {
+Library& LibraryOf() {
   static std::map<std::string, Library> libraries;
-  return libraries[contentRoot.native()];
+  return libraries[Content::Instance().Folder().native()];
 }
 
 }  // namespace gw

@@ -1,12 +1,11 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/io/Content.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace gw {
 namespace {
 
-SpriteLibrary& Library() { return LibraryOf<SpriteLibrary>(Content::Root()); }
+SpriteLibrary& Library() { return LibraryOf<SpriteLibrary>(); }
 
 std::vector<MissingSpriteListener*>& Listeners() {
   static std::vector<MissingSpriteListener*> listeners;
@@ -52,6 +51,11 @@ const std::string& Sprite::Address() const { return OrEmpty(data).address; }
 Vec2 Sprite::Size() const { return OrEmpty(data).size; }
 Vec2 Sprite::Pivot() const { return OrEmpty(data).pivot; }
 SliceBorders Sprite::Slice() const { return OrEmpty(data).slice; }
+
+void ParseValue(std::string_view text, Sprite& value) {
+  value = Sprite(Library().Find(text));
+  if (!value && !text.empty()) throw std::invalid_argument(fmt::format("there is no sprite \"{}\"", text));
+}
 
 MissingSpriteListener::MissingSpriteListener(std::function<void(const std::string&)> onMissing)
     : onMissing(std::move(onMissing)) {

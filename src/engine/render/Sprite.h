@@ -53,6 +53,9 @@ class Sprite {
   const SpriteData* data = nullptr;
 };
 
+// For template fields: "Atlas[name]", or nothing. Throws for an unknown sprite.
+void ParseValue(std::string_view text, Sprite& value);
+
 // While it lives, hears the address of every sprite that was asked for and does not exist. The game takes a missing
 // sprite as "no picture"; tests listen so that they can fail on it.
 class MissingSpriteListener {

@@ -1,7 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <fstream>
-
 #include "engine/core/Strings.h"
 
 namespace gw {
@@ -52,15 +50,7 @@ SliceBorders ReadSlice(const DataElement& element) {
 }
 
 std::string ReadSvg(const DataElement& layer, Vec2 spriteSize) {
-  if (layer.Has("file")) {
-    const std::filesystem::path name = layer.Text("file");
-    if (name.is_absolute() || std::ranges::find(name, "..") != name.end()) {
-      throw std::invalid_argument(fmt::format("\"{}\" leaves the folder", name.string()));
-    }
-    std::ifstream stream(layer.file.parent_path() / name);
-    if (!stream) throw std::invalid_argument(fmt::format("cannot read \"{}\"", name.string()));
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
+  if (layer.Has("file")) return Content::Instance().Read((layer.file.parent_path() / layer.Text("file")).string());
   const Vec2 box = layer.Pair("box", spriteSize);
   std::string svg = fmt::format(R"(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)", box.x, box.y);
   for (const DataElement& shape : layer.children) svg += shape.ToXml();

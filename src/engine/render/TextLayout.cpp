@@ -52,7 +52,7 @@ class Markup {
     } else if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();
     } else {
-      const auto color = tag.starts_with(kColor) ? TryParseColor(tag.substr(kColor.size())) : std::nullopt;
+      const auto color = tag.starts_with(kColor) ? Color::FromHex(tag.substr(kColor.size())) : std::nullopt;
       if (!color) return false;
       colors.push_back(*color);
     }

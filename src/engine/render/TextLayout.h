@@ -19,7 +19,7 @@ struct TextFormat {
   bool wrap = false;
   // Above 0: the text shrinks, down to this size, until it fits the box.
   float minSize = 0;
-  // Reads <color=#RRGGBB>, <color=#RRGGBBAA>, <color=red> and <b>. A broken tag is shown as it stands.
+  // Reads <color=#RRGGBB>, <color=#RRGGBBAA> and <b>. A broken tag is shown as it stands.
   bool rich = true;
   // The height of a line, in sizes.
   float lineHeight = 1.25f;

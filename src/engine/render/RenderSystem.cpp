@@ -1,0 +1,39 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace gw {
+
+RenderSystem::RenderSystem() {
+  Engine::On(Phase::Io).Add(this, &RenderSystem::PollEvents);
+  Engine::On(Phase::Draw).Add(this, &RenderSystem::Present);
+}
+
+void RenderSystem::PollEvents() {
+  for (const DisplayEvent& event : display.PollEvents()) {
+    if (event.kind == DisplayEvent::Kind::Quit) Engine::Instance().Quit();
+    onEvent(event);
+  }
+}
+
+void RenderSystem::Present() {
+  display.Present([this](Painter& painter) { DrawFrame(painter); });
+}
+
+void RenderSystem::SavePng(const std::filesystem::path& file) {
+  display.SavePng(file, [this](Painter& painter) { DrawFrame(painter); });
+}
+
+void RenderSystem::DrawFrame(Painter& painter) {
+  if (const Ref<Camera> camera = Camera::Main()) {
+    painter.FillRect({Vec2(0), painter.Size()}, camera->background);
+    world_.Collect(Scene::Root(), camera->GetProjection());
+    world_.Draw(painter);
+  }
+  onDrawOverlay(painter);
+}
+
+}  // namespace gw

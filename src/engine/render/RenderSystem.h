@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Signal.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+
+namespace gw {
+
+// Joins the display to the loop: passes on its events, and draws the world and then the canvases. Until
+// `display.OpenWindow` is called, nothing is drawn but the pictures that are asked for.
+class RenderSystem : public Singleton<RenderSystem> {
+ public:
+  RenderSystem();
+
+  void DrawFrame(Painter& painter);
+  // The scene as it stands, at the display's size.
+  void SavePng(const std::filesystem::path& file);
+
+  Display display;
+  // At the start of a frame, before the input phase.
+  Signal<const DisplayEvent&> onEvent;
+  Signal<Painter&> onDrawOverlay;
+
+ private:
+  void PollEvents();
+  void Present();
+
+  DrawList world_;
+};
+
+// In pixels.
+inline Vec2 ScreenSize() { return RenderSystem::Instance().display.Size(); }
+
+}  // namespace gw
