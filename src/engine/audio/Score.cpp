@@ -42,7 +42,7 @@ void AddNote(std::vector<float>& mix, const Score::Track& track, const std::vect
       step = std::min(kTuning * std::exp2((note.pitch + bend) / 12) / kSampleRate, 0.5f);
     }
     if (voice.noise) {
-      const float white = 2.f * random() / std::minstd_rand::max() - 1;
+      const float white = 2.0 * random() / std::minstd_rand::max() - 1;
       value += (white - value) * std::min(kTurn * step, 1.f);
     } else {
       phase += step - (phase + step >= 1 ? 1 : 0);

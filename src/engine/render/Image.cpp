@@ -131,7 +131,7 @@ std::vector<Image::Pixel> Image::Straight() const {
       if (At(x, y).a == 0) continue;
       const Pixel plain = At(x, y).a == kFull ? At(x, y) : ToPixel(Plain(At(x, y)) * kFull);
       result[Index(x, y)] = plain;
-      for (const glm::ivec2 d : kNeighbours) {
+      for (const glm::ivec2& d : kNeighbours) {
         if (Contains(x + d.x, y + d.y) && At(x + d.x, y + d.y).a == 0) {
           result[Index(x + d.x, y + d.y)] = {plain.r, plain.g, plain.b, 0};
         }

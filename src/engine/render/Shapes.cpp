@@ -21,7 +21,7 @@ std::vector<Vec2> Circle(Vec2 centre, float radius) {
 
 void DrawRoundEndedRibbon(Painter& painter, const std::vector<Vec2>& path, float width, Color color) {
   painter.DrawPolyline(path, width, color);
-  for (const Vec2 end : {path.front(), path.back()}) painter.FillPolygon(Circle(end, width / 2), color);
+  for (const Vec2& end : {path.front(), path.back()}) painter.FillPolygon(Circle(end, width / 2), color);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ GW_COMPONENT(Ring)
 
 void LineRenderer::Draw(Painter& painter, const Appearance& appearance) const {
   std::vector<Vec2> path;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     path.push_back(appearance.projection->Flatten(worldSpace ? point : Vec3(appearance.matrix * glm::vec4(point, 1))));
   }
   const Color tint = appearance.shade.tint;
