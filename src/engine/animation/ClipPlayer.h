@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/ClipSet.h"
 #include "engine/core/Signal.h"

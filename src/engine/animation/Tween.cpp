@@ -9,16 +9,11 @@ float Eased(Ease ease, float progress) {
   constexpr float kOvershoot = 1.7f;
   const float left = 1 - progress;
   switch (ease) {
-    case Ease::Linear:
-      return progress;
-    case Ease::InQuad:
-      return progress * progress;
-    case Ease::OutQuad:
-      return 1 - left * left;
-    case Ease::InOutCubic:
-      return progress < 0.5f ? 4 * progress * progress * progress : 1 - 4 * left * left * left;
-    case Ease::OutBack:
-      return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
+    case Ease::Linear: return progress;
+    case Ease::InQuad: return progress * progress;
+    case Ease::OutQuad: return 1 - left * left;
+    case Ease::InOutCubic: return progress < 0.5f ? 4 * progress * progress * progress : 1 - 4 * left * left * left;
+    case Ease::OutBack: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
   }
   return progress;
 }
@@ -39,7 +34,8 @@ Task<> MoveAlong(int axis, Ref<Node> node, float to, float seconds, TweenOptions
 }  // namespace
 
 Task<> Run(Ref<const Object> target, float seconds, Callback<float> apply, TweenOptions options) {
-  for (float time = -options.delay; target; time += options.unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) {
+  for (float time = -options.delay; target;
+       time += options.unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) {
     if (time >= seconds) {
       apply(1);
       options.onComplete();

@@ -30,7 +30,8 @@ class LineCounter {
 
 DataElement Convert(pugi::xml_node node, const std::filesystem::path& file, LineCounter& lines) {
   DataElement element{.tag = node.name(), .file = file, .line = lines.LineAt(node.offset_debug())};
-  for (const pugi::xml_attribute attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
+  for (const pugi::xml_attribute attribute : node.attributes())
+    element.attributes[attribute.name()] = attribute.value();
   for (const pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
   }

@@ -59,8 +59,7 @@ struct Display::Window {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
         return PointerEvent(event.button.state ? Kind::PointerDown : Kind::PointerUp, event.button.x, event.button.y);
-      case SDL_MOUSEMOTION:
-        return PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y);
+      case SDL_MOUSEMOTION: return PointerEvent(Kind::PointerMove, event.motion.x, event.motion.y);
       case SDL_MOUSEWHEEL: {
         DisplayEvent wheel = PointerEvent(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
         wheel.wheel = event.wheel.preciseY;
@@ -69,14 +68,10 @@ struct Display::Window {
       case SDL_KEYDOWN:
         if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
         return KeyEvent(event.key.keysym);
-      case SDL_TEXTINPUT:
-        return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
-      case SDL_TEXTEDITING:
-        return DisplayEvent{.kind = Kind::Composition, .text = event.edit.text};
-      case SDL_QUIT:
-        return DisplayEvent{.kind = Kind::Quit};
-      default:
-        return std::nullopt;
+      case SDL_TEXTINPUT: return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
+      case SDL_TEXTEDITING: return DisplayEvent{.kind = Kind::Composition, .text = event.edit.text};
+      case SDL_QUIT: return DisplayEvent{.kind = Kind::Quit};
+      default: return std::nullopt;
     }
   }
 

@@ -104,7 +104,8 @@ void DrawList::Add(const Renderer& renderer, const Context& context) {
   if (!std::isfinite(depth)) return;
   const bool byDepth = renderer.sortingLayer == SortingLayer::Objects;
   if (byDepth && context.inGroup) {
-    keys_.push_back({renderer.sortingLayer, -depth, context.groupOrder, context.groupStart, renderer.sortingOrder, index});
+    keys_.push_back(
+        {renderer.sortingLayer, -depth, context.groupOrder, context.groupStart, renderer.sortingOrder, index});
   } else {
     keys_.push_back({renderer.sortingLayer, byDepth ? -depth : 0, renderer.sortingOrder, index, 0, index});
   }

@@ -65,17 +65,17 @@ float Advance(char32_t character) {
   return entry->second;
 }
 
-Image RenderText(const std::string& text, int size) {
+Bitmap RenderText(const std::string& text, int size) {
   static TTF_Font* const font = Open(kTextFamily, kMeasuringSize);
   TTF_SetFontSize(font, std::max(size, 1));
-  return Image::Take(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite));
+  return Bitmap::Take(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite));
 }
 
-const Image& RenderEmoji(const std::string& emoji) {
-  static std::unordered_map<std::string, Image> kept;
+const Bitmap& RenderEmoji(const std::string& emoji) {
+  static std::unordered_map<std::string, Bitmap> kept;
   if (const auto found = kept.find(emoji); found != kept.end()) return found->second;
   if (kept.size() >= kMaxKeptEmoji) kept.clear();
-  return kept[emoji] = Image::Take(TTF_RenderUTF8_Blended(EmojiFont(), emoji.c_str(), kWhite));
+  return kept[emoji] = Bitmap::Take(TTF_RenderUTF8_Blended(EmojiFont(), emoji.c_str(), kWhite));
 }
 
 }  // namespace gw::fonts

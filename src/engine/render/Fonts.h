@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 // The text font and the colour emoji font. Each opens at its first use and throws when it is not installed.
 namespace gw::fonts {
@@ -14,8 +14,8 @@ bool HasEmoji(char32_t character);
 float Advance(char32_t character);
 
 // White, one line high; `size` is in pixels.
-Image RenderText(const std::string& text, int size);
+Bitmap RenderText(const std::string& text, int size);
 // At the one size that the font has, about 128 pixels.
-const Image& RenderEmoji(const std::string& emoji);
+const Bitmap& RenderEmoji(const std::string& emoji);
 
 }  // namespace gw::fonts

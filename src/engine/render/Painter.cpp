@@ -36,7 +36,7 @@ const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longS
   const Surface::Key key{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, variant};
   if (const auto* kept = surface.Find(key)) return *kept;
   const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
-  Image image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
+  Bitmap image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
   if (variant != kPlain) image.Recolor(variant == kGrey ? Greyed : Whitened);
   return surface.Keep(key, image);
 }
@@ -154,7 +154,8 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
   const Vec2 scale = size * transform.Scale() / native;
   // A sprite pulled into a thin bar does not need its length in both directions.
   const float even = std::min(std::max(scale.x, scale.y), 2 * std::sqrt(scale.x * scale.y));
-  const int longSide = std::ceil(std::min(RoundUpToStep(even * std::max(native.x, native.y), sizeSteps), kLargestRaster));
+  const int longSide =
+      std::ceil(std::min(RoundUpToStep(even * std::max(native.x, native.y), sizeSteps), kLargestRaster));
   return {SpriteTexture(surface, sprite, longSide, paint.grey ? kGrey : kPlain),
           paint.flash > 0 ? &SpriteTexture(surface, sprite, longSide, kWhite) : nullptr, paint, visible};
 }
@@ -252,7 +253,7 @@ void Painter::DrawGlyph(const std::string& character, Vec2 centre, float size, f
   const Surface::Key key{std::hash<std::string>{}(character), pixels, kCharacter + steps};
   const Surface::Texture* texture = surface.Find(key);
   if (!texture) {
-    Image image = fonts::RenderText(character, pixels);
+    Bitmap image = fonts::RenderText(character, pixels);
     const float radius = steps / kSpreadSteps;
     if (steps > 0 && !image.Empty()) {
       image = image.Padded(std::ceil(radius));
@@ -269,8 +270,8 @@ void Painter::DrawEmoji(const std::string& emoji, Vec2 centre, float size, bool 
   const Surface::Key key{std::hash<std::string>{}(emoji), pixels, grey ? kGreyEmoji : kEmoji};
   const Surface::Texture* texture = surface.Find(key);
   if (!texture) {
-    const Image& full = fonts::RenderEmoji(emoji);
-    Image image = full.Shrunk(full.Size() * pixels / std::max(full.Size().y, 1));
+    const Bitmap& full = fonts::RenderEmoji(emoji);
+    Bitmap image = full.Shrunk(full.Size() * pixels / std::max(full.Size().y, 1));
     if (grey) image.Recolor(Greyed);
     texture = &surface.Keep(key, image);
   }

@@ -50,7 +50,8 @@ void Particles::Draw(Painter& painter, const Appearance& appearance) const {
     }
   });
   if (rate > 0) {
-    forEachBeat(1.0 / rate, [&](uint64_t beat, double age) { DrawOne(painter, appearance, plane, {2 * beat + 1, age}); });
+    forEachBeat(1.0 / rate,
+                [&](uint64_t beat, double age) { DrawOne(painter, appearance, plane, {2 * beat + 1, age}); });
   }
 }
 

@@ -8,23 +8,24 @@
 namespace gw {
 
 RenderSystem::RenderSystem() {
-  Engine::On(Phase::Io).Add(this, &RenderSystem::PollEvents);
+  Engine::On(Phase::Input).Add(this, &RenderSystem::PollEvents);
   Engine::On(Phase::Draw).Add(this, &RenderSystem::Present);
 }
 
 void RenderSystem::PollEvents() {
-  for (const DisplayEvent& event : display.PollEvents()) {
+  for (DisplayEvent& event : display_.PollEvents()) Post(std::move(event));
+  for (const DisplayEvent& event : std::exchange(posted_, {})) {
     if (event.kind == DisplayEvent::Kind::Quit) Engine::Instance().Quit();
     onEvent(event);
   }
 }
 
 void RenderSystem::Present() {
-  display.Present([this](Painter& painter) { DrawFrame(painter); });
+  display_.Present([this](Painter& painter) { DrawFrame(painter); });
 }
 
 void RenderSystem::SavePng(const std::filesystem::path& file) {
-  display.SavePng(file, [this](Painter& painter) { DrawFrame(painter); });
+  display_.SavePng(file, [this](Painter& painter) { DrawFrame(painter); });
 }
 
 void RenderSystem::DrawFrame(Painter& painter) {

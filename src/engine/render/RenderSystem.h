@@ -10,7 +10,7 @@
 namespace gw {
 
 // Joins the display to the loop: passes on its events, and draws the world and then the canvases. Until
-// `display.OpenWindow` is called, nothing is drawn but the pictures that are asked for.
+// the display opens a window, nothing is drawn but the pictures that are asked for.
 class RenderSystem : public Singleton<RenderSystem> {
  public:
   RenderSystem();
@@ -19,8 +19,11 @@ class RenderSystem : public Singleton<RenderSystem> {
   // The scene as it stands, at the display's size.
   void SavePng(const std::filesystem::path& file);
 
-  Display display;
-  // At the start of a frame, before the input phase.
+  Display& GetDisplay() { return display_; }
+  // The event arrives in the next frame, as if it came from the window.
+  void Post(DisplayEvent event) { posted_.push_back(std::move(event)); }
+
+  // In the input phase.
   Signal<const DisplayEvent&> onEvent;
   Signal<Painter&> onDrawOverlay;
 
@@ -28,10 +31,12 @@ class RenderSystem : public Singleton<RenderSystem> {
   void PollEvents();
   void Present();
 
+  Display display_;
+  std::vector<DisplayEvent> posted_;
   DrawList world_;
 };
 
 // In pixels.
-inline Vec2 ScreenSize() { return RenderSystem::Instance().display.Size(); }
+inline Vec2 ScreenSize() { return RenderSystem::Instance().GetDisplay().Size(); }
 
 }  // namespace gw

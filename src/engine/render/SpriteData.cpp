@@ -9,17 +9,17 @@ namespace {
 
 using Kind = SpriteLayer::Kind;
 
-Image RenderSvg(const std::string& document, glm::ivec2 pixels) {
+Bitmap RenderSvg(const std::string& document, glm::ivec2 pixels) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(document.data(), document.size()),
                                                                   SDL_RWclose);
   // The decoder keeps the drawing's shape, so one side may come out short: ask again for what covers both.
-  Image image = Image::Take(IMG_LoadSizedSVG_RW(stream.get(), pixels.x, 0));
+  Bitmap image = Bitmap::Take(IMG_LoadSizedSVG_RW(stream.get(), pixels.x, 0));
   if (image.Size().y >= pixels.y) return image;
   SDL_RWseek(stream.get(), 0, RW_SEEK_SET);
-  return Image::Take(IMG_LoadSizedSVG_RW(stream.get(), 0, pixels.y));
+  return Bitmap::Take(IMG_LoadSizedSVG_RW(stream.get(), 0, pixels.y));
 }
 
-Image RenderSource(const SpriteLayer& layer, glm::ivec2 room) {
+Bitmap RenderSource(const SpriteLayer& layer, glm::ivec2 room) {
   if (layer.kind == Kind::Emoji) return fonts::RenderEmoji(layer.source);
   if (layer.kind == Kind::Text) return fonts::RenderText(layer.source, room.y);
   if (layer.kind == Kind::Svg) return RenderSvg(layer.source, room);
@@ -49,7 +49,7 @@ glm::vec3 Colorized(glm::vec3 color, Color target) {
   return light < kMiddle ? middle * light / kMiddle : glm::mix(middle, glm::vec3(1), (light - kMiddle) / (1 - kMiddle));
 }
 
-void Recolor(Image& image, const SpriteLayer& layer) {
+void Recolor(Bitmap& image, const SpriteLayer& layer) {
   const glm::vec3 tint{layer.tint.r, layer.tint.g, layer.tint.b};
   if (layer.hue == 0 && !layer.colorize && tint == glm::vec3(1)) return;
   image.Recolor([&](glm::vec4 pixel) {
@@ -59,9 +59,9 @@ void Recolor(Image& image, const SpriteLayer& layer) {
   });
 }
 
-void DrawLayer(Image& canvas, const SpriteLayer& layer, float pixelsPerUnit) {
+void DrawLayer(Bitmap& canvas, const SpriteLayer& layer, float pixelsPerUnit) {
   const Vec2 pixels = canvas.Size();
-  Image image = RenderSource(layer, glm::max(glm::round(pixels * layer.scale), 1.f));
+  Bitmap image = RenderSource(layer, glm::max(glm::round(pixels * layer.scale), 1.f));
   if (image.Empty()) return;
   const Vec2 shown = glm::max(glm::round(ShownSize(layer, image.Size(), pixels)), 1.f);
   image = image.Shrunk(shown);
@@ -83,8 +83,8 @@ void DrawLayer(Image& canvas, const SpriteLayer& layer, float pixelsPerUnit) {
 
 }  // namespace
 
-Image Rasterise(const SpriteData& sprite, glm::ivec2 pixels) {
-  Image canvas(pixels);
+Bitmap Rasterise(const SpriteData& sprite, glm::ivec2 pixels) {
+  Bitmap canvas(pixels);
   const float pixelsPerUnit = pixels.y / sprite.size.y;
   for (const SpriteLayer& layer : sprite.layers) DrawLayer(canvas, layer, pixelsPerUnit);
   if (sprite.outline.width > 0) canvas.Outline(sprite.outline.width * pixelsPerUnit, sprite.outline.color);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 
 namespace gw {
@@ -43,6 +43,6 @@ struct SpriteLayer {
   SpriteOutline outline;
 };
 
-Image Rasterise(const SpriteData& sprite, glm::ivec2 pixels);
+Bitmap Rasterise(const SpriteData& sprite, glm::ivec2 pixels);
 
 }  // namespace gw

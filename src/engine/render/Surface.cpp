@@ -11,7 +11,7 @@ SDL_Color ToBytes(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-size_t Bytes(const Surface::Texture& texture) { return sizeof(Image::Pixel) * texture.size.x * texture.size.y; }
+size_t Bytes(const Surface::Texture& texture) { return sizeof(Bitmap::Pixel) * texture.size.x * texture.size.y; }
 
 // SDL counts rows from the top.
 SDL_Rect Snapped(Vec2 min, Vec2 max, int height) {
@@ -68,7 +68,7 @@ SDL_Surface* Surface::ReadSurface() {
   return copy;
 }
 
-Image Surface::Read() { return Image::Take(ReadSurface()); }
+Bitmap Surface::Read() { return Bitmap::Take(ReadSurface()); }
 
 void Surface::SavePng(const std::filesystem::path& file) {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> copy(ReadSurface(), SDL_FreeSurface);
@@ -84,13 +84,14 @@ const Surface::Texture* Surface::Find(const Key& key) {
   return &*found->second;
 }
 
-const Surface::Texture& Surface::Keep(const Key& key, const Image& image) {
-  if (image.Empty()) return Keep(key, Image({1, 1}));
+const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {
+  if (image.Empty()) return Keep(key, Bitmap({1, 1}));
   const glm::ivec2 pixels = image.Size();
-  SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);
-  std::vector<Image::Pixel> texels = image.Straight();
-  for (Image::Pixel& texel : texels) std::swap(texel.r, texel.b);
-  SDL_UpdateTexture(handle, nullptr, texels.data(), pixels.x * sizeof(Image::Pixel));
+  SDL_Texture* handle =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);
+  std::vector<Bitmap::Pixel> texels = image.Straight();
+  for (Bitmap::Pixel& texel : texels) std::swap(texel.r, texel.b);
+  SDL_UpdateTexture(handle, nullptr, texels.data(), pixels.x * sizeof(Bitmap::Pixel));
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   keptBytes += Bytes(textures.emplace_front(key, handle, pixels));
@@ -127,12 +128,14 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
   if (memory && std::abs(glm::dot(quad.x, quad.y)) < kNoShear * extent.x * extent.y) {
     const Vec2 centre = quad * Vec2(0.5f);
     const SDL_FRect target{centre.x - extent.x / 2, size.y - centre.y - extent.y / 2, extent.x, extent.y};
-    SDL_RenderCopyExF(renderer, texture.handle, &source, &target, -glm::degrees(std::atan2(quad.x.y, quad.x.x)), nullptr,
-                      quad.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, texture.handle, &source, &target, -glm::degrees(std::atan2(quad.x.y, quad.x.x)),
+                      nullptr, quad.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
   }
 
-  const auto corner = [&](float x, float y) { return Vertex{quad * Vec2(x, y), color, glm::mix(from, to, Vec2(x, y))}; };
+  const auto corner = [&](float x, float y) {
+    return Vertex{quad * Vec2(x, y), color, glm::mix(from, to, Vec2(x, y))};
+  };
   Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}, &texture);
 }
 

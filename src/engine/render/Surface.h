@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/Affine.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -51,12 +51,12 @@ class Surface {
   // Clears to black, and drops the textures that have gone unused longest while over the budget.
   void BeginFrame();
   void Present();
-  Image Read();
+  Bitmap Read();
   void SavePng(const std::filesystem::path& file);
 
   // Both stay valid until the next frame begins.
   const Texture* Find(const Key& key);
-  const Texture& Keep(const Key& key, const Image& image);
+  const Texture& Keep(const Key& key, const Bitmap& image);
   size_t KeptBytes() const { return keptBytes; }
 
   void SetClip(Vec2 min, Vec2 max);

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 
@@ -10,30 +10,30 @@ constexpr float kFull = 255;
 constexpr int kSolid = 80;
 constexpr glm::ivec2 kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-Image::Pixel ToPixel(glm::vec4 value) { return Image::Pixel(glm::clamp(value + 0.5f, 0.f, kFull)); }
-Image::Pixel Premultiplied(glm::vec4 color) { return ToPixel(glm::vec4(glm::vec3(color) * color.a, color.a) * kFull); }
-glm::vec4 Plain(Image::Pixel pixel) { return {glm::vec3(pixel) / static_cast<float>(pixel.a), pixel.a / kFull}; }
+Bitmap::Pixel ToPixel(glm::vec4 value) { return Bitmap::Pixel(glm::clamp(value + 0.5f, 0.f, kFull)); }
+Bitmap::Pixel Premultiplied(glm::vec4 color) { return ToPixel(glm::vec4(glm::vec3(color) * color.a, color.a) * kFull); }
+glm::vec4 Plain(Bitmap::Pixel pixel) { return {glm::vec3(pixel) / static_cast<float>(pixel.a), pixel.a / kFull}; }
 
 }  // namespace
 
-Image::Image(glm::ivec2 size) : size(size), pixels(Index(0, size.y), Pixel(0)) {}
+Bitmap::Bitmap(glm::ivec2 size) : size(size), pixels(Index(0, size.y), Pixel(0)) {}
 
-Image Image::Take(SDL_Surface* surface) {
+Bitmap Bitmap::Take(SDL_Surface* surface) {
   if (!surface) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   if (!rgba) return {};
-  Image image({rgba->w, rgba->h});
+  Bitmap image({rgba->w, rgba->h});
   SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                        image.pixels.data(), rgba->w * sizeof(Pixel));
   SDL_FreeSurface(rgba);
   return image;
 }
 
-Image Image::Shrunk(glm::ivec2 target) const {
+Bitmap Bitmap::Shrunk(glm::ivec2 target) const {
   target = glm::min(glm::max(target, 1), size);
   if (target == size) return *this;
-  Image result(target);
+  Bitmap result(target);
   const Vec2 step = Vec2(size) / Vec2(target);
   const auto overlap = [](int pixel, float from, float to) {
     return std::min(pixel + 1.f, to) - std::max<float>(pixel, from);
@@ -54,15 +54,15 @@ Image Image::Shrunk(glm::ivec2 target) const {
   return result;
 }
 
-Image Image::Padded(int margin) const {
-  Image result(size + 2 * margin);
+Bitmap Bitmap::Padded(int margin) const {
+  Bitmap result(size + 2 * margin);
   for (int y = 0; y < size.y; ++y) {
     std::copy_n(pixels.begin() + Index(0, y), size.x, result.pixels.begin() + result.Index(margin, y + margin));
   }
   return result;
 }
 
-Image Image::Grown(float radius, Color color) const {
+Bitmap Bitmap::Grown(float radius, Color color) const {
   std::vector<float> cover(pixels.size());
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
@@ -79,14 +79,14 @@ Image Image::Grown(float radius, Color color) const {
       }
     }
   }
-  Image result(size);
+  Bitmap result(size);
   for (size_t i = 0; i < cover.size(); ++i) {
     if (cover[i] > 0) result.pixels[i] = Premultiplied({color.r, color.g, color.b, color.a * std::min(cover[i], 1.f)});
   }
   return result;
 }
 
-glm::vec4 Image::Sample(Vec2 point) const {
+glm::vec4 Bitmap::Sample(Vec2 point) const {
   if (point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y) return glm::vec4(0);
   point = glm::clamp(point - 0.5f, Vec2(0), Vec2(size - 1));
   const glm::ivec2 cell(point);
@@ -96,7 +96,7 @@ glm::vec4 Image::Sample(Vec2 point) const {
   return glm::mix(row(cell.y), row(cell.y + 1), part.y);
 }
 
-void Image::Draw(const Image& other, const Affine& placement) {
+void Bitmap::Draw(const Bitmap& other, const Affine& placement) {
   if (other.Empty() || placement.Determinant() == 0) return;
   const Vec2 half = Vec2(other.size) / 2.f;
   const Vec2 reach = glm::abs(placement.x) * half.x + glm::abs(placement.y) * half.y;
@@ -112,19 +112,19 @@ void Image::Draw(const Image& other, const Affine& placement) {
   }
 }
 
-void Image::Outline(float radius, Color color) {
-  Image border = Grown(radius, color);
+void Bitmap::Outline(float radius, Color color) {
+  Bitmap border = Grown(radius, color);
   border.Draw(*this);
   *this = std::move(border);
 }
 
-void Image::Recolor(const std::function<glm::vec4(glm::vec4)>& change) {
+void Bitmap::Recolor(const std::function<glm::vec4(glm::vec4)>& change) {
   for (Pixel& pixel : pixels) {
     if (pixel.a > 0) pixel = Premultiplied(glm::clamp(change(Plain(pixel)), 0.f, 1.f));
   }
 }
 
-std::vector<Image::Pixel> Image::Straight() const {
+std::vector<Bitmap::Pixel> Bitmap::Straight() const {
   std::vector<Pixel> result = pixels;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {

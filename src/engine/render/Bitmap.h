@@ -12,27 +12,27 @@ struct SDL_Surface;
 namespace gw {
 
 // Pixels in memory, top row first, with the colours multiplied by alpha.
-class Image {
+class Bitmap {
  public:
   using Pixel = glm::u8vec4;
 
-  Image() = default;
-  explicit Image(glm::ivec2 size);
+  Bitmap() = default;
+  explicit Bitmap(glm::ivec2 size);
   // Frees the surface. None gives an empty image.
-  static Image Take(SDL_Surface* surface);
+  static Bitmap Take(SDL_Surface* surface);
 
   glm::ivec2 Size() const { return size; }
   bool Empty() const { return pixels.empty(); }
   Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
 
   // Averages the pixels down. A larger size changes nothing.
-  Image Shrunk(glm::ivec2 target) const;
-  Image Padded(int margin) const;
+  Bitmap Shrunk(glm::ivec2 target) const;
+  Bitmap Padded(int margin) const;
   // The silhouette in one colour, grown by `radius` pixels.
-  Image Grown(float radius, Color color) const;
+  Bitmap Grown(float radius, Color color) const;
 
   // `placement` takes the other image's pixels to this one's.
-  void Draw(const Image& other, const Affine& placement = {});
+  void Draw(const Bitmap& other, const Affine& placement = {});
   // Puts a border of `radius` pixels behind what is there.
   void Outline(float radius, Color color);
   // `change` gets and returns plain colours, from 0 to 1.
