@@ -24,7 +24,8 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
   SDL_FreeSurface(surface);
   if (!rgba) return {};
   Bitmap image({rgba->w, rgba->h});
-  SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+  // SDL premultiplies only ARGB8888. Alpha is in the same byte there, and the order of the colours does not matter.
+  SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_ARGB8888,
                        image.pixels.data(), rgba->w * sizeof(Pixel));
   SDL_FreeSurface(rgba);
   return image;
