@@ -8,7 +8,7 @@ import shop
 import skills
 from frames import medal, medal_border
 from layers import CLASS_COLOUR, INK, QUALITY, atlas, box, disc, element, emoji, glow, path, svg
-from roster import FOLLOWERS, HEROES, MONSTERS, PORTRAITS, SOLDIER_LINES, TROOPS
+from roster import FOLLOWERS, HEROES, MONSTERS, PORTRAITS, SOLDIER_LINES, TROOPS, WHOLE_FIGURES
 
 STAT_EMOJI = ("❤", "⚔", "🛡", "🔮", "🌀", "🎯")  # hit points, attack, defence, spell power, magic defence, dexterity
 DRILL_EMOJI = ("❤", "⚔", "🛡", "🌀")
@@ -25,8 +25,11 @@ def head(glyph):
 
 
 def bust(glyph, colour, weapon=""):
+    held = emoji(weapon, 0.38, "0.79 0.22", outline=2) if weapon else ""
+    if glyph in WHOLE_FIGURES:
+        return emoji(glyph, 0.92, outline=2) + held
     body = svg(path(SHOULDERS, colour), path("M50 77 L64 104 L78 77 Z", "#f3e3b5", width=3))
-    return body + emoji(glyph, 0.64, "0.5 0.64", outline=2) + (emoji(weapon, 0.38, "0.79 0.22", outline=2) if weapon else "")
+    return body + emoji(glyph, 0.64, "0.5 0.64", outline=2) + held
 
 
 def pips(count):
@@ -39,10 +42,10 @@ def round_icon(glyph, quality):
 
 
 def item_icon(item):
-    light, plain, _ = QUALITY[item.quality]
+    light = QUALITY[item.quality][0]
     if item.kind == items.FRAGMENT:
         return svg(path(PUZZLE, light), scale=0.86) + emoji(item.emoji, 0.5, "0.52 0.46", outline=2)
-    return emoji(item.emoji, 0.72, outline=2, **(dict(colorize=light if item.quality == 1 else plain) if item.id in DYED else {}))
+    return emoji(item.emoji, 0.72, outline=2, **(dict(colorize=light) if item.id in DYED else {}))
 
 
 def piece_icon(glyph, quality):

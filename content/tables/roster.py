@@ -116,6 +116,9 @@ FOLLOWERS = [
     Follower("军师龟", "Turtle", "🐢", 61, "想得很慢，但从没想错过。"),
 ]
 
+# These emoji show a whole figure, so they get no drawn body.
+WHOLE_FIGURES = "🧚🧜🦅🦉🧞🦸"
+
 # `region` is the hundred of its monsters' ids. `spawns` and `chests` are what the map's template holds.
 Map = namedtuple("Map", "model picture music region boss spawns chests")
 SNOW = Map("MapBingXue1", "ChapterSnow", "bgm_snow", 8100, 9001, 2, 1)
