@@ -9,14 +9,23 @@ namespace gw {
 
 namespace fs = std::filesystem;
 
-fs::path Content::DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
+namespace {
 
-fs::path Content::Resolve(std::string_view path) const {
+fs::path Inside(std::string_view path) {
   const fs::path relative = fs::path(path).lexically_normal();
   if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
     throw std::invalid_argument(fmt::format("\"{}\" is not inside the content folder", path));
   }
-  return folder_ / relative;
+  return relative;
+}
+
+}  // namespace
+
+fs::path Content::DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
+
+fs::path Content::Resolve(std::string_view path) const {
+  const fs::path relative = Inside(path);
+  return !overlay_.empty() && fs::is_regular_file(overlay_ / relative) ? overlay_ / relative : folder_ / relative;
 }
 
 std::string Content::Read(std::string_view path) const {
@@ -32,11 +41,16 @@ std::string Content::Read(std::string_view path) const {
 
 std::vector<std::string> Content::List(std::string_view subfolder, std::string_view extension) const {
   std::vector<std::string> paths;
-  std::error_code missing;
-  for (const auto& entry : fs::recursive_directory_iterator(Resolve(subfolder), missing)) {
-    if (entry.path().extension() == extension) paths.push_back(entry.path().lexically_relative(folder_));
+  const fs::path relative = Inside(subfolder);
+  for (const fs::path& root : {folder_, overlay_}) {
+    if (root.empty()) continue;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / relative, missing)) {
+      if (entry.path().extension() == extension) paths.push_back(entry.path().lexically_relative(root));
+    }
   }
   std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
   return paths;
 }
 

@@ -68,6 +68,8 @@ class Component : public Object {
   virtual void Start() {}
   // Handles to the dying objects still work here.
   virtual void OnDestroy() {}
+  // The node's place in the world has changed since it was last read. Only marks may be set here.
+  virtual void OnMoved() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 

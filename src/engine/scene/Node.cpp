@@ -249,6 +249,7 @@ void Node::SetRotation(Quat rotation) {
 // Everything below a stale node is stale too, which ends the walk early.
 void Node::MarkWorldStale() {
   if (std::exchange(isWorldStale_, true)) return;
+  for (const auto& component : components_) component->OnMoved();
   for (const auto& child : children_) child->MarkWorldStale();
 }
 

@@ -1,0 +1,105 @@
+#include "engine/io/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+
+namespace gw {
+namespace {
+
+constexpr size_t deviceIdLength = 32;
+
+// Not from the game's random source, whose seed may be fixed.
+std::string RandomId() {
+  std::random_device source;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+}
+
+struct ApplicationState : Singleton<ApplicationState> {
+  ~ApplicationState() {
+    std::error_code ignored;
+    if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder, ignored);
+  }
+
+  ApplicationOptions options;
+  std::filesystem::path scratchFolder;
+  std::string deviceId;
+  std::vector<std::string> openedUrls;
+};
+
+ApplicationState& State() { return ApplicationState::Instance(); }
+
+void LaunchBrowser(std::string url) {
+  std::string program = "xdg-open";
+  const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    Log::Warning("No browser could be started for {}", url);
+    return;
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+void Application::Configure(ApplicationOptions options) {
+  State().options = std::move(options);
+  State().deviceId.clear();
+}
+
+std::filesystem::path Application::DefaultDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return std::filesystem::path(data) / "gravelwyn";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local/share/gravelwyn";
+}
+
+std::string Application::Version() {
+  return State().options.version.empty() ? GRAVELWYN_VERSION : State().options.version;
+}
+
+std::filesystem::path Application::DataFolder() {
+  ApplicationState& state = State();
+  if (state.options.dataFolder.empty() && state.scratchFolder.empty()) {
+    state.scratchFolder = std::filesystem::temp_directory_path() / ("gravelwyn-" + RandomId());
+  }
+  const auto& folder = state.options.dataFolder.empty() ? state.scratchFolder : state.options.dataFolder;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string Application::DeviceId() {
+  std::string& id = State().deviceId;
+  if (!id.empty()) return id;
+  const auto file = DataFolder() / "device-id";
+  id = Trim(ReadFile(file).value_or(""));
+  if (id.size() != deviceIdLength || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    id = RandomId();
+    WriteFileAtomically(file, id);
+  }
+  return id;
+}
+
+PlatformKind Application::Platform() { return State().options.platform; }
+bool Application::UsesDesktop() { return State().options.useDesktop; }
+
+void Application::OpenUrl(const std::string& url) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+    Log::Warning("Not a web address: \"{}\"", url);
+    return;
+  }
+  State().openedUrls.push_back(url);
+  if (UsesDesktop()) LaunchBrowser(url);
+}
+
+const std::vector<std::string>& Application::OpenedUrls() { return State().openedUrls; }
+
+}  // namespace gw
