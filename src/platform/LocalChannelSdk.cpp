@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Wait.h"
 #include "engine/io/Application.h"
 #include "engine/io/HttpClient.h"
-#include "engine/core/Wait.h"
 #include "engine/scene/Engine.h"
 #include "platform/Service.h"
 
@@ -37,7 +37,9 @@ Task<bool> NotifyPayment(OrderInfo order, GameRoleInfo role) {
 }  // namespace
 
 ChannelSdk& ChannelSdk::Instance() { return Service<ChannelSdk>::Instance().OrElse<LocalChannelSdk>(); }
-void ChannelSdk::Install(std::unique_ptr<ChannelSdk> sdk) { Service<ChannelSdk>::Instance().installed = std::move(sdk); }
+void ChannelSdk::Install(std::unique_ptr<ChannelSdk> sdk) {
+  Service<ChannelSdk>::Instance().installed = std::move(sdk);
+}
 
 Task<> LocalChannelSdk::Defer(Report report) {
   co_await NextFrame();

@@ -48,6 +48,13 @@ std::vector<ContentCatalog::Entry> GatherLocalFiles(const ContentCatalog& catalo
   return missing;
 }
 
+Task<> LogProgress(Ref<DownloadItem> item, int64_t bytesBefore, int64_t bytesInAll) {
+  while (item) {
+    Log::Error("已经下载：{}", Clamp01(Fraction(bytesBefore + item->GetCurrentLength(), bytesInAll)));
+    co_await NextFrame();
+  }
+}
+
 void SwitchTo(const std::string& id) {
   FileTool::CreatFile(MarkerFile(), id);
   AddressableUpdater::UseInstalledContent();
@@ -105,15 +112,12 @@ Task<> AddressableUpdater::Install(ContentCatalog catalog) {
   if (bytesInAll > 0) Log::Error("下载完成！");
 }
 
-Task<> AddressableUpdater::Fetch(ContentCatalog::Entry entry, fs::path target, int64_t bytesBefore, int64_t bytesInAll) {
+Task<> AddressableUpdater::Fetch(ContentCatalog::Entry entry, fs::path target, int64_t bytesBefore,
+                                 int64_t bytesInAll) {
   // A folder for each hash, so that a part is only ever continued with the same file.
   HttpDownloadItem item(contentUrl + "/" + EscapePath(entry.path), UpdatesFolder() / "incoming" / entry.sha256);
-  const Task<> download = item.Download();
-  while (download.IsRunning()) {
-    Log::Error("已经下载：{}", Clamp01(Fraction(bytesBefore + item.GetCurrentLength(), bytesInAll)));
-    co_await NextFrame();
-  }
-  co_await download;
+  LogProgress(&item, bytesBefore, bytesInAll);
+  co_await item.Download();
   if (!entry.Matches(item.SaveFilePath())) {
     fs::remove(item.SaveFilePath());
     throw std::runtime_error(entry.path + " is not the file that the catalogue lists");

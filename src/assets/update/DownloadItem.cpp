@@ -26,6 +26,8 @@ void DownloadItem::StartDownload(std::function<void()>) {
   if (!m_srcUrl.empty() && !m_savePath.empty()) FileTool::CreateDirectory(m_saveFilePath);
 }
 
-float DownloadItem::GetProcess() const { return m_fileLength <= 0 ? 0 : Clamp01(Fraction(m_currentLength, m_fileLength)); }
+float DownloadItem::GetProcess() const {
+  return m_fileLength <= 0 ? 0 : Clamp01(Fraction(m_currentLength, m_fileLength));
+}
 
 }  // namespace gw

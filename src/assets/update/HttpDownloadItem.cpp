@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "assets/update/FileTool.h"
-#include "engine/core/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Wait.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/InFlight.h"
 

@@ -59,7 +59,7 @@ TcpClient::TcpClient(std::string_view ip, int port) : connection_(std::make_uniq
     throw std::invalid_argument(fmt::format("Not an IP address and a port: {}:{}", ip, port));
   }
   connection_->socket.async_connect({address, static_cast<uint16_t>(port)},
-                                   [this](asio::error_code result) { connection_->Connected(result); });
+                                    [this](asio::error_code result) { connection_->Connected(result); });
 }
 
 TcpClient::~TcpClient() = default;

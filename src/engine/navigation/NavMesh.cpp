@@ -121,7 +121,7 @@ std::vector<NavMesh::Polygon> NavMesh::StraightRoute(const Place& from, const Pl
   float reached = 0;
   Vec3 wallNormal;
   query_->raycast(from.polygon, &from.point.x, &to.point.x, &anyGround, &reached, &wallNormal.x, crossed.data(), &count,
-                 maxRoutePolygons);
+                  maxRoutePolygons);
   if (reached < 1 || count == 0 || crossed[count - 1] != to.polygon) return {};
   return {crossed.begin(), crossed.begin() + count};
 }
@@ -133,7 +133,7 @@ const std::vector<NavMesh::Polygon>& NavMesh::SearchRoute(const Place& from, con
   std::array<Polygon, maxRoutePolygons> found{from.polygon};
   int count = 0;
   query_->findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &anyGround, found.data(), &count,
-                  maxRoutePolygons);
+                   maxRoutePolygons);
   polygons.assign(found.begin(), found.begin() + std::max(count, 1));
   return polygons;
 }
@@ -151,7 +151,7 @@ std::vector<Vec3> NavMesh::Corners(Vec3 from, Vec3 to, std::span<const Polygon> 
   std::array<Vec3, maxRoutePolygons + 1> corners;
   int count = 0;
   query_->findStraightPath(&from.x, &to.x, polygons.data(), Count(polygons), &corners[0].x, nullptr, nullptr, &count,
-                          Count(corners));
+                           Count(corners));
   return {corners.begin(), corners.begin() + count};
 }
 
