@@ -38,7 +38,8 @@ int PlayerExpIn(std::string_view awards) {
 }
 
 bool BoughtAndAllClaimed(const std::vector<int64_t>& pack) {
-  return pack.size() >= 4 && pack[0] != 0 && pack[1] == kRewardClaimed && pack[2] == kRewardClaimed && pack[3] == kRewardClaimed;
+  return pack.size() >= 4 && pack[0] != 0 && pack[1] == kRewardClaimed && pack[2] == kRewardClaimed &&
+         pack[3] == kRewardClaimed;
 }
 
 }  // namespace
@@ -47,7 +48,9 @@ NetworkPlayerManager::NetworkPlayerManager() : requests(std::make_unique<NoReque
 
 NetworkPlayerManager::~NetworkPlayerManager() { HeroCtrl::Reset(); }
 
-void NetworkPlayerManager::SetRequests(std::unique_ptr<MirrorRequests> newRequests) { requests = std::move(newRequests); }
+void NetworkPlayerManager::SetRequests(std::unique_ptr<MirrorRequests> newRequests) {
+  requests = std::move(newRequests);
+}
 
 void NetworkPlayerManager::ForgetAccount() {
   oneEventDataDict.clear();
@@ -98,7 +101,8 @@ void NetworkPlayerManager::ShowPlayerLevelUPByAward(std::string_view award, int 
 
 bool NetworkPlayerManager::IsShowPayFirst() const {
   const gw::PlayerBaseData& base = *PlayerBaseData;
-  return !BoughtAndAllClaimed(base.PayFirst1) || !BoughtAndAllClaimed(base.PayFirst2) || !BoughtAndAllClaimed(base.PayFirst3);
+  return !BoughtAndAllClaimed(base.PayFirst1) || !BoughtAndAllClaimed(base.PayFirst2) ||
+         !BoughtAndAllClaimed(base.PayFirst3);
 }
 
 bool NetworkPlayerManager::showPJ() const { return Config().showPJ(PlayerBaseData->ExchangeCode); }
@@ -122,7 +126,9 @@ void NetworkPlayerManager::UpdatePlayerShopData(const pb::PlayerShopItem& state)
   PlayerShopDic[state.shopId] = Share(state);
 }
 
-Shared<pb::PlayerShopItem> NetworkPlayerManager::GetPlayerShopData(int shopId) const { return PlayerShopDic.ValueOr(shopId); }
+Shared<pb::PlayerShopItem> NetworkPlayerManager::GetPlayerShopData(int shopId) const {
+  return PlayerShopDic.ValueOr(shopId);
+}
 
 void NetworkPlayerManager::UpdateAllFormationData(const std::vector<pb::PlayerFormationData>& formations) {
   playerFormationDic.clear();
@@ -151,7 +157,9 @@ void NetworkPlayerManager::EnterDungeonsOfGuide(int levelId) const {
   battle.isFirstPass = true;
 }
 
-void NetworkPlayerManager::SavePlayerMailDict(const std::vector<pb::PlayerMailData>& mails) { playerMailList = ShareEach(mails); }
+void NetworkPlayerManager::SavePlayerMailDict(const std::vector<pb::PlayerMailData>& mails) {
+  playerMailList = ShareEach(mails);
+}
 
 void NetworkPlayerManager::SavePlayerFightReportDict(const std::vector<pb::PlayerFightReportData>& reports) {
   playerFightReportList = ShareEach(reports);

@@ -58,7 +58,8 @@ int NetworkPlayerManager::GetItemCount(int itemId) const {
 
 std::vector<ItemRecord> NetworkPlayerManager::SortBagItemList(BagItemType type) const {
   std::vector<ItemRecord> items = Select(PlayerItemDic, [type](const cfg::Item& row) {
-    return row.Bagshow == 1 && row.Type == kBagItem && (type == BagItemType::All || row.Type2 == static_cast<int>(type));
+    return row.Bagshow == 1 && row.Type == kBagItem &&
+           (type == BagItemType::All || row.Type2 == static_cast<int>(type));
   });
   std::ranges::stable_sort(items, std::greater(), [](const ItemRecord& item) {
     const Row<cfg::Item> row = RowOf(item);
@@ -89,12 +90,14 @@ int NetworkPlayerManager::GetHeroEquipNum() const {
 }
 
 int NetworkPlayerManager::GetEquipNumByQuality(int quality) const {
-  return Count(Select(PlayerItemDic, [quality](const cfg::Item& row) { return row.Type == kEquipmentItem && row.Quality >= quality; }));
+  return Count(Select(
+      PlayerItemDic, [quality](const cfg::Item& row) { return row.Type == kEquipmentItem && row.Quality >= quality; }));
 }
 
 std::vector<int64_t> NetworkPlayerManager::GetAllHeroEquipList() const {
   std::vector<int64_t> slots;
-  for (const auto& [id, hero] : PlayerHeroDic) slots.insert(slots.end(), hero->equipList.begin(), hero->equipList.end());
+  for (const auto& [id, hero] : PlayerHeroDic)
+    slots.insert(slots.end(), hero->equipList.begin(), hero->equipList.end());
   return slots;
 }
 

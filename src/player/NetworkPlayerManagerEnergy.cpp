@@ -14,7 +14,9 @@ namespace {
 constexpr char kRunningTimeAtLogin[] = "timechaju";
 constexpr int kEnergyItemId = 11004;
 
-std::vector<int> EnergyPrices() { return ParseInts(Config().ConfigurationDict.At(Tunable::kEnergyPurchase)->Ids1, '|'); }
+std::vector<int> EnergyPrices() {
+  return ParseInts(Config().ConfigurationDict.At(Tunable::kEnergyPurchase)->Ids1, '|');
+}
 
 }  // namespace
 
@@ -25,15 +27,20 @@ void NetworkPlayerManager::SetServerTime(int64_t serverTime) {
 
 int NetworkPlayerManager::NowServerTime() const {
   // Unsigned, so that a sum beyond 32 bits wraps.
-  const auto elapsed = static_cast<uint32_t>(Truncate(Time::Realtime())) - static_cast<uint32_t>(Preferences::GetInt(kRunningTimeAtLogin));
+  const auto elapsed = static_cast<uint32_t>(Truncate(Time::Realtime())) -
+                       static_cast<uint32_t>(Preferences::GetInt(kRunningTimeAtLogin));
   return static_cast<int>(static_cast<uint32_t>(LoginTime) + elapsed);
 }
 
 DateTime NetworkPlayerManager::GetNowDateTime() const { return GetDateTime(NowServerTime()); }
 
-DateTime NetworkPlayerManager::GetDateTime(int64_t time) { return DateTime::FromUnix(static_cast<double>(time), Time::ZoneOffset()); }
+DateTime NetworkPlayerManager::GetDateTime(int64_t time) {
+  return DateTime::FromUnix(static_cast<double>(time), Time::ZoneOffset());
+}
 
-bool NetworkPlayerManager::CheckServerTime(std::string_view windows) const { return IsWithinOpeningHours(windows, GetNowDateTime()); }
+bool NetworkPlayerManager::CheckServerTime(std::string_view windows) const {
+  return IsWithinOpeningHours(windows, GetNowDateTime());
+}
 
 int NetworkPlayerManager::GetPlayerMaxEnergy() const { return GetPlayerMaxEnergy(PlayerBaseData->PlayerLevel); }
 
@@ -43,7 +50,9 @@ int NetworkPlayerManager::GetPlayerBuyEnergyCountMax() { return Count(EnergyPric
 
 int NetworkPlayerManager::GetPlayerBuyEnergyCost(int purchasesToday) { return EnergyPrices().at(purchasesToday); }
 
-int NetworkPlayerManager::GetPlayerBuyEnergyAdd() { return Truncate(Config().ConfigurationDict.At(Tunable::kEnergyPurchase)->Ids); }
+int NetworkPlayerManager::GetPlayerBuyEnergyAdd() {
+  return Truncate(Config().ConfigurationDict.At(Tunable::kEnergyPurchase)->Ids);
+}
 
 bool NetworkPlayerManager::CheckBuyEnergy(Action done) {
   const int purchases = ParseInt(GetFindOneEventData(OneEventId::kEnergyPurchases)->EventStr);

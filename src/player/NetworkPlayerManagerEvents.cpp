@@ -59,7 +59,8 @@ void NetworkPlayerManager::LoadOneEvents(const std::vector<pb::PlayerOneEventDat
   for (const auto& record : records) SetOneEventDataIoacl({Share(PlayerOneEventData::From(record))});
 }
 
-void NetworkPlayerManager::SingerUpDatePlayerOneEventServerDict(const std::vector<Shared<PlayerOneEventData>>& records) {
+void NetworkPlayerManager::SingerUpDatePlayerOneEventServerDict(
+    const std::vector<Shared<PlayerOneEventData>>& records) {
   SetOneEventDataIoacl(records);
   std::vector<pb::PlayerOneEventDataServer> copies;
   for (const auto& record : records) copies.push_back(record->ToServer());
@@ -100,8 +101,12 @@ void NetworkPlayerManager::AddExchanged(std::string_view buyId) {
   }
 }
 
-bool NetworkPlayerManager::IsbuyYueka() const { return NowServerTime() < MonthCardValue(*GetFindOneEventData(OneEventId::kMonthCards), 0); }
+bool NetworkPlayerManager::IsbuyYueka() const {
+  return NowServerTime() < MonthCardValue(*GetFindOneEventData(OneEventId::kMonthCards), 0);
+}
 
-bool NetworkPlayerManager::IsbuyGaojiYueka() const { return MonthCardValue(*GetFindOneEventData(OneEventId::kMonthCards), 1) != 0; }
+bool NetworkPlayerManager::IsbuyGaojiYueka() const {
+  return MonthCardValue(*GetFindOneEventData(OneEventId::kMonthCards), 1) != 0;
+}
 
 }  // namespace gw

@@ -50,8 +50,10 @@ void NetworkPlayerManager::GoToTask(int kind, int lastKind) const {
     case TaskKind::SecondCopy:
     case TaskKind::ThirdCopy:
     case TaskKind::EquipmentOfQuality: return OpenBehindGate(UINotifEnum::OPEN_COPY_PANEL, Tunable::kCopyGate, level);
-    case TaskKind::SoldierResearch: return OpenBehindGate(UINotifEnum::OPEN_SOLDIER_TECH_PANEL, Tunable::kSoldierResearchGate, campaignLevel);
-    case TaskKind::EquipmentUpgrades: return OpenBehindGate(UINotifEnum::OPEN_EQUIP_PANEL, Tunable::kEquipmentGate, campaignLevel);
+    case TaskKind::SoldierResearch:
+      return OpenBehindGate(UINotifEnum::OPEN_SOLDIER_TECH_PANEL, Tunable::kSoldierResearchGate, campaignLevel);
+    case TaskKind::EquipmentUpgrades:
+      return OpenBehindGate(UINotifEnum::OPEN_EQUIP_PANEL, Tunable::kEquipmentGate, campaignLevel);
     case TaskKind::ArenaFights: return OpenBehindGate(UINotifEnum::OPEN_ARENA_PANEL, Tunable::kArenaGate, level);
     case TaskKind::PassGifts: return OrderCtrl::showGift();
     case TaskKind::ShopPurchases: return Notify(UINotifEnum::OPEN_SHOP_PANEL);

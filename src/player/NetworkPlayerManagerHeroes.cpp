@@ -14,11 +14,15 @@ void Refill(OrderedMap<int, HeroRecord>& map, const std::vector<pb::PlayerHeroDa
 
 HeroRecord OrEmpty(HeroRecord hero) { return hero ? hero : HeroRecord::Make(); }
 
-bool Contains(const std::vector<int>& heroIds, const HeroRecord& hero) { return std::ranges::count(heroIds, hero->heroId) > 0; }
+bool Contains(const std::vector<int>& heroIds, const HeroRecord& hero) {
+  return std::ranges::count(heroIds, hero->heroId) > 0;
+}
 
 }  // namespace
 
-void NetworkPlayerManager::UpdatePlayerAllHeroData(const std::vector<pb::PlayerHeroData>& heroes) { Refill(PlayerHeroDic, heroes); }
+void NetworkPlayerManager::UpdatePlayerAllHeroData(const std::vector<pb::PlayerHeroData>& heroes) {
+  Refill(PlayerHeroDic, heroes);
+}
 
 void NetworkPlayerManager::UpdatePlayerAllHeroPreData(const std::vector<pb::PlayerHeroData>& heroes) {
   Refill(PlayerHeroPreDic, heroes);
@@ -31,13 +35,17 @@ void NetworkPlayerManager::UpdatePlayerHeroData(HeroRecord hero) {
   Notify(UINotifEnum::UPDATE_PLAYER_HERO_DATA, heroId);
 }
 
-HeroRecord NetworkPlayerManager::GetPlayerHeroDataByID(int heroId) const { return OrEmpty(PlayerHeroDic.ValueOr(heroId)); }
+HeroRecord NetworkPlayerManager::GetPlayerHeroDataByID(int heroId) const {
+  return OrEmpty(PlayerHeroDic.ValueOr(heroId));
+}
 
 HeroRecord NetworkPlayerManager::GetPlayerHeroDataByID2(int heroId) const {
   return OrEmpty(PlayerHeroDic.ValueOr(heroId, PlayerHeroPreDic.ValueOr(heroId)));
 }
 
-HeroRecord NetworkPlayerManager::GetPlayerHeroPreDataByID(int heroId) const { return OrEmpty(PlayerHeroPreDic.ValueOr(heroId)); }
+HeroRecord NetworkPlayerManager::GetPlayerHeroPreDataByID(int heroId) const {
+  return OrEmpty(PlayerHeroPreDic.ValueOr(heroId));
+}
 
 std::vector<HeroRecord> NetworkPlayerManager::GetPlayerAllHeroPreList() const {
   std::vector<HeroRecord> previews = PlayerHeroPreDic.Values();
@@ -45,7 +53,9 @@ std::vector<HeroRecord> NetworkPlayerManager::GetPlayerAllHeroPreList() const {
   return previews;
 }
 
-HeroRecord NetworkPlayerManager::GetFirstHero() const { return PlayerHeroDic.empty() ? nullptr : PlayerHeroDic.begin()->second; }
+HeroRecord NetworkPlayerManager::GetFirstHero() const {
+  return PlayerHeroDic.empty() ? nullptr : PlayerHeroDic.begin()->second;
+}
 
 pb::Optional<pb::HeroJobInfo> NetworkPlayerManager::GetHeroJobInfo(int heroId, int jobId) const {
   const HeroRecord hero = GetPlayerHeroDataByID(heroId);
@@ -117,7 +127,8 @@ float NetworkPlayerManager::GetTotalFightNum() const {
   return total;
 }
 
-float NetworkPlayerManager::SetCretureSingleCalculatedValue(float num, float addNum, float heroLv, float addPoint, int needAddRank) {
+float NetworkPlayerManager::SetCretureSingleCalculatedValue(float num, float addNum, float heroLv, float addPoint,
+                                                            int needAddRank) {
   const float value = (heroLv > 0 ? heroLv - 1 : 0) * addNum + addPoint + num;
   if (needAddRank < 1 || needAddRank > kTopTroopRank) return value;
   return value * (1 + 0.1f * static_cast<float>(needAddRank));

@@ -94,7 +94,9 @@ const Rows<cfg::Mission>& NetworkPlayerManager::CurrentMissionGroup(int taskType
   return groups.Find(groups.contains(record->Extend) ? record->Extend : Count(groups));
 }
 
-MissionEntry NetworkPlayerManager::RefureCommonTaskTypeOneEvet(const cfg::Mission& mission, const std::map<int, MissionEntry>& stored, int num) const {
+MissionEntry NetworkPlayerManager::RefureCommonTaskTypeOneEvet(const cfg::Mission& mission,
+                                                               const std::map<int, MissionEntry>& stored,
+                                                               int num) const {
   MissionEntry entry = StoredEntry(stored, mission.MissionID);
   entry.target = mission.UseNum;
   // Neither the progress nor the state ever falls.

@@ -16,7 +16,8 @@ constexpr int kNewPlayerPvpRank = 1000;
 
 void Refill(Ranking& ranking, const std::vector<pb::HighPlayerData>& entries) {
   ranking.clear();
-  for (size_t i = 0; i < std::min(entries.size(), kRankingLength); ++i) ranking[entries[i].playerId] = Share(entries[i]);
+  for (size_t i = 0; i < std::min(entries.size(), kRankingLength); ++i)
+    ranking[entries[i].playerId] = Share(entries[i]);
 }
 
 std::vector<RankingEntry> ByRank(const Ranking& ranking) {
@@ -44,11 +45,14 @@ void NetworkPlayerManager::SetHighPlayerDataListDict(const std::vector<pb::HighP
   _highPlayerData = _HighPlayerDataDict.ValueOr(PlayerBaseData->userid, NewOwnEntry(OneEventId::kGuardRanking));
 }
 
-void NetworkPlayerManager::SetHighPlayerDataDict(const pb::HighPlayerData& entry) { _HighPlayerDataDict[entry.playerId] = Share(entry); }
+void NetworkPlayerManager::SetHighPlayerDataDict(const pb::HighPlayerData& entry) {
+  _HighPlayerDataDict[entry.playerId] = Share(entry);
+}
 
 void NetworkPlayerManager::SetWujinpataHighPlayerDataListDict(const std::vector<pb::HighPlayerData>& entries) {
   Refill(_WujinpataHighPlayerDataDict, entries);
-  const RankingEntry own = _WujinpataHighPlayerDataDict.ValueOr(PlayerBaseData->userid, NewOwnEntry(OneEventId::kTowerRanking));
+  const RankingEntry own =
+      _WujinpataHighPlayerDataDict.ValueOr(PlayerBaseData->userid, NewOwnEntry(OneEventId::kTowerRanking));
   own->playerName = PlayerBaseData->nickName;
   own->portraitId = PlayerBaseData->portrait;
   _wujinpatahighPlayerData = own;
@@ -58,13 +62,19 @@ void NetworkPlayerManager::SetWujinpataHighPlayerDataDict(const pb::HighPlayerDa
   _WujinpataHighPlayerDataDict[entry.playerId] = Share(entry);
 }
 
-void NetworkPlayerManager::SetPvpHighPlayerDataListDict(const std::vector<pb::HighPlayerData>& entries) { Refill(_JJCHighPlayerDataDict, entries); }
+void NetworkPlayerManager::SetPvpHighPlayerDataListDict(const std::vector<pb::HighPlayerData>& entries) {
+  Refill(_JJCHighPlayerDataDict, entries);
+}
 
 std::vector<RankingEntry> NetworkPlayerManager::GetShouHuPlayerDataList() const { return ByRank(_HighPlayerDataDict); }
 
-std::vector<RankingEntry> NetworkPlayerManager::GetPataPlayerDataList() const { return ByRank(_WujinpataHighPlayerDataDict); }
+std::vector<RankingEntry> NetworkPlayerManager::GetPataPlayerDataList() const {
+  return ByRank(_WujinpataHighPlayerDataDict);
+}
 
-std::vector<RankingEntry> NetworkPlayerManager::GetPVPPaihangbangDataList() const { return ByRank(_JJCHighPlayerDataDict); }
+std::vector<RankingEntry> NetworkPlayerManager::GetPVPPaihangbangDataList() const {
+  return ByRank(_JJCHighPlayerDataDict);
+}
 
 void NetworkPlayerManager::AddHighPlayerDataServer(int nowLevelNum, std::string formation) {
   _highPlayerData->levels = std::min(nowLevelNum, kTopGuardLevel);
@@ -78,15 +88,26 @@ void NetworkPlayerManager::AddWujinpataDataServer(int nowLevelNum, std::string f
   requests->ReportTowerResult(*_wujinpatahighPlayerData);
 }
 
-void NetworkPlayerManager::SetWujinpataFormation(std::string formation) { _wujinpatahighPlayerData->playerformation = std::move(formation); }
-
-void NetworkPlayerManager::CrateNewPlayerPvpData() {
-  _PlayerPvpData = Share(pb::PlayerPVPData{.playerPVPInfo = pb::PlayerPVPBaseData{.userId = PlayerBaseData->userid,
-      .nickName = PlayerBaseData->nickName, .portraitId = PlayerBaseData->portrait, .cityId = 1, .rank = kNewPlayerPvpRank, .rankLevel = 1}});
+void NetworkPlayerManager::SetWujinpataFormation(std::string formation) {
+  _wujinpatahighPlayerData->playerformation = std::move(formation);
 }
 
-void NetworkPlayerManager::SetCaptiveList(const std::vector<pb::CaptiveData>& captives) { _CaptiveList = ShareEach(captives); }
+void NetworkPlayerManager::CrateNewPlayerPvpData() {
+  _PlayerPvpData =
+      Share(pb::PlayerPVPData{.playerPVPInfo = pb::PlayerPVPBaseData{.userId = PlayerBaseData->userid,
+                                                                     .nickName = PlayerBaseData->nickName,
+                                                                     .portraitId = PlayerBaseData->portrait,
+                                                                     .cityId = 1,
+                                                                     .rank = kNewPlayerPvpRank,
+                                                                     .rankLevel = 1}});
+}
 
-void NetworkPlayerManager::SetNeighborList(const std::vector<pb::PlayerPVPData>& neighbors) { _NeighborList = ShareEach(neighbors); }
+void NetworkPlayerManager::SetCaptiveList(const std::vector<pb::CaptiveData>& captives) {
+  _CaptiveList = ShareEach(captives);
+}
+
+void NetworkPlayerManager::SetNeighborList(const std::vector<pb::PlayerPVPData>& neighbors) {
+  _NeighborList = ShareEach(neighbors);
+}
 
 }  // namespace gw

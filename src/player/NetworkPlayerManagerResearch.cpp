@@ -6,8 +6,10 @@
 namespace gw {
 namespace {
 
-Rows<cfg::SoldierAdd> CurrentLevels(const NetworkPlayerManager& mirror, const std::function<bool(const cfg::SoldierAdd&)>& matches) {
-  return Config().SoldierAddDict.Where([&](const auto& row) { return matches(row) && row.Lv == mirror.GetCurLvByID1(row.ID1); });
+Rows<cfg::SoldierAdd> CurrentLevels(const NetworkPlayerManager& mirror,
+                                    const std::function<bool(const cfg::SoldierAdd&)>& matches) {
+  return Config().SoldierAddDict.Where(
+      [&](const auto& row) { return matches(row) && row.Lv == mirror.GetCurLvByID1(row.ID1); });
 }
 
 Rows<cfg::SoldierAdd> ByPlace(Rows<cfg::SoldierAdd> rows) {
@@ -86,7 +88,9 @@ Rows<cfg::SoldierAdd> NetworkPlayerManager::GetCurTypeSoldierTechConfigList(int 
   return CurrentLevels(*this, [=](const auto& row) { return row.Type == typeId; });
 }
 
-int NetworkPlayerManager::GetCurPageLvSumByType1(int type1) const { return SumOfLevels(GetCurAddTypeSoldierTechConfigList(type1)); }
+int NetworkPlayerManager::GetCurPageLvSumByType1(int type1) const {
+  return SumOfLevels(GetCurAddTypeSoldierTechConfigList(type1));
+}
 
 int NetworkPlayerManager::GetCurPageLvSumByTypeAndPage(int typeId, int pageId) const {
   return SumOfLevels(GetCurPageSoldierTechConfigList(typeId, pageId));

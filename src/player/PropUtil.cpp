@@ -18,21 +18,29 @@ HeroSheet Sheet(int heroId) {
 
 PropDic PropUtil::GetHeroProp(int heroId) { return Formulas().HeroStats(Sheet(heroId)); }
 
-PropDic PropUtil::GetPVPHeroProp(const pb::PlayerHeroData& hero) { return Formulas().HeroStats(Mirror().SheetOf(hero)); }
+PropDic PropUtil::GetPVPHeroProp(const pb::PlayerHeroData& hero) {
+  return Formulas().HeroStats(Mirror().SheetOf(hero));
+}
 
 PropDic PropUtil::GetHeroBaseProp(int heroId) { return Formulas().HeroBaseStats(Sheet(heroId)); }
 
 PropDic PropUtil::GetHeroEquipProp(int heroId) { return Formulas().EquipmentStats(Sheet(heroId)); }
 
-PropDic PropUtil::GetHeroEquipProp(const pb::PlayerHeroData& hero) { return Formulas().EquipmentStats(Mirror().SheetOf(hero)); }
+PropDic PropUtil::GetHeroEquipProp(const pb::PlayerHeroData& hero) {
+  return Formulas().EquipmentStats(Mirror().SheetOf(hero));
+}
 
-PropDic PropUtil::GetAllCareerLvUnlockPro(const pb::PlayerHeroData& hero) { return Formulas().Proficiency(Mirror().SheetOf(hero)); }
+PropDic PropUtil::GetAllCareerLvUnlockPro(const pb::PlayerHeroData& hero) {
+  return Formulas().Proficiency(Mirror().SheetOf(hero));
+}
 
 std::array<float, 6> PropUtil::GetPowerLimit(std::string_view text) { return StatFormulas::GrowthFactors(text); }
 
 void PropUtil::AddPowerLimit(std::string_view text, PropDic& stats) { StatFormulas::AddStarBonuses(text, stats); }
 
-float PropUtil::GetHeroPowerNum(int heroId) { return Formulas().Power(Sheet(heroId), Mirror().GetAllSoldierTechEffectDict()); }
+float PropUtil::GetHeroPowerNum(int heroId) {
+  return Formulas().Power(Sheet(heroId), Mirror().GetAllSoldierTechEffectDict());
+}
 
 PropDic PropUtil::GetHeroSoldierBaseProp(int heroId) {
   if (heroId == 0) return {};

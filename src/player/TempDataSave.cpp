@@ -161,7 +161,8 @@ int TempDataSave::GetCurActivateHero() const {
 int TempDataSave::GetPVPHeroSoldierNumMax(const FightHeroData& hero) {
   const cfg::Fight& fight = *Config().FightBaseDic;
   const Row<cfg::Career> career = Config().GetCareer(hero.playerHeroData->currentJob->jobId);
-  return (career->AtkScope == 1 ? fight.SoldierNum1 : fight.SoldierNum2) + fight.StarNum * hero.playerHeroData->starLevel;
+  return (career->AtkScope == 1 ? fight.SoldierNum1 : fight.SoldierNum2) +
+         fight.StarNum * hero.playerHeroData->starLevel;
 }
 
 }  // namespace gw

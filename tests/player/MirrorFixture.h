@@ -13,11 +13,16 @@ namespace gw {
 struct RecordedRequests : MirrorRequests {
   void SaveOneEvents(std::vector<pb::PlayerOneEventDataServer> records) override {
     std::vector<std::string> texts;
-    for (const auto& record : records) texts.push_back(fmt::format("{}={}/{}", record.oneEventId, record.eventStr, record.extend));
+    for (const auto& record : records)
+      texts.push_back(fmt::format("{}={}/{}", record.oneEventId, record.eventStr, record.extend));
     sent.push_back(fmt::format("save {}", fmt::join(texts, " ")));
   }
-  void ReportGuardResult(const pb::HighPlayerData& entry) override { sent.push_back(fmt::format("guard {}", entry.levels)); }
-  void ReportTowerResult(const pb::HighPlayerData& entry) override { sent.push_back(fmt::format("tower {}", entry.levels)); }
+  void ReportGuardResult(const pb::HighPlayerData& entry) override {
+    sent.push_back(fmt::format("guard {}", entry.levels));
+  }
+  void ReportTowerResult(const pb::HighPlayerData& entry) override {
+    sent.push_back(fmt::format("tower {}", entry.levels));
+  }
   void ReadRechargeDeliveries() override { sent.push_back("deliveries"); }
   void ReportGameInfo() override { sent.push_back("game info"); }
   Task<bool> UseOneItem(int64_t uid) override {
@@ -45,15 +50,21 @@ class MirrorFixture : public EngineTest {
     });
   }
 
-  static void Load(std::string_view table, std::string_view json) { ASSERT_TRUE(ConfigManager::Instance().LoadTable(table, json)) << table; }
-  void SetEvent(int id, std::string text, int extend = 0) { mirror.SetSingOneEventDataDict(Share(PlayerOneEventData{std::move(text), id, extend})); }
+  static void Load(std::string_view table, std::string_view json) {
+    ASSERT_TRUE(ConfigManager::Instance().LoadTable(table, json)) << table;
+  }
+  void SetEvent(int id, std::string text, int extend = 0) {
+    mirror.SetSingOneEventDataDict(Share(PlayerOneEventData{std::move(text), id, extend}));
+  }
   std::string EventText(int id) const { return mirror.GetFindOneEventData(id)->EventStr; }
 
   // Both give what has happened since the last call.
   std::vector<std::string> Sent() { return std::exchange(server->sent, {}); }
   std::vector<std::string> Notified() { return std::exchange(notified, {}); }
   template <class T>
-  T LastBody() const { return std::any_cast<T>(lastBody); }
+  T LastBody() const {
+    return std::any_cast<T>(lastBody);
+  }
 
   NetworkPlayerManager& mirror = Mirror();
   RecordedRequests* server = new RecordedRequests;

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using MirrorState = MirrorFixture;
 
 template <class Record, class Field>
-std::vector<int64_t> Each(const std::vector<Shared<Record>>& records, Field Record::*field) {
+std::vector<int64_t> Each(const std::vector<Shared<Record>>& records, Field Record::* field) {
   std::vector<int64_t> values;
   for (const auto& record : records) values.push_back((*record).*field);
   return values;
@@ -48,7 +48,8 @@ TEST_F(MirrorState, BagChangesReuseFreedPlacesAndLeaveHeldRecordsAlive) {
   EXPECT_THAT(Uids(mirror.PlayerItemDic.Values()), ElementsAre(4, 2, 3));
   EXPECT_EQ(mirror.GetItemCount(6), 9);
   EXPECT_THROW(*mirror.GetPlayerItemDataByUid(8), std::out_of_range);
-  EXPECT_THAT(Notified(), ElementsAre("UPDATE_PLAYER_ALL_ITEM_DATA", "UPDATE_PLAYER_ITEM_DATA", "UPDATE_PLAYER_ITEM_DATA"));
+  EXPECT_THAT(Notified(),
+              ElementsAre("UPDATE_PLAYER_ALL_ITEM_DATA", "UPDATE_PLAYER_ITEM_DATA", "UPDATE_PLAYER_ITEM_DATA"));
 }
 
 TEST_F(MirrorState, AnUnknownHeroIsAFreshRecordThatIsNeverStored) {
@@ -68,15 +69,25 @@ TEST_F(MirrorState, AnUnknownHeroIsAFreshRecordThatIsNeverStored) {
 }
 
 TEST_F(MirrorState, ListsComeInTheirScreensOrders) {
-  Load("Creature", R"([{"ID":3,"Quality":2},{"ID":5,"Quality":4},{"ID":7,"Quality":5},{"ID":9,"Quality":4},{"ID":11,"Quality":4},{"ID":13,"Quality":5}])");
-  mirror.UpdatePlayerAllHeroData({{.heroId = 9, .heroLv = 20}, {.heroId = 3, .equipList = {0, 6}}, {.heroId = 5, .heroLv = 20}, {.heroId = 7}, {.heroId = 11, .heroLv = 21}, {.heroId = 13}});
+  Load(
+      "Creature",
+      R"([{"ID":3,"Quality":2},{"ID":5,"Quality":4},{"ID":7,"Quality":5},{"ID":9,"Quality":4},{"ID":11,"Quality":4},{"ID":13,"Quality":5}])");
+  mirror.UpdatePlayerAllHeroData({{.heroId = 9, .heroLv = 20},
+                                  {.heroId = 3, .equipList = {0, 6}},
+                                  {.heroId = 5, .heroLv = 20},
+                                  {.heroId = 7},
+                                  {.heroId = 11, .heroLv = 21},
+                                  {.heroId = 13}});
   mirror.UpdatePlayerFormationData(FormationType::Pve, {7, 3});
   EXPECT_EQ(mirror.playerFormationDic.at(FormationType::Pve), "7|3|");
   EXPECT_THAT(HeroIds(mirror.GetSortHeroList(FormationType::Pve)), ElementsAre(3, 7, 13, 11, 5, 9));
 
-  Load("Item", R"([{"ID":1,"Type":1,"Type2":2,"Bagshow":1},{"ID":2,"Type":1,"Type2":3,"Bagshow":1},{"ID":3,"Type":1,"Type2":2,"Bagshow":1,"Quality":4},
+  Load(
+      "Item",
+      R"([{"ID":1,"Type":1,"Type2":2,"Bagshow":1},{"ID":2,"Type":1,"Type2":3,"Bagshow":1},{"ID":3,"Type":1,"Type2":2,"Bagshow":1,"Quality":4},
                    {"ID":4,"Type":1,"Type2":2},{"ID":5,"Type":2,"Type2":3,"Bagshow":1},{"ID":6,"Type":2,"Type2":4,"Quality":3}])");
-  mirror.UpdatePlayerAllItemData({Item(1, 1), Item(2, 2), Item(3, 3), Item(4, 4), Item(9, 5), Item(5, 5), Item(6, 5, 1, 2), Item(7, 6), Item(8, 99)});
+  mirror.UpdatePlayerAllItemData({Item(1, 1), Item(2, 2), Item(3, 3), Item(4, 4), Item(9, 5), Item(5, 5),
+                                  Item(6, 5, 1, 2), Item(7, 6), Item(8, 99)});
   EXPECT_THAT(Uids(mirror.SortBagItemList(BagItemType::All)), ElementsAre(3, 2, 1));
   EXPECT_THAT(Uids(mirror.SortBagItemList(BagItemType::Material)), ElementsAre(3, 1));
   EXPECT_THAT(Uids(mirror.SortEquipListByType(EquipType::Default)), ElementsAre(7, 6, 9, 5));
@@ -95,7 +106,8 @@ TEST_F(MirrorState, PowerCountsTheLineUpWithWhatIsInTheBag) {
   EXPECT_EQ(mirror.GetTotalFightNum(), 0);
 
   const pb::HeroJobInfo job{1, 1};
-  mirror.UpdatePlayerAllHeroData({{.heroId = 1, .equipList = {0, 8, 9}, .solderId = 201, .currentJob = job}, {.heroId = 2, .solderId = 201, .currentJob = job}});
+  mirror.UpdatePlayerAllHeroData({{.heroId = 1, .equipList = {0, 8, 9}, .solderId = 201, .currentJob = job},
+                                  {.heroId = 2, .solderId = 201, .currentJob = job}});
   mirror.UpdatePlayerAllItemData({Item(8, 5)});
   mirror.UpdateOneSoldierTech({4, 1});
   EXPECT_EQ(mirror.GetTotalFightNum(), 122);
@@ -109,9 +121,12 @@ TEST_F(MirrorState, ResearchSumsFollowTheCurrentLevels) {
   mirror.UpdateAllPlayerTechData({{3, 2}, {3, 3}});
   EXPECT_EQ(mirror.GetTotalUseTechPoints(), 30);
 
-  Load("SoldierAdd", R"([{"ID":1,"ID1":1,"Type1":7,"zuobiao":2},{"ID":2,"ID1":1,"Type1":7,"Lv":3,"zuobiao":2},{"ID":3,"ID1":2,"Type1":7,"zuobiao":1}])");
+  Load(
+      "SoldierAdd",
+      R"([{"ID":1,"ID1":1,"Type1":7,"zuobiao":2},{"ID":2,"ID1":1,"Type1":7,"Lv":3,"zuobiao":2},{"ID":3,"ID1":2,"Type1":7,"zuobiao":1}])");
   mirror.UpdatePlayerSoldierTechList({{1, 3}});
-  EXPECT_THAT(mirror.GetCurAddTypeSoldierTechConfigList(7), ElementsAre(Config().SoldierAddDict.At(3), Config().SoldierAddDict.At(2)));
+  EXPECT_THAT(mirror.GetCurAddTypeSoldierTechConfigList(7),
+              ElementsAre(Config().SoldierAddDict.At(3), Config().SoldierAddDict.At(2)));
   EXPECT_EQ(mirror.GetCurPageLvSumByType1(7), 3);
 }
 
@@ -131,7 +146,9 @@ TEST_F(MirrorState, DrawsAreKeptUntilTheAccountChanges) {
 }
 
 TEST_F(MirrorState, AnAwardAnnouncesTheLevelItWillReach) {
-  Load("PlayerEXP", R"([{"Level":1},{"Level":2},{"Level":3},{"Level":4},{"Level":5,"Exp":100},{"Level":6,"Exp":150},{"Level":7,"Exp":200}])");
+  Load(
+      "PlayerEXP",
+      R"([{"Level":1},{"Level":2},{"Level":3},{"Level":4},{"Level":5,"Exp":100},{"Level":6,"Exp":150},{"Level":7,"Exp":200}])");
   mirror.PlayerBaseData->PlayerExp = 80;
   mirror.ShowPlayerLevelUPByAward("1:12:500|2:16:500|1:16:19|", 0);
   mirror.ShowPlayerLevelUPByAward("1:16:500", 1);
@@ -157,7 +174,8 @@ TEST_F(MirrorState, TheServersClockRunsOnFromTheLogin) {
 }
 
 TEST_F(MirrorState, EnergyIsOfferedAsAnItemThenForRisingPricesThenNotAtAll) {
-  Load("configuration", R"([{"ID":1012,"Ids":2,"Ids1":"60"},{"ID":1013,"Ids":30.9,"Ids1":"50|100"},{"ID":1014,"Ids1":"150"}])");
+  Load("configuration",
+       R"([{"ID":1012,"Ids":2,"Ids1":"60"},{"ID":1013,"Ids":30.9,"Ids1":"50|100"},{"ID":1014,"Ids1":"150"}])");
   Load("Item", R"([{"ID":11004,"Name":"药水","Ids":"13:20"}])");
   Load("Language", R"([{"Keyid":"Energy_Error","Zhcn":"no more"}])");
   EXPECT_EQ(mirror.GetPlayerMaxEnergy(20), 98);
@@ -196,7 +214,8 @@ TEST_F(MirrorState, RankingsHoldAHundredAndThePlayersOwnEntry) {
   mirror.SetHighPlayerDataListDict(players(1));
   EXPECT_EQ(mirror.GetShouHuPlayerDataList().size(), 100u);
   EXPECT_EQ(mirror.GetShouHuPlayerDataList().front()->playerId, 1099);
-  EXPECT_EQ(*mirror._highPlayerData, (pb::HighPlayerData{.playerName = "me", .levels = 12, .rankLv = -1, .playerId = 77}));
+  EXPECT_EQ(*mirror._highPlayerData,
+            (pb::HighPlayerData{.playerName = "me", .levels = 12, .rankLv = -1, .playerId = 77}));
 
   mirror.SetWujinpataHighPlayerDataListDict(players(1000));
   mirror.SetWujinpataHighPlayerDataListDict(players(1));

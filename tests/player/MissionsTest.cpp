@@ -41,9 +41,11 @@ TEST_F(MirrorMissions, RecordsArePaddedToTheTables) {
 
 TEST_F(MirrorMissions, AReportAdvancesItsKindAndListsDoneThenOpenThenClaimed) {
   SetEvent(OneEventId::kDailyTasks, "301+3+2|303+15");
-  EXPECT_THAT(mirror.MissionListStr(kDailyTasks, 12, 10, false),
-              ElementsAre(MissionEntry{303, 25, 20, Done}, MissionEntry{302, 0, 1, Open}, MissionEntry{301, 3, 3, Claimed}));
-  EXPECT_THAT(Sent(), ElementsAre("save 7=0|101+0+0|102+0+0|103+0+0/1", "save 8=0/1", "save 6=301+3+2|302+0+0|303+25+1/0"));
+  EXPECT_THAT(
+      mirror.MissionListStr(kDailyTasks, 12, 10, false),
+      ElementsAre(MissionEntry{303, 25, 20, Done}, MissionEntry{302, 0, 1, Open}, MissionEntry{301, 3, 3, Claimed}));
+  EXPECT_THAT(Sent(),
+              ElementsAre("save 7=0|101+0+0|102+0+0|103+0+0/1", "save 8=0/1", "save 6=301+3+2|302+0+0|303+25+1/0"));
 
   mirror.MissionListStr(kDailyTasks, 25, 1, true);
   mirror.ChangTaskOneEvent(303, Claimed);
@@ -62,7 +64,8 @@ TEST_F(MirrorMissions, LiveProgressNeverFallsAndTheChapterFollowsItsRecord) {
   EXPECT_TRUE(mirror.MissionCompete(TaskKind::EquipmentOfQuality, 3, 2, 201));
 
   mirror.GetFindOneEventData(OneEventId::kMainLineTasks)->Extend = 9;
-  EXPECT_THAT(mirror.MissionListStr(kMainLineTasks, TaskKind::None, 0, true), ElementsAre(MissionEntry{111, 0, 1, Open}));
+  EXPECT_THAT(mirror.MissionListStr(kMainLineTasks, TaskKind::None, 0, true),
+              ElementsAre(MissionEntry{111, 0, 1, Open}));
 }
 
 TEST_F(MirrorMissions, EventTasksCountLiveOrStoredByKind) {
@@ -84,7 +87,8 @@ TEST_F(MirrorMissions, GoButtonsLeadThroughTheGates) {
   mirror.UpdatePlayerAllHeroData({{.heroId = 4}});
   mirror.PlayerBaseData->pveMaxLevel = 12;
   const std::pair<int, std::vector<std::string>> cases[] = {
-      {5, {"OPEN_TIPS_PANEL"}}, {22, {"OPEN_ARENA_PANEL"}}, {17, {"OPEN_SOLDIER_TECH_PANEL"}}, {18, {}}, {23, {}}, {15, {"OPEN_HERO_PANEL"}}};
+      {5, {"OPEN_TIPS_PANEL"}}, {22, {"OPEN_ARENA_PANEL"}}, {17, {"OPEN_SOLDIER_TECH_PANEL"}}, {18, {}}, {23, {}},
+      {15, {"OPEN_HERO_PANEL"}}};
   for (const auto& [kind, notifications] : cases) {
     const cfg::Zhanlintask task{.Subtype = kind};
     mirror.OrderTaskGoto(task);

@@ -25,7 +25,8 @@ class BattleHandOff : public MirrorFixture {
     mirror.EnterDungeonsOfGuide(12);
   }
 
-  const pb::PlayerHeroData archer{.heroId = 1, .equipList = {8}, .skills = {0, 20, 99}, .starLevel = 2, .currentJob = pb::HeroJobInfo{1, 1}};
+  const pb::PlayerHeroData archer{
+      .heroId = 1, .equipList = {8}, .skills = {0, 20, 99}, .starLevel = 2, .currentJob = pb::HeroJobInfo{1, 1}};
   TempDataSave& battle = TempDataSave::Instance();
 };
 
@@ -83,7 +84,8 @@ TEST_F(BattleHandOff, TheSoldierTaskIsDoneAtItsTarget) {
   Load("Soldiers", R"([{"Id":1001,"type":1,"Content":"2","Desc":"called {0} of {1}"}])");
   std::vector<bool> checks;
   battle.onSoldierTaskChecked.Add([&](bool done) { checks.push_back(done); });
-  for (battle.callNormalSoldierNum = 1; battle.callNormalSoldierNum <= 2; ++battle.callNormalSoldierNum) battle.CheckCurSoldierTask();
+  for (battle.callNormalSoldierNum = 1; battle.callNormalSoldierNum <= 2; ++battle.callNormalSoldierNum)
+    battle.CheckCurSoldierTask();
   battle.isInPvp = true;
   battle.CheckCurSoldierTask();
   EXPECT_THAT(checks, ElementsAre(false, true));
