@@ -8,7 +8,7 @@
 // types of its fields are complete. Options follow the class: GW_COMPONENT(Image, .needs = "Box").
 #define GW_COMPONENT(Class, ...)                             \
   [[maybe_unused]] static const bool is##Class##Registered = \
-      ::gw::ComponentType::Register<Class>({#Class, __VA_ARGS__});
+      ::gw::ComponentType::Register<Class>({.name = #Class, __VA_ARGS__});
 
 namespace gw {
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Singleton.h"
+#include "engine/widgets/Widget.h"
+
+namespace gw {
+
+class InputField;
+struct DisplayEvent;
+
+// The pointer and the keyboard. Widgets get their share from here; the rest of the game asks each frame.
+class Input : public Singleton<Input> {
+ public:
+  Input();
+
+  // In pixels from the bottom left corner.
+  static Vec2 PointerPosition() { return Instance().pointer_; }
+  static bool IsPointerHeld() { return Instance().isHeld_; }
+  // Whether a widget at the pointer blocks it or takes it.
+  static bool IsPointerOverWidget();
+
+  // In this frame.
+  static bool WasPointerPressed();
+  static bool WasPointerReleased();
+  static bool WasBackPressed();
+  // In notches, positive away from the player; 0 over a widget.
+  static float Wheel();
+
+  // The box whose widgets get a press that hits `hit`; none when a cover swallows it.
+  static Ref<Box> Receiver(Ref<Box> hit);
+
+  // A button or toggle was tapped; before its listeners run.
+  Signal<Control&> onControlTapped;
+
+ private:
+  friend InputField;
+
+  void Handle(const DisplayEvent& event);
+  PointerEvent MoveTo(Vec2 pixels);
+  void Press(const PointerEvent& event);
+  void Drag(PointerEvent event);
+  void BeginDrag(const PointerEvent& event);
+  void Release(const PointerEvent& event);
+  void Turn(float notches);
+
+  Vec2 pointer_, pressedAt_;
+  bool isHeld_ = false;
+  int64_t pressFrame_ = -1, releaseFrame_ = -1, backFrame_ = -1, wheelFrame_ = -1;
+  float wheel_ = 0;
+  Ref<Box> hit_, pressed_;
+  Ref<Widget> dragged_;
+  Ref<InputField> focus_;
+};
+
+}  // namespace gw
