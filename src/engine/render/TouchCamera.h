@@ -13,7 +13,7 @@ class TouchCamera : public Component {
   void ZoomBy(float factor, Vec2 aboutPixel);
   void SetZoom(float zoom);
 
-  // What the view stays within, along x and z. It zooms in when it would not fit.
+  // What the view stays within, along x and z. A view that is wider is centred.
   Vec2 boundMin{-51, -19.4f};
   Vec2 boundMax{51, 19.4f};
   float minZoom = 9;

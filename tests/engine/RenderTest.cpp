@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/io/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Surface.h"
+#include "engine/render/TextLayout.h"
+#include "tests/support/EngineTest.h"
+
+namespace gw {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSide = 100;
+constexpr Rect kWhole{{0, 0}, {kSide, kSide}};
+
+// Draws with a few plain sprites on a small surface, where a world unit is 10 pixels.
+class Render : public EngineTest {
+ protected:
+  Render() {
+    Write("sprites/test.xml", R"(<Atlas name="T" size="20 20">
+      <Sprite name="white" paint="#fff"><Svg><rect width="20" height="20" fill="{paint}"/></Svg></Sprite>
+      <Sprite name="red" like="white" paint="#f00"/>
+      <Sprite name="framed" like="red" slice="6"><Use sprite="white" paint="#00f" scale="0.5"/></Sprite>
+      <Sprite name="endless"><Use sprite="endless"/></Sprite>
+      <Sprite name="outside" svg="../../secret.svg"/>
+    </Atlas>)");
+    Write("clips/test.xml", R"(<Clips><ClipSet name="Hop">
+      <Clip name="up" duration="0.1"><Part name="Body" y="0 3"/></Clip></ClipSet></Clips>)");
+    Content::Instance().SetFolder(folder);
+    RenderSystem::Instance().GetDisplay().Resize(Vec2(kSide));
+  }
+  ~Render() override { std::filesystem::remove_all(folder); }
+
+  void Write(const std::string& path, std::string_view text) {
+    std::filesystem::create_directories((folder / path).parent_path());
+    std::ofstream(folder / path) << text;
+  }
+
+  // One letter for the colour at each point: the initial of red, green, blue or white, or a dot for the rest.
+  std::string ColorsAt(std::initializer_list<glm::ivec2> points) {
+    const Bitmap picture = surface.Read();
+    std::string letters;
+    for (const glm::ivec2& point : points) {
+      const Bitmap::Pixel pixel = picture.At(point.x, kSide - 1 - point.y);
+      letters += ".RG.B..W"[(pixel.r > 160) + 2 * (pixel.g > 160) + 4 * (pixel.b > 160)];
+    }
+    return letters;
+  }
+
+  std::string WorldAt(std::initializer_list<glm::ivec2> points) {
+    if (!Camera::Main()) Build(R"(<Camera zoom="5" tilt="90"/>)");
+    Painter painter(surface);
+    RenderSystem::Instance().DrawFrame(painter);
+    return ColorsAt(points);
+  }
+
+  const std::filesystem::path folder = testing::TempDir() + fmt::format("render-{}-{}", getpid(), TestName());
+  Surface surface{glm::ivec2(kSide)};
+
+ private:
+  static std::string TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+};
+
+TEST_F(Render, MissingAndFaultySpritesAreReported) {
+  std::vector<std::string> missing;
+  const MissingSpriteListener listener([&](const std::string& address) { missing.push_back(address); });
+  EXPECT_TRUE(Sprite::Find("T", "red"));
+  EXPECT_FALSE(Sprite::Find("T", "green"));
+  EXPECT_THAT(missing, ElementsAre("T[green]"));
+
+  Sprite::Find("T[endless]");
+  Sprite::Find("T[outside]");
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("sprites/test.xml:5"), HasSubstr("sprites/test.xml:6")));
+}
+
+TEST_F(Render, FillsFlashAndGreyShowInTheFourQuarters) {
+  const std::pair<SpritePaint, std::string> cases[] = {
+      {{.fill = 0.5f}, "R.R."},
+      {{.fill = 0.5f, .fillFrom = FillFrom::Bottom}, "..RR"},
+      {{.fill = 0.25f, .fillFrom = FillFrom::Clockwise}, ".R.."},
+      {{.fill = 0.75f, .fillFrom = FillFrom::CounterClockwise}, "R.RR"},
+      {{.fill = NAN}, "...."},
+      {{.fill = 7}, "RRRR"},
+      {{.flash = 1}, "WWWW"},
+      {{.grey = true}, "...."},
+  };
+  for (const auto& [paint, expected] : cases) {
+    Painter(surface).DrawSprite(Sprite::Find("T[red]"), kWhole, paint);
+    EXPECT_EQ(ColorsAt({{20, 70}, {80, 70}, {20, 30}, {80, 30}}), expected);
+  }
+}
+
+TEST_F(Render, SlicesKeepTheirBordersAndAClipEndsWithItsScope) {
+  Painter painter(surface);
+  {
+    const Painter::Scope scope(painter);
+    painter.Clip({{0, 0}, {60, kSide}});
+    painter.DrawSprite(Sprite::Find("T[framed]"), kWhole);
+    painter.Clip({{80, 0}, {90, kSide}});
+    painter.FillRect(kWhole, {});
+  }
+  painter.FillRect({{90, 0}, {kSide, kSide}}, {});
+  EXPECT_EQ(ColorsAt({{2, 50}, {10, 50}, {85, 50}, {95, 50}}), "RB.W");
+}
+
+TEST_F(Render, TheTexturesKeptStayWithinTheBudget) {
+  constexpr size_t kBudget = 100'000;
+  Surface small(glm::ivec2(kSide), kBudget);
+  for (float side = 10; side < 120; ++side) Painter(small).DrawSprite(Sprite::Find("T[red]"), {Vec2(0), Vec2(side)});
+  small.BeginFrame();
+  EXPECT_THAT(small.KeptBytes(), testing::AllOf(testing::Gt(0), testing::Le(kBudget)));
+}
+
+TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
+  const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
+    <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");
+  Build(R"(<SpriteRenderer sprite="T[white]" size="4"/>)");
+  EXPECT_EQ(WorldAt({{15, 50}, {60, 50}, {85, 50}}), ".WR");
+  group->SetLocalPosition({0, 0, -0.2f});
+  group->SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(WorldAt({{15, 50}, {40, 50}, {85, 50}}), "RR.");
+}
+
+TEST_F(Render, APoseMovesThePictureButNotTheNode) {
+  const Ref<Node> model = Build(R"(<ClipPlayer clips="Hop" autoplay="up">
+    <SpriteRenderer name="Body" sprite="T[red]" size="2"/></ClipPlayer>)");
+  StepSeconds(0.2f);
+  EXPECT_EQ(WorldAt({{50, 50}, {50, 80}}), ".R");
+  EXPECT_EQ(model->Find("Body")->Position(), Vec3(0));
+}
+
+TEST_F(Render, ABurstEndsAndComesAgainWhenShownAgain) {
+  const Ref<Node> ring = Build(R"(<Particles sprite="T[red]" burst="4" radius="3" onEdge="true" size="1"/>)");
+  StepSeconds(2);
+  EXPECT_EQ(WorldAt({{80, 50}}), ".");
+  ring->SetActive(false);
+  ring->SetActive(true);
+  StepSeconds(0.2f);
+  EXPECT_EQ(WorldAt({{80, 50}, {50, 20}, {50, 50}}), "RR.");
+}
+
+TEST_F(Render, ScreenRaysPassThroughWhatIsSeen) {
+  const Ref<Camera> camera = Build(R"(<Camera position="7 30 -3"/>)")->GetComponent<Camera>();
+  EXPECT_LT(glm::distance(camera->ScreenToGround(Vec2(kSide / 2)), Vec3(7, 0, -3)), 0.001f);
+  const Vec3 point{2, 1.5f, 6};
+  const Camera::ScreenRay ray = camera->ScreenPointToRay(camera->WorldToScreen(point));
+  EXPECT_LT(glm::distance(glm::normalize(point - ray.origin), ray.direction), 0.001f);
+}
+
+TEST(TextLayout, SoundTagsColourAndBrokenOnesShow) {
+  EXPECT_EQ(StripTags("<COLOR=#ff0000>金</color></color>币<color=#zz>1<2<color"), "金币<color=#zz>1<2<color");
+  const TextLayout text("甲<color=#FF0000>乙</color>🗡️", {});
+  ASSERT_EQ(text.Glyphs().size(), 3u);
+  EXPECT_EQ(text.Glyphs()[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_FALSE(text.Glyphs()[2].color);
+  EXPECT_TRUE(text.Glyphs()[2].emoji);
+}
+
+TEST(TextLayout, WrapsWithoutAStopAtTheStartOfALineAndShrinksToFit) {
+  const TextLayout wrapped("一二三。四\n五", {.size = 10, .align = {0, 1}, .wrap = true}, {30, 100});
+  EXPECT_EQ(wrapped.LineCount(), 3);
+  EXPECT_EQ(wrapped.Glyphs()[2].centre.x, 5);
+  EXPECT_NEAR(TextLayout("一二三四", {.size = 20, .minSize = 5}, {40, 40}).FontSize(), 9.75f, 0.26f);
+}
+
+}  // namespace
+}  // namespace gw
