@@ -12,6 +12,11 @@ using Kind = DisplayEvent::Kind;
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 
+// Asked before SDL looks for itself, since its drivers print complaints of their own.
+bool IsDisplayNamed() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 // SDL falls back on drivers that show nothing; only someone who names one wants it.
 bool CanShowWindows() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -86,7 +91,7 @@ Display::~Display() = default;
 void Display::OpenWindow(const std::string& title, Vec2 wanted) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   auto opened = std::make_unique<Window>();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !CanShowWindows()) {
+  if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !CanShowWindows()) {
     throw std::runtime_error("There is no display to open a window on: run the game from a desktop.");
   }
   opened->handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
