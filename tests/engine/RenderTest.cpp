@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Surface.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TouchCamera.h"
 #include "tests/support/EngineTest.h"
 
 namespace gw {
@@ -153,6 +154,23 @@ TEST_F(Render, ScreenRaysPassThroughWhatIsSeen) {
   const Vec3 point{2, 1.5f, 6};
   const Camera::ScreenRay ray = camera->ScreenPointToRay(camera->WorldToScreen(point));
   EXPECT_LT(glm::distance(glm::normalize(point - ray.origin), ray.direction), 0.001f);
+}
+
+TEST_F(Render, DraggingPansWithinTheLimitsUnlessSwitchedOff) {
+  const Ref<Node> camera = Build(R"(<TouchCamera zoom="5" tilt="90" boundMin="-8 -5" boundMax="8 5"/>)");
+  const auto dragLeft = [&](float pixels) {
+    using enum DisplayEvent::Kind;
+    for (const auto kind : {PointerDown, PointerMove, PointerUp}) {
+      const bool isMoved = kind != PointerDown;
+      RenderSystem::Instance().Post({.kind = kind, .position = {isMoved ? 90 - pixels : 90, 50}});
+      Step();
+    }
+    return camera->Position().x;
+  };
+  EXPECT_NEAR(dragLeft(20), 2, 0.001f);
+  EXPECT_NEAR(dragLeft(80), 3, 0.001f);
+  camera->GetComponent<TouchCamera>()->SetEnabled(false);
+  EXPECT_NEAR(dragLeft(-9), 3, 0.001f);
 }
 
 TEST(TextLayout, SoundTagsColourAndBrokenOnesShow) {
