@@ -12,7 +12,11 @@ constexpr float kZoomPerNotch = 0.9f;
 
 GW_COMPONENT(TouchCamera, .needs = "Camera")
 
-void TouchCamera::Awake() { camera_ = GetNode().GetOrAddComponent<Camera>(); }
+void TouchCamera::Awake() {
+  camera_ = GetNode().GetOrAddComponent<Camera>();
+  // Input listens from its first use on, and a scene need not have a canvas.
+  Input::Instance();
+}
 
 void TouchCamera::LateUpdate() {
   FollowPointer();
