@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/FGameMain.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Task.h"
 
 namespace gw {
@@ -33,11 +34,12 @@ class SoundSystem final : public ISoundSystem {
   Ref<AudioSource> Source(SoundLayer soundLayer) const override { return map_.at(soundLayer); }
 
  private:
+  Task<> LoadAndPlay(std::string name, SoundLayer soundLayer);
   void PlayLoaded(const std::string& name, SoundLayer soundLayer);
   std::vector<Ref<AudioSource>> Sources(SoundLayer mask) const;
 
   std::map<SoundLayer, Ref<AudioSource>> map_;
-  std::map<std::string, bool> cache_;  // Whether the sound of that name could be loaded.
+  std::map<std::string, AudioClip> cache_;
 };
 
 inline void PlaySound(const std::string& name, SoundLayer soundLayer) {

@@ -16,4 +16,9 @@ void ShowWaitMask(bool isShown) { Notify(UINotifEnum::OPEN_WAIT_PANEL, isShown);
 
 void ShowAward(std::string award) { Notify(UINotifEnum::OPEN_AWARD_PANEL, std::move(award)); }
 
+void SwitchScene(std::string_view name) {
+  GetSystem<ISceneSystem>()->SetCurrentSceneName(std::string(name));
+  Notify(UINotifEnum::OPEN_LOADING_PANEL);
+}
+
 }  // namespace gw

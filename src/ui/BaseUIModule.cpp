@@ -1,0 +1,77 @@
+#include "ui/BaseUIModule.h"
+
+#include "assets/LoadAsssetSystem.h"
+#include "ui/UIModuleController.h"
+
+namespace gw {
+namespace {
+
+std::map<std::string, IUIModule::Factory>& Factories() {
+  static std::map<std::string, IUIModule::Factory> factories;
+  return factories;
+}
+
+}  // namespace
+
+bool IUIModule::Register(std::string name, Factory factory) {
+  return Factories().emplace(std::move(name), factory).second;
+}
+
+std::unique_ptr<IUIModule> IUIModule::Create(const std::string& name) {
+  return Factories().contains(name) ? Factories().at(name)() : nullptr;
+}
+
+std::vector<std::string_view> IUIModule::Notification() const {
+  std::vector<std::string_view> names;
+  for (const auto& [name, handler] : handlers_) names.push_back(name);
+  return names;
+}
+
+void IUIModule::NotificationHandler(const UINotification& notification) {
+  for (const auto& [name, handler] : handlers_) {
+    if (name == notification.Name()) handler(notification);
+  }
+}
+
+void IUIModule::OpensOn(std::string_view name) {
+  On(name, [this] { InstanceOrReuse(); });
+}
+
+void IUIModule::ClosesOn(std::string_view name) {
+  On(name, [this] { View().Hide(); });
+}
+
+void IUIModule::InstanceOrReuse(Action action) {
+  actionCallBack_ = std::move(action);
+  if (!std::exchange(haveReuse_, true)) {
+    InstancePrefab();
+  } else if (const Ref<UIView> uiView = GetUIView()) {
+    TakePlace(uiView->GetNode());
+    View().Reuse();
+    actionCallBack_();
+  }
+}
+
+Task<> IUIModule::InstancePrefab() {
+  const Ref<Node> canvas = FGameMain::Instance().GetController<IUIModuleController>()->GetUIRoot()->PanelRoot(canvasType_);
+  const Ref<Node> screen = co_await GetSystem<ILoadAsssetSystem>()->InstantiateAsync(prefabName_, {canvas});
+  if (!screen) co_return;
+  Log::Info("go 加载完毕 {}", prefabName_);
+  TakePlace(*screen);
+  View().SetUIView(screen->GetComponent<UIView>());
+  View().OnInit();
+  actionCallBack_();
+}
+
+void IUIModule::TakePlace(Node& screen) const {
+  sortType_ == UISortType::Last ? screen.SetAsLastSibling() : screen.SetAsFirstSibling();
+}
+
+void IUIModule::Destroy() {
+  haveReuse_ = false;
+  View().OnDestroy();
+  if (const Ref<UIView> uiView = std::exchange(View().SelfUIView, {})) uiView->GetNode().Destroy();
+  Log::Info("{} - Destroy", prefabName_);
+}
+
+}  // namespace gw

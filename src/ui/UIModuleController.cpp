@@ -1,0 +1,39 @@
+#include "ui/UIModuleController.h"
+
+#include "engine/scene/Scene.h"
+#include "ui/BaseUIModule.h"
+
+namespace gw {
+namespace {
+
+constexpr std::string_view UIROOT_NAME = "UIRoot";
+
+constexpr const char* moduleNames[] = {"MainViewModule", "LoginViewModule", "TipsViewModule", "CommonViewModule", "LoadingModule", "MailViewModule", "HeroViewModule", "PlayerLevelUpModule", "FormationViewModule", "ShopViewModule", "ChouKaViewModule", "GetAwardMoudule", "SkillViewModule", "RenWuViewModule", "HuoDongViewModule", "SetViewModule", "EffectModule", "PlayerGuideModule", "GongGaoViewModule", "BaoKuViewModule", "JiuGuanViewModule", "WaitViewModule", "GuYongBingYingModule", "TroopsUniverModule", "SoldierTechViewModule", "DungeonsViewModule", "BagViewModule", "CallViewModule", "EquipViewModule", "UpgradeViewModule", "CopyViewModule", "FormatViewModule", "GuideViewModule", "HeroPreViewModule", "PayFirstViewModule", "SevenTaskViewModule", "EndlessTowerViewModule", "HookViewModule", "ArenaViewModule", "PropDescViewModule", "EquipDescViewModule", "LimitGiftViewModule", "BossViewModule", "SupportGiftViewModule", "OrderViewModule"};
+
+}  // namespace
+
+UIModuleController::UIModuleController() = default;
+UIModuleController::~UIModuleController() = default;
+
+std::span<const char* const> UIModuleController::ModuleNames() { return moduleNames; }
+
+void UIModuleController::Init() {
+  for (const char* name : moduleNames) {
+    if (auto module = IUIModule::Create(name)) modules_.push_back(std::move(module));
+  }
+  for (const auto& module : modules_) RegisterModule(*module);
+}
+
+void UIModuleController::RegisterModule(IUIModule& module) {
+  for (const std::string_view name : module.Notification()) {
+    UIModuleSystem::Instance().RegisterEvent(name, &module, {&module, &IUIModule::NotificationHandler});
+  }
+}
+
+Ref<UIRoot> UIModuleController::GetUIRoot() {
+  if (root_) return root_;
+  const Ref<Node> node = Scene::Find(UIROOT_NAME);
+  return root_ = node ? node->GetComponent<UIRoot>() : nullptr;
+}
+
+}  // namespace gw
