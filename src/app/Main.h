@@ -5,8 +5,6 @@
 
 namespace gw {
 
-class Canvas;
-
 // The application component: starts every service, and does the client's own work of each frame.
 class Main : public SingleInstanceComponent<Main> {
  public:
@@ -21,8 +19,7 @@ class Main : public SingleInstanceComponent<Main> {
   bool isOpenGuide = true;      // The tutorial.
   bool isOpenGuideAnim = true;  // Its animated steps.
   bool isLocalPay = false;      // A purchase is a test recharge on the game server.
-  Ref<Canvas> canvas;
-  GW_FIELDS(isQuickSdkLogin, isOpenGuide, isOpenGuideAnim, isLocalPay, canvas)
+  GW_FIELDS(isQuickSdkLogin, isOpenGuide, isOpenGuideAnim, isLocalPay)
 
  private:
   void OnAwake() override;
@@ -32,7 +29,6 @@ class Main : public SingleInstanceComponent<Main> {
   void ApplySettings();
   Task<> OpenFirstScreens();
   void ReportWhenDue();
-  void ShowClick() const;
   void EnterGame() const;
 
   int leavetime_ = 0;     // Server time at which the application went to the background.
