@@ -40,9 +40,9 @@ Sprite AtlasController::GetPortraitSprite(int portraitId) {
 }
 
 Sprite AtlasController::GetCampIcon(int type) {
-  static const std::map<int, std::string_view> icons = {
-      {2, "Hero_Magic"},   {3, "Hero_Commander"}, {11, "Toops_Human"}, {12, "Toops_Woods"},
-      {13, "Toops_Beast"}, {14, "Toops_Ice"},     {15, "Toops_Demon"}, {16, "Toops_Ghost"}};
+  static const std::map<int, std::string_view> icons = {{2, "Hero_Magic"},   {3, "Hero_Commander"}, {11, "Toops_Human"},
+                                                        {12, "Toops_Woods"}, {13, "Toops_Beast"},   {14, "Toops_Ice"},
+                                                        {15, "Toops_Demon"}, {16, "Toops_Ghost"}};
   return GetSprite(AtlasType::CampIcon, icons.contains(type) ? icons.at(type) : "Hero_Warrior");
 }
 

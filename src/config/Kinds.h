@@ -47,6 +47,27 @@ enum class FormationType { Pve = 1, pveDiff, Pvp };
 // Summon::Type.
 enum class CallType { Normal = 1, Senior, Limit };
 
+// Shop::Type and Pay::Type.
+enum class ShopItemType {
+  Default,
+  Res,
+  Exchange,
+  Crystal,
+  MonthCard,
+  Funds,
+  Gift,
+  First,
+  LimitGiftPlayerLevel,
+  SupportGift,
+  HighOrder,
+  OrderGift,
+  LimitGiftCallHero,
+  LimitGiftEnergy,
+  LimitGiftEndless,
+  LimitGiftPve,
+  LimitGiftSoldierTech
+};
+
 // Item::Type2 of a bag item: the bag's tabs.
 enum class BagItemType { Default, All, Material, Piece, Cost };
 

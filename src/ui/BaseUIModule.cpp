@@ -53,7 +53,8 @@ void IUIModule::InstanceOrReuse(Action action) {
 }
 
 Task<> IUIModule::InstancePrefab() {
-  const Ref<Node> canvas = FGameMain::Instance().GetController<IUIModuleController>()->GetUIRoot()->PanelRoot(canvasType_);
+  const Ref<Node> canvas =
+      FGameMain::Instance().GetController<IUIModuleController>()->GetUIRoot()->PanelRoot(canvasType_);
   const Ref<Node> screen = co_await GetSystem<ILoadAsssetSystem>()->InstantiateAsync(prefabName_, {canvas});
   if (!screen) co_return;
   Log::Info("go 加载完毕 {}", prefabName_);

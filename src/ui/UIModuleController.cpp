@@ -8,7 +8,19 @@ namespace {
 
 constexpr std::string_view UIROOT_NAME = "UIRoot";
 
-constexpr const char* moduleNames[] = {"MainViewModule", "LoginViewModule", "TipsViewModule", "CommonViewModule", "LoadingModule", "MailViewModule", "HeroViewModule", "PlayerLevelUpModule", "FormationViewModule", "ShopViewModule", "ChouKaViewModule", "GetAwardMoudule", "SkillViewModule", "RenWuViewModule", "HuoDongViewModule", "SetViewModule", "EffectModule", "PlayerGuideModule", "GongGaoViewModule", "BaoKuViewModule", "JiuGuanViewModule", "WaitViewModule", "GuYongBingYingModule", "TroopsUniverModule", "SoldierTechViewModule", "DungeonsViewModule", "BagViewModule", "CallViewModule", "EquipViewModule", "UpgradeViewModule", "CopyViewModule", "FormatViewModule", "GuideViewModule", "HeroPreViewModule", "PayFirstViewModule", "SevenTaskViewModule", "EndlessTowerViewModule", "HookViewModule", "ArenaViewModule", "PropDescViewModule", "EquipDescViewModule", "LimitGiftViewModule", "BossViewModule", "SupportGiftViewModule", "OrderViewModule"};
+constexpr const char* moduleNames[] = {
+    "MainViewModule",         "LoginViewModule",     "TipsViewModule",       "CommonViewModule",
+    "LoadingModule",          "MailViewModule",      "HeroViewModule",       "PlayerLevelUpModule",
+    "FormationViewModule",    "ShopViewModule",      "ChouKaViewModule",     "GetAwardMoudule",
+    "SkillViewModule",        "RenWuViewModule",     "HuoDongViewModule",    "SetViewModule",
+    "EffectModule",           "PlayerGuideModule",   "GongGaoViewModule",    "BaoKuViewModule",
+    "JiuGuanViewModule",      "WaitViewModule",      "GuYongBingYingModule", "TroopsUniverModule",
+    "SoldierTechViewModule",  "DungeonsViewModule",  "BagViewModule",        "CallViewModule",
+    "EquipViewModule",        "UpgradeViewModule",   "CopyViewModule",       "FormatViewModule",
+    "GuideViewModule",        "HeroPreViewModule",   "PayFirstViewModule",   "SevenTaskViewModule",
+    "EndlessTowerViewModule", "HookViewModule",      "ArenaViewModule",      "PropDescViewModule",
+    "EquipDescViewModule",    "LimitGiftViewModule", "BossViewModule",       "SupportGiftViewModule",
+    "OrderViewModule"};
 
 }  // namespace
 

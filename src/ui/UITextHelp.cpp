@@ -19,8 +19,10 @@ std::string UITextHelp::GetSkillQualityText(int Quality) {
 std::string UITextHelp::GetSkillTypeText(int type) { return NumberedText(type, 2, {"被动", "光环", "触发"}, "主动"); }
 
 std::string UITextHelp::GetPropTypeText(int type) {
-  const auto names = {"攻击", "防御", "法强", "移速", "射程", "攻速", "物抗", "普攻增伤", "技能增伤", "技能减伤", "暴击", "暴击伤害",
-      "吸血", "晕击", "韧性", "魔穿", "闪避", "命中", "反伤", "真实伤害", "部队生命", "部队攻击", "部队防御", "武将生命恢复", "部队生命恢复", "魔防", "技巧"};
+  const auto names = {"攻击",     "防御",     "法强",         "移速",         "射程",     "攻速",     "物抗",
+                      "普攻增伤", "技能增伤", "技能减伤",     "暴击",         "暴击伤害", "吸血",     "晕击",
+                      "韧性",     "魔穿",     "闪避",         "命中",         "反伤",     "真实伤害", "部队生命",
+                      "部队攻击", "部队防御", "武将生命恢复", "部队生命恢复", "魔防",     "技巧"};
   return NumberedText(type, 2, names, "生命");
 }
 

@@ -41,8 +41,9 @@ std::optional<RewardLook> LookOf(RewardKind kind, int id, int count) {
     case RewardKind::Hero:
     case RewardKind::Troop: {
       const auto unit = Config().GetCreature(id);
-      return RewardLook{Atlas::GetSprite(AtlasType::HeroBodyIcon, unit->Icon), Atlas::GetHeroHeadBgSprite(unit->Quality),
-                        Atlas::GetHeroHeadBorderSprite(unit->Quality), fmt::format("{0} *{1}", unit->Name, count)};
+      return RewardLook{Atlas::GetSprite(AtlasType::HeroBodyIcon, unit->Icon),
+                        Atlas::GetHeroHeadBgSprite(unit->Quality), Atlas::GetHeroHeadBorderSprite(unit->Quality),
+                        fmt::format("{0} *{1}", unit->Name, count)};
     }
     case RewardKind::Box: {
       const auto box = Config().GetBoxDataById(id);

@@ -30,7 +30,8 @@ class TipsView : public BaseUIView<TipsPanelView> {
 class TipsViewModule : public BaseUIModule<TipsView> {
  public:
   TipsViewModule() : BaseUIModule("TipsPanel", UICanvasType::Top) {
-    On(UINotifEnum::OPEN_TIPS_PANEL, [this](std::string text) { InstanceOrReuse([this, text] { selfView.AddText(text); }); });
+    On(UINotifEnum::OPEN_TIPS_PANEL,
+       [this](std::string text) { InstanceOrReuse([this, text] { selfView.AddText(text); }); });
     ClosesOn(UINotifEnum::CLOSE_TIPS_PANEL);
   }
 };

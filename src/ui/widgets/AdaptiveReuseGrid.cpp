@@ -163,7 +163,8 @@ void AdaptiveReuseGrid::Assign(GridItem& item, int index) const {
   cell.SetLocalScale(Vec3(index < 0 ? 0 : 1));
   if (index < 0) return;
   const int breadth = Breadth(PoolShape());
-  const Counts place = IsVertical() ? Counts(index % breadth, index / breadth) : Counts(index / breadth, index % breadth);
+  const Counts place =
+      IsVertical() ? Counts(index % breadth, index / breadth) : Counts(index / breadth, index % breadth);
   Box::Of(cell).SetOffset(place * Pitch() * Counts(1, -1));
 }
 
