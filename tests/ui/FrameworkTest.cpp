@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "tests/support/UiTest.h"
+#include "ui/AnimationRelays.h"
+#include "ui/BaseUIModule.h"
+#include "ui/UIShowHelp.h"
+#include "ui/UITextHelp.h"
+#include "ui/UIToolsHelper.h"
+#include "ui/widgets/AdaptiveReuseGrid.h"
+#include "ui/widgets/TextReveal.h"
+
+namespace gw {
+namespace {
+
+using testing::ElementsAre;
+
+class Framework : public UiTest {};
+
+TEST_F(Framework, TheBusCallsEachLivingOwnerOnceAndChecksTheBody) {
+  std::vector<int64_t> heard;
+  const auto listen = [&](const Ref<Node>& owner, int tag) {
+    UIModuleSystem::Instance().RegisterEvent(
+        "NEWS", owner, [&heard, tag](const UINotification& news) { heard.push_back(tag + news.GetParms<int64_t>()); });
+  };
+  const Ref<Node> first = Node::Create("First"), gone = Node::Create("Gone"), last = Node::Create("Last");
+  listen(first, 100);
+  listen(first, 900);
+  listen(gone, 200);
+  listen(last, 300);
+  gone->DestroyNow();
+
+  Notify("NEWS", 7);
+  Notify("NEWS");
+  Notify("UNHEARD");
+  EXPECT_THAT(heard, ElementsAre(107, 307, 100, 300));
+  EXPECT_THROW(Notify("NEWS", "seven"), std::logic_error);
+}
+
+struct CountingView : BaseUIView<> {
+  void OnShow() override { ++shows; }
+  int shows = 0;
+};
+
+struct CountingModule : BaseUIModule<CountingView> {
+  CountingModule() : BaseUIModule("Counting", UICanvasType::UI) {}
+};
+
+TEST_F(Framework, AScreenIsInstantiatedOnceAndComesToTheFrontWhenReopened) {
+  Templates::Instance().AddXml("Counting.xml", R"(<UIView size="fill"/>)");
+  const Ref<Node> root = Build(R"(<UIRoot>
+    <Canvas bind="BgPanel"/><Canvas bind="UIPanel"/><Canvas bind="TopPanel"/><Canvas bind="NoticeCanvas"/></UIRoot>)");
+  CountingModule screen, other;
+  std::vector<int> actions;
+  screen.InstanceOrReuse([&] { actions.push_back(1); });
+  screen.InstanceOrReuse([&] { actions.push_back(2); });
+  other.InstanceOrReuse();
+  EXPECT_FALSE(screen.IsActive());
+  Step();
+  EXPECT_EQ(screen.selfView.shows, 1);
+
+  screen.selfView.Hide();
+  screen.InstanceOrReuse([&] { actions.push_back(3); });
+  EXPECT_EQ(screen.selfView.shows, 2);
+  EXPECT_THAT(actions, ElementsAre(2, 3));
+  EXPECT_THAT(root->Find("UIPanel")->Children(),
+              ElementsAre(Ref<Node>(&other.GetUIView()->GetNode()), Ref<Node>(&screen.GetUIView()->GetNode())));
+}
+
+TEST_F(Framework, AGridOfTenThousandKeepsAScreenfulOfCells) {
+  Build(R"(<Canvas>
+    <SerializableKeyObject name="Sample" active="false"><Text key="Label"/></SerializableKeyObject>
+    <ScrollView name="List" size="330 650" clip="true">
+      <AdaptiveReuseGrid bind="scrollContent" anchor="top-left" cellSize="100 100" cellTemplate="#Sample"/>
+    </ScrollView>
+  </Canvas>)");
+  const auto grid = Get<AdaptiveReuseGrid>("List");
+  std::vector<int> filled;
+  grid->OnItemShow = [&](GridItem& item) {
+    filled.push_back(item.index);
+    item.itemData->Get<Text>("Label")->SetText(fmt::format("#{}", item.index));
+  };
+  grid->Init();
+  grid->SetItemCount(10'000);
+  Step();
+  EXPECT_EQ(filled.size(), 24u) << "three across, seven rows and a spare one";
+  EXPECT_EQ(CenterOf("#4") - CenterOf("#0"), Vec2(100, -100));
+
+  filled.clear();
+  Get<ScrollView>("List")->SetPosition({0, 250});
+  Step(2);
+  EXPECT_THAT(filled, ElementsAre(24, 25, 26, 27, 28, 29));
+
+  grid->ToIndex(9'999);
+  StepSeconds(3);
+  EXPECT_TRUE(Get<Box>("List")->WorldRect().Contains(CenterOf("#9999")));
+  EXPECT_EQ(grid->GetNode().ChildCount(), 24);
+}
+
+TEST_F(Framework, ATypeWriterStepsByCharacterAndStartsOver) {
+  const auto writer =
+      Build(R"(<Canvas><Text name="Story" component="TypeWriter"/></Canvas>)")->Find<TypeWriter>("Story");
+  writer->Show("很久很久以前");
+  Step(2);
+  EXPECT_EQ(TextOf("Story"), "很久");
+  writer->Show("完");
+  StepSeconds(1);
+  EXPECT_EQ(TextOf("Story"), "完");
+}
+
+TEST_F(Framework, AHitFlashPeaksAtSevenTenthsAndEndsOnItsSixteenthFrame) {
+  const Ref<Node> model = Build("<SortingGroup/>");
+  std::vector<float> phases;
+  SpineUtil::Splash(*model);
+  while (model->GetComponent<SpineSplash>()) {
+    if (phases.size() == 5) SpineUtil::Splash(*model);
+    Step();
+    phases.push_back(model->GetComponent<SortingGroup>()->fillPhase);
+  }
+  EXPECT_EQ(phases.size(), 16u);
+  EXPECT_NEAR(std::ranges::max(phases), 0.7f, 1e-4);
+  EXPECT_NEAR(phases.back(), 0.05f, 1e-4);
+}
+
+TEST(DisplayTexts, NumbersAndTimes) {
+  const std::pair<std::string, const char*> cases[] = {
+      {UITextHelp::GetTimeShowFromSec(-5), "00:00"},
+      {UITextHelp::GetTimeShowFromSec(61), "01:01"},
+      {UITextHelp::GetTimeShowFromSec(3661), "1:01:01"},
+      {UITextHelp::GetTimeShowFromSec(86460), "1d 00:01:00"},
+      {UITextHelp::GetPropTypeText(28), "技巧"},
+      {UITextHelp::GetPropTypeText(29), "生命"},
+      {UIShowHelp::GetPercentTu(21), ""},
+      {UIShowHelp::GetPercentTu(22), "%"},
+      {UIToolsHelper::GetLargeNumberOf(9'999'999), "9999999"},
+      {UIToolsHelper::GetLargeNumberOf(99'999'999), "10000w"},
+      {UIToolsHelper::SubString("a英雄b", 4), "a英"},
+      {UIToolsHelper::SubString("英雄", 5), "英雄"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+}  // namespace
+}  // namespace gw
