@@ -30,7 +30,7 @@ TEST_F(Http, CarriesHeadersAndBodiesAndTellsAStatusFromAFailure) {
   EXPECT_TRUE(echo.Result().body == "key" + body);
   EXPECT_EQ(missing.Result().status, 404);
   EXPECT_THROW(localFile.Result(), HttpError);
-  TakeExceptions();
+  EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
 std::string PollUntilClosed(TcpClient& client) {

@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/ColliderPointer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "tests/support/EngineTest.h"
 
 namespace gw {
@@ -91,6 +94,30 @@ TEST_F(Colliders, ARayHitsTheNearestOnItsLayers) {
   const Vec3 point = Physics::Raycast({0, 11, -10}, {0, -1, 1}, 1000, MaskOf(groundLayer)).value().point;
   EXPECT_LT(glm::distance(point, Vec3(0, 0, 1)), 0.001f);
   EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 5));
+}
+
+struct Handle : Component, ColliderPointerListener {
+  void OnPointerPress() override { heard += "press "; }
+  void OnPointerDrag() override { heard += "drag "; }
+  void OnPointerTap() override { heard += "tap "; }
+  void OnPointerRelease() override { heard += "release"; }
+
+  std::string heard;
+};
+
+TEST_F(Colliders, ThePressedColliderKeepsThePointerAndDeafOnesLetItThrough) {
+  Build(R"(<Node><Camera/><SphereCollider radius="6"/></Node>)");
+  const auto handle = Build(R"(<SphereCollider position="2 0 1"/>)")->AddComponent<Handle>();
+  const auto stroke = [&](Vec3 from, Vec3 to) {
+    RenderSystem::Instance().Post({DisplayEvent::Kind::PointerDown, Camera::Main()->WorldToScreen(from)});
+    Step(2);
+    RenderSystem::Instance().Post({DisplayEvent::Kind::PointerUp, Camera::Main()->WorldToScreen(to)});
+    Step(2);
+    return std::exchange(handle->heard, "");
+  };
+  EXPECT_EQ(stroke({2, 0, 1}, {2, 0, 1}), "press drag tap release");
+  EXPECT_EQ(stroke({2, 0, 1}, {9, 0, 1}), "press drag release");
+  EXPECT_EQ(stroke({9, 0, 1}, {2, 0, 1}), "");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/Singleton.h"
+
 namespace gw {
+
+class Collider;
 
 // For a component that wants the pointer's doings on a collider of its node. Widgets do not shield it: ask the input
 // whether the pointer is over one.
@@ -16,6 +20,18 @@ class ColliderPointerListener {
 
  protected:
   ~ColliderPointerListener() = default;
+};
+
+// Follows a press from the collider under it until the release.
+class ColliderPointer : public Singleton<ColliderPointer> {
+ public:
+  ColliderPointer();
+
+ private:
+  void Step();
+  void Tell(void (ColliderPointerListener::*event)());
+
+  Ref<Collider> pressed_;
 };
 
 }  // namespace gw

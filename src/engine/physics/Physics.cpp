@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/scene/Engine.h"
 
 namespace gw {
@@ -33,6 +34,7 @@ std::optional<int> FirstTouch(Shape shape, Vec3 move, int steps, const Shape& ot
 Physics::Physics() {
   Engine::On(Phase::Input).Add(this, &Physics::NoteSpawnPoints);
   Engine::On(Phase::Physics).Add(this, &Physics::ReportContacts);
+  ColliderPointer::Instance();
 }
 
 void Physics::Add(Collider& collider) {

@@ -1,0 +1,53 @@
+#include "engine/physics/ColliderPointer.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/widgets/Input.h"
+
+namespace gw {
+namespace {
+
+// The nearest one that has a listener, so that a passing bullet or a gate's trigger does not swallow a tap.
+Ref<Collider> ColliderUnderPointer() {
+  constexpr float reach = 1000;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const Camera::ScreenRay ray = camera->ScreenPointToRay(Input::PointerPosition());
+  for (const RayHit& hit : Physics::RaycastAll(ray.origin, ray.direction, reach)) {
+    if (hit.collider->GetComponent<ColliderPointerListener>()) return hit.collider;
+  }
+  return {};
+}
+
+}  // namespace
+
+ColliderPointer::ColliderPointer() {
+  Input::Instance();
+  Engine::On(Phase::Physics).Add(this, &ColliderPointer::Step);
+}
+
+void ColliderPointer::Step() {
+  if (Input::WasPointerPressed()) {
+    // The last release may have come in this same frame.
+    Tell(&ColliderPointerListener::OnPointerRelease);
+    pressed_ = ColliderUnderPointer();
+    Tell(&ColliderPointerListener::OnPointerPress);
+  } else if (Input::IsPointerHeld()) {
+    Tell(&ColliderPointerListener::OnPointerDrag);
+  }
+  if (pressed_ && !Input::IsPointerHeld()) {
+    if (pressed_ == ColliderUnderPointer()) Tell(&ColliderPointerListener::OnPointerTap);
+    Tell(&ColliderPointerListener::OnPointerRelease);
+    pressed_ = {};
+  }
+}
+
+void ColliderPointer::Tell(void (ColliderPointerListener::*event)()) {
+  if (!pressed_) return;
+  for (const auto& listener : pressed_->GetNode().GetComponents<ColliderPointerListener>()) {
+    if (listener) Guarded([&] { ((*listener).*event)(); });
+  }
+}
+
+}  // namespace gw
