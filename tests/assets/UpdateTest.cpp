@@ -37,7 +37,8 @@ class Update : public LoopbackHttpTest {
   }
 
   void Offer(std::string_view path, std::string_view bytes) {
-    catalog = fmt::format(R"({{"files":[{{"path":"{}","size":{},"sha256":"{}"}}]}})", path, bytes.size(), Sha256(bytes));
+    catalog =
+        fmt::format(R"({{"files":[{{"path":"{}","size":{},"sha256":"{}"}}]}})", path, bytes.size(), Sha256(bytes));
   }
 
   void RunUpdater() {

@@ -21,7 +21,8 @@ TEST_F(Http, CarriesHeadersAndBodiesAndTellsAStatusFromAFailure) {
   });
   const std::string base = Serve();
   const std::string body(3'000'000, '\0');
-  const auto echo = HttpClient::Send({base + "/echo", {{"Authorization", "key"}, {"Content-Type", "text/plain"}}, body});
+  const auto echo =
+      HttpClient::Send({base + "/echo", {{"Authorization", "key"}, {"Content-Type", "text/plain"}}, body});
   const auto missing = HttpClient::Send({base + "/missing"});
   const auto localFile = HttpClient::Send({"file:///etc/hostname"});
   EXPECT_EQ(InFlight::Requests(), 3);

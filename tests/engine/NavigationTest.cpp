@@ -63,10 +63,12 @@ TEST_F(Walking, OneWhoStandsIsWalkedAroundAndNotPushed) {
   guard->avoidancePriority = 2;
   const auto walker = Send({-5, 0, 0.05f}, {5, 0, 0});
   float nearest = 10;
-  EXPECT_TRUE(StepUntil([&] {
-    nearest = std::min(nearest, GroundDistance(At(guard), At(walker)));
-    return HasArrived(walker);
-  }, 5));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        nearest = std::min(nearest, GroundDistance(At(guard), At(walker)));
+        return HasArrived(walker);
+      },
+      5));
   EXPECT_GT(nearest, 0.6f);
   EXPECT_EQ(At(guard), Vec3());
 }
@@ -121,6 +123,21 @@ TEST_F(Walking, AChaserFindsItsWayThroughAWood) {
     for (const auto& agent : agents) agent->SetDestination({45, 0, frame * 0.05f - 15});
   }
   EXPECT_TRUE(AllArrive(15));
+}
+
+TEST_F(Walking, NobodyIsCaughtOnTheSeamsOfTheMesh) {
+  BuildField(R"(<NavObstacle size="4 4" position="16 0 0"/><NavObstacle radius="2" position="-16 0 16"/>)");
+  const Vec3 points[] = {{0, 0, 0},   {-20, 0, 0},  {24, 0, 0},  {0, 0, 16},   {0, 0, -20},   {16, 0, 16},
+                         {-8, 0, -8}, {-20, 0, 20}, {32, 0, 16}, {16, 0, -16}, {-1.25f, 0, 0}};
+  const auto agent = Send({}, {});
+  for (const Vec3& from : points) {
+    for (const Vec3& to : points) {
+      agent->GetNode().SetPosition(from);
+      agent->SetDestination(to);
+      EXPECT_TRUE(AllArrive(1.5f + 1.2f * glm::distance(from, to) / agent->speed))
+          << from.x << " " << from.z << " to " << to.x << " " << to.z;
+    }
+  }
 }
 
 TEST_F(Walking, AGeneratedHexMapCanBeCrossed) {

@@ -36,9 +36,9 @@ TEST_F(Colliders, OverlapsMeetVolumesInOrderOfAgeAndSeeMovesAtOnce) {
     <CapsuleCollider name="c" position="10 0 0" center="0 1 0" scale="-2 2 2"/>
     <SphereCollider name="s" position="192 0 0" isTrigger="true"/>
   </Node>)");
-  const std::tuple<Vec3, float, std::string> cases[] = {
-      {{2, 0, -2}, 0, "b"},  {{2, 0, 2}, 2, ""},   {{10, 4.4f, 0}, 0.5f, "c"}, {{11.6f, 2, 0}, 0.5f, ""},
-      {{0, 0, 0}, 1, "b"},   {{0, 0, 0}, 20000, "bcs"}};
+  const std::tuple<Vec3, float, std::string> cases[] = {{{2, 0, -2}, 0, "b"},       {{2, 0, 2}, 2, ""},
+                                                        {{10, 4.4f, 0}, 0.5f, "c"}, {{11.6f, 2, 0}, 0.5f, ""},
+                                                        {{0, 0, 0}, 1, "b"},        {{0, 0, 0}, 20000, "bcs"}};
   for (const auto& [center, radius, names] : cases) EXPECT_EQ(Names(Physics::OverlapSphere(center, radius)), names);
   EXPECT_EQ(Names(Physics::OverlapBox({2, 0, 2}, {4, 1, 0.5f}, EulerRotation({0, 45, 0}))), "");
   EXPECT_EQ(Names(Physics::OverlapBox({2, 0, 2}, {4, 1, 0.5f}, EulerRotation({0, -45, 0}))), "b");

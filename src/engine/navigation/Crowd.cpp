@@ -29,6 +29,7 @@ Vec3 ToVec(const float* values) { return glm::make_vec3(values); }
 void Store(Vec3 value, float* values) { std::copy_n(&value.x, 3, values); }
 
 bool NeedsRoute(const Walker& walker) {
+  if (walker.mayBeAstray) return true;
   if (!walker.destination || !walker.routedTo) return walker.destination != walker.routedTo;
   const bool far = GroundDistance(walker.position, *walker.destination) > farDistance + walker.stoppingDistance;
   return GroundDistance(*walker.destination, *walker.routedTo) > (far ? rerouteDistance : 0);
@@ -99,6 +100,7 @@ bool Crowd::Place(Walker& walker) {
 void Crowd::Route(Walker& walker) {
   dtCrowdAgent& agent = AgentOf(walker);
   walker.routedTo = walker.destination;
+  walker.mayBeAstray = false;
   const auto goal = walker.destination ? mesh_.Nearest(*walker.destination) : std::nullopt;
   if (!goal) {
     agent.corridor.reset(agent.corridor.getFirstPoly(), agent.npos);
@@ -145,6 +147,8 @@ void Crowd::GiveOrders(Walker& walker, float seconds) {
   walker.pace = walks ? std::max(walker.speed, 0.0f) : 0;
   walker.slipSeconds = std::max(walker.slipSeconds - seconds, 0.0f);
 
+  walker.polygon = agent.corridor.getFirstPoly();
+
   agent.params.radius = std::max(walker.radius, 0.01f);
   agent.params.collisionQueryRange = agent.params.radius + sightBeyondRadius;
   agent.params.maxSpeed = walker.pace;
@@ -187,6 +191,8 @@ void Crowd::WalkStraight(Walker& walker, float seconds) {
     Store(ToVec(agent.corridor.getPos()), agent.npos);
   }
   Store((position - walker.position) / seconds, agent.vel);
+  // Passing exactly through a vertex can leave the corridor wound round it, leading back.
+  walker.mayBeAstray |= walker.pace > 0 && agent.corridor.getFirstPoly() != walker.polygon;
 }
 
 void Crowd::TakeResult(Walker& walker, float seconds) {

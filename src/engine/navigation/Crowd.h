@@ -24,6 +24,8 @@ struct Walker {
   int slot = -1;
   std::optional<Vec3> placedAt;
   std::optional<Vec3> routedTo;
+  NavMesh::Polygon polygon = 0;  // Where this step began.
+  bool mayBeAstray = false;
   NavPathStatus status = NavPathStatus::Complete;
   float pace = 0;  // The speed of this step; 0 while it stands.
   float heldUpSeconds = 0;

@@ -122,7 +122,8 @@ std::vector<NavMesh::Polygon> NavMesh::StraightRoute(const Place& from, const Pl
   Vec3 wallNormal;
   query_->raycast(from.polygon, &from.point.x, &to.point.x, &anyGround, &reached, &wallNormal.x, crossed.data(), &count,
                   maxRoutePolygons);
-  if (reached < 1 || count == 0 || crossed[count - 1] != to.polygon) return {};
+  // A goal on an edge lies in two polygons, and the ray may end in either.
+  if (reached < 1 || count == maxRoutePolygons) return {};
   return {crossed.begin(), crossed.begin() + count};
 }
 
