@@ -166,7 +166,7 @@ void TemplateBuilder::AddConfiguredComponent(Node& node, const Element& with) {
 
 void TemplateBuilder::ApplyAttribute(Node& node, Component* main, const Attribute& attribute) {
   const std::string& name = attribute.name;
-  if (name == "name" || name == "component" || SetNodeAttribute(node, name, attribute.value)) return;
+  if (name == "name" || name == "part" || name == "component" || SetNodeAttribute(node, name, attribute.value)) return;
   if (name == "enabled" && main) return main->SetEnabled(Parsed<bool>(attribute.value));
   if (name == "bind" || name == "key") {
     for (const std::string& link : Words(attribute.value)) {

@@ -70,7 +70,7 @@ bool Holds(std::string_view condition) { return !condition.empty() && condition 
 
 Element* FindByName(Element& element, std::string_view name) {
   for (Element& child : element.children) {
-    if (child.NodeName() == name) return &child;
+    if (child.NodeName() == name || child.Value("part") == name) return &child;
   }
   for (Element& child : element.children) {
     if (Element* found = FindByName(child, name)) return found;
@@ -84,7 +84,7 @@ void Amend(Element& root, Element amendment) {
   for (const std::string& name : Split(amendment.Take("path"), '/')) {
     if (!(target = FindByName(*target, name))) amendment.source.Fail(fmt::format("no element is named \"{}\"", name));
   }
-  target->Merge({"name", target->NodeName(), amendment.source});
+  if (target->Value("part").empty()) target->Merge({"name", target->NodeName(), amendment.source});
   for (const Attribute& attribute : amendment.attributes) target->Merge(attribute);
   std::ranges::move(amendment.children, std::back_inserter(target->children));
 }
@@ -118,7 +118,7 @@ void Element::Merge(const Attribute& attribute) {
 std::string Element::NodeName() const {
   if (!Value("name").empty()) return std::string(Value("name"));
   const std::vector<std::string> links = Words(fmt::format("{} {}", Value("bind"), Value("key")));
-  if (links.empty()) return tag;
+  if (links.empty()) return Value("part").empty() ? tag : std::string(Value("part"));
   const std::string link = links[0].substr(0, links[0].find_first_of("[:"));
   return link.substr(link.find_last_of("./") + 1);
 }

@@ -26,6 +26,7 @@ std::optional<float> Image::ContentSize(Axis axis) {
 
 void Image::Draw(Painter& painter, const Look& look) {
   Rect rect = GetBox().LaidRect();
+  painter.DrawSprite(track, rect, {.tint = look.tint, .grey = look.grey});
   if (solid) {
     const Axis axis = fillFrom == FillFrom::Bottom || fillFrom == FillFrom::Top ? kAxisY : kAxisX;
     const float empty = rect.Size()[axis] * (1 - Fill());

@@ -35,11 +35,13 @@ class Image final : public Widget {
   Color color;
   Mode mode = Mode::Stretch;
   FillFrom fillFrom = FillFrom::Left;
+  // Lies behind the sprite whatever the fill: the track of a bar.
+  Sprite track;
   // A plain rectangle of the colour, in place of a sprite.
   bool solid = false;
   bool additive = false;
 
-  GW_FIELDS(sprite_, color, mode, fill_, fillFrom, grey_, solid, additive)
+  GW_FIELDS(sprite_, color, mode, fill_, fillFrom, grey_, track, solid, additive)
 
  private:
   Sprite sprite_;
