@@ -114,6 +114,13 @@ Vec2 TapPoint(Node& node) {
   return aim.point;
 }
 
+// Of several matches, the first that is not covered: screens lie on top of each other and share names.
+Ref<Node> TapTarget(std::string_view path) {
+  const Nodes nodes = Matches(path);
+  const auto free = std::ranges::find_if(nodes, [](const Ref<Node>& node) { return AimAt(*node).obstacle.empty(); });
+  return free != nodes.end() ? *free : nodes.empty() ? nullptr : nodes.front();
+}
+
 void Describe(Node& node, int depth, std::string& out) {
   out += std::string(depth * 2, ' ') + node.name;
   if (const Box* box = Box::Find(node)) {
@@ -178,7 +185,7 @@ testing::AssertionResult UiTest::Shows(std::string_view text, std::string_view p
 }
 
 testing::AssertionResult UiTest::CanTap(std::string_view path) {
-  const Ref<Node> node = FindNode(path);
+  const Ref<Node> node = TapTarget(path);
   if (!node) return testing::AssertionFailure() << "no node matches " << path;
   if (const Aim aim = AimAt(*node); !aim.obstacle.empty()) return testing::AssertionFailure() << aim.obstacle;
   const Ref<Control> control = Addressee(*node).GetComponent<Control>();
@@ -186,11 +193,9 @@ testing::AssertionResult UiTest::CanTap(std::string_view path) {
   return testing::AssertionResult(responds) << node->Path() << (responds ? " is free" : " does not respond");
 }
 
-// Of several matches, the first that is not covered: screens lie on top of each other and share names.
 void UiTest::Tap(std::string_view path) {
-  const Nodes shown = AllShown(path);
-  const auto free = std::ranges::find_if(shown, [](const Ref<Node>& node) { return AimAt(*node).obstacle.empty(); });
-  Tap(free == shown.end() ? NodeAt(path) : *free);
+  const Ref<Node> node = TapTarget(path);
+  Tap(node ? node : NodeAt(path));
 }
 
 void UiTest::Tap(const Ref<Node>& node) { TapAt(TapPoint(*node)); }
@@ -214,10 +219,10 @@ void UiTest::Type(std::string_view path, std::string_view text) {
 
 void UiTest::Drag(std::string_view path, Vec2 by) {
   const Vec2 from = CenterOf(path);
-  Drag(from, from + by);
+  DragBetween(from, from + by);
 }
 
-void UiTest::Drag(Vec2 from, Vec2 to) {
+void UiTest::DragBetween(Vec2 from, Vec2 to) {
   constexpr int moves = 4, restingFrames = 10;
   Canvases::Instance().LayOut();
   PointerDown(from);

@@ -50,7 +50,7 @@ class UiTest : public EngineTest {
   void Type(std::string_view path, std::string_view text);
   // The pointer comes to rest before it lets go.
   void Drag(std::string_view path, Vec2 by);
-  void Drag(Vec2 from, Vec2 to);
+  void DragBetween(Vec2 from, Vec2 to);
   void PressBack() { PressKey(DisplayEvent::kEscape); }
   void PressKey(int key);
   void TurnWheel(Vec2 point, float notches);

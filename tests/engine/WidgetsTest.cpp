@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Strings.h"
+#include "engine/core/Wait.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/PointerListener.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/WorldFollower.h"
+#include "tests/support/UiTest.h"
+
+namespace gw {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetsTest : public UiTest {
+ protected:
+  // Every button then notes its name when it is tapped.
+  Ref<Node> Show(std::string_view xml) {
+    const Ref<Node> canvas = Build(fmt::format("<Canvas>{}</Canvas>", xml));
+    for (const Ref<Button>& button : canvas->GetComponentsInChildren<Button>(Node::Search::All)) {
+      button->AddListener([this, name = button->GetNode().name] { heard.push_back(name); });
+    }
+    Step();
+    return canvas;
+  }
+  std::string Heard() { return Join(std::exchange(heard, {}), " "); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(WidgetsTest, ATapGoesToTheTopmostBoxThatTakesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Button name="B" size="50"/>)", "B"},
+      {R"(<Image solid="true" size="fill"/>)", "A"},
+      {R"(<Node blocks="true"/>)", ""},
+      {R"(<Button name="B" size="50"><Node blocks="true"/></Button>)", ""},
+      {R"(<Button name="B" size="50" interactable="false"/>)", ""},
+      {R"(<Button name="B" size="50" enabled="false"/>)", ""},
+      {R"(<Button name="B" size="50" active="false"/>)", "A"},
+      {R"(<Button name="B" size="50" scale="0"/>)", "A"},
+      {R"(<Node ignoresInput="true"><Button name="B" size="50"/></Node>)", "A"},
+      {R"(<Node size="50" offset="100 0" clip="true"><Button name="B" size="500"/></Node>)", "A"},
+      {R"(<Node rotation="0 0 90"><Button name="B" size="20 400" anchor="center" offset="0 150"/></Node>)", "B"},
+      {R"(<Canvas order="-1"><Button name="B" size="50"/></Canvas>)", "A"},
+      {R"(<Canvas order="1"><Button name="B" size="50"/></Canvas><Node blocks="true"/>)", "B"},
+  };
+  for (const auto& [xml, tapped] : cases) {
+    const Ref<Node> canvas = Show(fmt::format(R"(<Button name="A" size="100"/>{})", xml));
+    TapAt({0, 0});
+    EXPECT_EQ(Heard(), tapped) << xml;
+    canvas->DestroyNow();
+  }
+}
+
+TEST_F(WidgetsTest, APressThatEndsElsewhereIsNoTapAndTheWorldKnowsWhatIsFree) {
+  Show(R"(<Button name="A" size="100"/>)");
+  PointerDown({0, 0});
+  EXPECT_TRUE(Input::IsPointerOverWidget());
+  EXPECT_TRUE(Input::WasPointerPressed());
+  PointerUp({300, 0});
+  EXPECT_FALSE(Input::IsPointerOverWidget());
+  EXPECT_FALSE(Input::WasPointerPressed());
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(WidgetsTest, TheHarnessSaysWhatCoversAButton) {
+  Show(R"(<Button name="A" size="100"/><Node name="Mask" blocks="true"/>)");
+  EXPECT_THAT([&] { Tap("A"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Canvas/Mask")));
+}
+
+TEST_F(WidgetsTest, AListenerMayReplaceItselfOrDestroyItsButtonWhichEndsItsCoroutine) {
+  Show(R"(<Node name="A" size="100"/>)");
+  const Ref<Button> button = NodeAt("A")->AddComponent<Button>();
+  button->SetListener([&, word = std::string("a word too long to lie inside the closure")]() -> Task<> {
+    button->SetListener([&]() -> Task<> {
+      button->GetNode().DestroyNow();
+      heard.emplace_back("destroyed");
+      co_await NextFrame();
+      heard.emplace_back("too late");
+    });
+    co_await NextFrame();
+    heard.push_back(word.substr(2, 4));
+  });
+  Tap("A");
+  Tap("A");
+  EXPECT_EQ(Heard(), "word destroyed");
+}
+
+TEST_F(WidgetsTest, TogglesReportChangesOnlyAndTheOldOneFirst) {
+  const Ref<Node> canvas = Show(R"(<TabRow><Tab name="A" isOn="true"/><Tab name="B"/></TabRow>)");
+  for (const Ref<Toggle>& toggle : Get<ToggleGroup>("Tabs")->Toggles()) {
+    toggle->SetListener([this, toggle](bool isOn) {
+      heard.push_back(toggle->GetNode().name + (isOn ? "+" : "-"));
+      if (isOn) toggle->SetOn(true);
+    });
+  }
+  Tap("A");
+  EXPECT_EQ(Heard(), "");
+  Tap("B");
+  EXPECT_EQ(Heard(), "A- B+");
+  EXPECT_TRUE(IsShown("B/On"));
+  EXPECT_FALSE(IsShown("A/On"));
+
+  canvas->SetActive(false);
+  Get<Toggle>("A")->SetOn(true);
+  Get<Toggle>("A")->SetOn(false);
+  Get<Toggle>("B")->SetOnSilently(true);
+  EXPECT_EQ(Heard(), "B- A+ A-");
+}
+
+TEST_F(WidgetsTest, ASliderFollowsThePointerWithinItsRange) {
+  Show(R"(<Slider size="400 60" padding="0" max="10" wholeNumbers="true"/>)");
+  const Ref<Slider> slider = Get<Slider>("Slider");
+  slider->SetListener([this](float value) { heard.push_back(FormatFloat(value)); });
+  TapAt({85, 0});
+  slider->SetValue(7);
+  EXPECT_NEAR(CenterOf("Handle").x, 80, 0.01);
+  slider->SetValue(99);
+  slider->SetValue(NAN);
+  EXPECT_EQ(Heard(), "7 10 0");
+  DragBetween({0, 0}, {900, 300});
+  EXPECT_EQ(slider->Value(), 10);
+}
+
+constexpr char kList[] = R"(
+  <ScrollList size="400 300" gap="0"><At path="Content" padding="0"/><Button name="R{i}" height="100" repeat="10"/></ScrollList>)";
+
+TEST_F(WidgetsTest, ADragScrollsAListInsteadOfTappingItsRow) {
+  Show(kList);
+  const Ref<ScrollView> list = Get<ScrollView>("Scroll");
+  Vec2 reported;
+  list->SetListener([&](Vec2 position) { reported = position; });
+  Drag("R2", {0, 150});
+  EXPECT_NEAR(reported.y, 150, 1);
+  EXPECT_EQ(Heard(), "");
+  TurnWheel({0, 0}, -50);
+  EXPECT_EQ(list->Content()->LocalPosition(), Vec3(0, 700, 0));
+  EXPECT_EQ(Input::Wheel(), 0);
+  Tap("R1");
+  EXPECT_EQ(Heard(), "R1");
+}
+
+TEST_F(WidgetsTest, AListKeepsItsPositionWhenItIsRefilledFramesLater) {
+  Show(kList);
+  const Ref<ScrollView> list = Get<ScrollView>("Scroll");
+  list->Content()->SetLocalPosition({0, 400, 0});
+  Step();
+  list->Content()->DestroyChildren();
+  Step(2);
+  EXPECT_EQ(list->Position().y, 0);
+  Build(R"(<Node height="1000"/>)", list->Content());
+  Step();
+  EXPECT_EQ(list->Position().y, 400);
+}
+
+TEST_F(WidgetsTest, AListenerForDragsKeepsThemFromTheList) {
+  Show(kList);
+  const Ref<PointerListener> listener = NodeAt("R1")->AddComponent<PointerListener>();
+  Vec2 moved;
+  listener->onDrag.Add([&](const PointerEvent& event) { moved += event.delta; });
+  listener->onUp.Add([&](const PointerEvent&) { heard.emplace_back("up"); });
+  Drag("R1", {0, 40});
+  EXPECT_NEAR(moved.y, 40, 0.01);
+  EXPECT_EQ(Heard(), "up");
+  EXPECT_EQ(Get<ScrollView>("Scroll")->Position().y, 0);
+}
+
+TEST_F(WidgetsTest, AFieldTakesComposedAndPastedTextUpToItsLimit) {
+  using enum DisplayEvent::Kind;
+  Show(R"(<Column><Field name="Name" limit="4" placeholder="名字"/><Field name="Secret" password="true"/></Column>)");
+  const Ref<InputField> name = Get<InputField>("Name");
+  Tap("Name");
+  Send({.kind = Composition, .text = "yong"});
+  EXPECT_THAT(Texts(), ElementsAre("yong"));
+  EXPECT_EQ(name->GetText(), "");
+  Send({.kind = Text, .text = "勇\n者无畏惧"});
+  PressKey(DisplayEvent::kBackspace);
+  EXPECT_EQ(name->GetText(), "勇者无");
+
+  PressKey(DisplayEvent::kTab);
+  Send({.kind = Text, .text = "密a"});
+  EXPECT_EQ(TextOf("Secret"), "●●");
+  Type("Name", "<b>");
+  EXPECT_EQ(TextOf("Name"), "<b>");
+
+  Tap("Secret");
+  NodeAt("Secret")->SetActive(false);
+  Send({.kind = Key, .key = DisplayEvent::kEscape});
+  EXPECT_TRUE(Input::WasBackPressed());
+}
+
+TEST_F(WidgetsTest, ADropdownOpensOverWhatFollowsIt) {
+  Show(R"(<Column><Dropdown options="低;中;高"/><Button name="Below" size="400"/></Column>)");
+  int chosen = -1;
+  Get<Dropdown>("Dropdown")->SetListener([&](int index) { chosen = index; });
+  Tap("Dropdown");
+  EXPECT_FALSE(CanTap("Below"));
+  Tap("Options/高");
+  EXPECT_EQ(chosen, 2);
+  EXPECT_THAT(Texts(), ElementsAre("高"));
+}
+
+TEST_F(WidgetsTest, AFollowerStaysOverItsTarget) {
+  const Ref<Node> world = Build(R"(<Node><Camera/><Node name="Unit"/></Node>)");
+  Show(R"(<Node size="300" anchor="top-left"><WorldFollower name="Bar" size="80 10" worldOffset="0 0 2"/></Node>)");
+  Get<WorldFollower>("Bar")->Follow(world->Find("Unit"));
+  world->Find("Unit")->SetPosition({5, 0, 1});
+  Step();
+  const Vec2 expected = Canvas::FromScreen(Camera::Main()->WorldToScreen({5, 0, 3}));
+  EXPECT_LT(glm::distance(CenterOf("Bar"), expected), 0.01);
+}
+
+}  // namespace
+}  // namespace gw
