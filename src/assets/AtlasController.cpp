@@ -36,7 +36,8 @@ Sprite AtlasController::GetItemSprite(int itemId) {
 }
 
 Sprite AtlasController::GetPortraitSprite(int portraitId) {
-  return GetSprite(AtlasType::PlayerHeadIcon, Config().PortraitDict.At(portraitId)->Icon + "_head");
+  const auto portrait = Config().PortraitDict.Find(portraitId);
+  return portrait ? GetSprite(AtlasType::PlayerHeadIcon, portrait->Icon + "_head") : Sprite();
 }
 
 Sprite AtlasController::GetCampIcon(int type) {

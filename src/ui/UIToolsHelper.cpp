@@ -104,10 +104,11 @@ void UIToolsHelper::ShowPrsRes(const Ref<Node>& rewardObj, std::string_view rewa
   if (kind == RewardKind::UniqueItem) SetGoActive(keys->Get<Node>("yijingqu"), count == 0);
 }
 
-void UIToolsHelper::ShowRewards(const Ref<Node>& list, const Ref<Node>& cell, std::string_view award) {
+void UIToolsHelper::ShowRewards(const Ref<Node>& list, const Ref<Node>& cell, std::string_view award,
+                                bool addBorderImg) {
   list->DestroyChildren();
   for (const std::string& entry : Split(award, '|')) {
-    if (!entry.empty() && entry != "0") ShowPrsRes(cell->Clone({list}), entry, true);
+    if (!entry.empty() && entry != "0") ShowPrsRes(cell->Clone({list}), entry, addBorderImg);
   }
 }
 

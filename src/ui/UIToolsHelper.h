@@ -50,7 +50,8 @@ class UIToolsHelper {
   // Fills a reward cell (the piece `RewardCell`) from one "type:id:count" entry of an award string.
   static void ShowPrsRes(const Ref<Node>& rewardObj, std::string_view reward, bool addBorderImg);
   // Replaces the children of `list` by a copy of `cell` for each entry of an award string.
-  static void ShowRewards(const Ref<Node>& list, const Ref<Node>& cell, std::string_view award);
+  static void ShowRewards(const Ref<Node>& list, const Ref<Node>& cell, std::string_view award,
+                          bool addBorderImg = true);
   // Makes a tap on `obj` open the details of an item, or of the owned piece of equipment `equipId` if that is not 0.
   static void SetItemDescClick(const Ref<Node>& obj, int itemId, int itemCount, int64_t equipId = 0);
 
