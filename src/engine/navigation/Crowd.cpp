@@ -191,8 +191,8 @@ void Crowd::WalkStraight(Walker& walker, float seconds) {
     Store(ToVec(agent.corridor.getPos()), agent.npos);
   }
   Store((position - walker.position) / seconds, agent.vel);
-  // Passing exactly through a vertex can leave the corridor wound round it, leading back.
-  walker.mayBeAstray |= walker.pace > 0 && agent.corridor.getFirstPoly() != walker.polygon;
+  // Standing on a vertex, or passing exactly through one, can leave the corridor wound round it, leading back.
+  walker.mayBeAstray |= agent.corridor.getFirstPoly() != walker.polygon;
 }
 
 void Crowd::TakeResult(Walker& walker, float seconds) {
