@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Node.h"
 
 namespace gw {
@@ -11,7 +12,7 @@ class AniToEvent : public Component {
   OptionalRef<Node> uiPos;         // above the head
   OptionalRef<Node> attackPoint;
   std::vector<Ref<Node>> fiveHeadAtkPos;
-  std::vector<std::string> atkClips, dieClips, spawnClips, clickHeroClips, dragHeroClips;
+  std::vector<AudioClip> atkClips, dieClips, spawnClips, clickHeroClips, dragHeroClips;
   GW_FIELDS(attackPrefab, uiPos, attackPoint, fiveHeadAtkPos, atkClips, dieClips, spawnClips, clickHeroClips,
             dragHeroClips)
 };

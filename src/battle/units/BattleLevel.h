@@ -6,7 +6,7 @@
 #include "config/Kinds.h"
 #include "config/PropType.h"
 #include "config/Row.h"
-#include "engine/core/Task.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
 namespace gw {
@@ -85,8 +85,9 @@ class BattleLevel : public Component {
   bool IsWorldBoss() const { return battleWanfa == BattleType::CirculateBoss; }
 
   // A hero's followers. Each task ends with the unit registered, or with nothing when it did not come about.
-  // A soldier of the squad walks to the follow point `callIndex`.
-  Task<Ref<SoldierUnitC>> SpawnSquadSoldier(Vec3 spawnPos, int soldierId, int heroId, int callIndex, BattleTeam team);
+  // A soldier of the squad walks to the follow point `callIndex`; `action` runs when it has been placed.
+  Task<Ref<SoldierUnitC>> SpawnSquadSoldier(Vec3 spawnPos, int soldierId, int heroId, int callIndex, BattleTeam team,
+                                            Callback<SoldierUnitC&> action = {});
   Task<Ref<SoldierUnitC>> SkillCallUnit(int soldierId, int heroId, Vec3 callPos, int buffID, float inheritPropPer,
                                         BattleTeam team);
   Task<Ref<HeroUnitC>> SpawnCopyHero(Ref<HeroUnitC> realHero, Row<cfg::Buff> buffDb, Vec3 callPos, int callIndex);

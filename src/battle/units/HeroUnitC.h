@@ -66,6 +66,7 @@ class HeroUnitC : public UnitC {
   void HeroUpdateRefreshProp();
   void SetCopyHeroData();
   void LearnHeroSkills();
+  void LearnCopySkills();
   void FollowSource();
   void WalkToDestination();
   void CountCopyDeath();

@@ -39,7 +39,6 @@ class SoldierUnitC : public UnitC {
   void Act() override;
   void OnIdleOrMoveState() override;
   int MovePriority() const override { return 10; }
-  bool IsRetreating() const override { return isInReturnSpawn; }
   void RollRevival() override;
 
   void SetBaseProp(const PropDic& troop);

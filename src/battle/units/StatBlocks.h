@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "battle/effects/HitProcs.h"
 #include "battle/units/UnitKinds.h"
 #include "config/Row.h"
 #include "engine/core/OrderedMap.h"
@@ -49,25 +50,6 @@ struct TroopAddAttribute {
   int jianshefanghu = 0;                // less splash damage
   int allHpUp = 0, allAtkUp = 0, allDefUp = 0;
   int hpRecover = 0;  // hp a second
-};
-
-// A special strike that a unit's bullets carry.
-struct effectBuff {
-  int skillBase = 0;    // flat damage; below 1 there is no strike
-  int skillFactor = 0;  // percent of the attacker's Ap
-  Elementala magicSys = Elementala::Normal;
-  // The slow of an ice strike: its chance, BuffType, seconds and amount.
-  int hitPercent = 0, buffId = 0, dur = 0, buffBase1 = 0;
-
-  bool operator==(const effectBuff&) const = default;
-};
-
-// A timed status that a unit's bullets may inflict.
-struct BuffInfo {
-  int buffid = 0;
-  int buffDuration = 0;  // seconds
-  int buffPercent = 0;
-  int buffValue = 0, buffValue2 = 0;
 };
 
 // Further casts of a skill, and the percent of its damage that every cast deals.

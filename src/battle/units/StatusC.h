@@ -9,6 +9,7 @@
 #include "battle/units/Popups.h"
 #include "battle/units/StatBlocks.h"
 #include "config/PropType.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -21,6 +22,7 @@ class AniToEvent;
 class AudioSource;
 class BuffManager;
 class Building;
+class BulletStatusC;
 class NavAgent;
 class StatusC;
 class UnitC;
@@ -58,6 +60,9 @@ class StatusC : public Component {
   // None for a tower.
   const Ref<UnitC>& Unit() const { return unitC_; }
 
+  // Also tags its node, and shows the mark of that side at its feet.
+  void SetTeam(BattleTeam team);
+
   // Stats (StatusC.cpp).
   int curHp() const { return curHp_; }
   // Callers clamp.
@@ -65,12 +70,6 @@ class StatusC : public Component {
   // Works the totals out again and keeps the share of hp. `isCalcEquip` rebuilds them from the base and buff blocks;
   // without it the percentages apply on top of the totals as they are. `calUp` forces the growth step.
   void CalculateStatus(bool calUp, bool isCalcEquip);
-  // A change to the totals that survives their rebuilds, as the buff engine's must: AddToTotal(&BaseHData::Def, 5).
-  template <class Number>
-  void AddToTotal(Number BaseHData::* stat, std::type_identity_t<Number> amount) {
-    totalHData.*stat += amount;
-    ledger_.*stat += amount;
-  }
 
   // Damage (StatusCDamage.cpp, StatusCReduceHp.cpp); all are called on the target.
   // The whole road of a hit, with dodge, block, reflection and life steal. Gives whether it was a crit.
@@ -88,8 +87,6 @@ class StatusC : public Component {
   void GrantShield(int points);
   void TakeBackShield(int points);
   void ClearShield();
-  // Grants or takes back the defence of `shieldToAddDef`, unless that is done already.
-  void SetShieldDefence(bool isGranted);
   void ShowHealthBar(float hpValue);
   void UpdateHpShow();
 
@@ -115,7 +112,7 @@ class StatusC : public Component {
   Ref<Node> attackPoint() const;
   void Pop(std::string text, const PopupStyle& style) const;
   // Plays one of the clips, picked at random.
-  void PlayOneOf(const std::vector<std::string>& clips) const;
+  void PlayOneOf(const std::vector<AudioClip>& clips) const;
   void PlaySpawnAudio() const { PlayOneOf(spawnClips); }
   // Takes over a model's anchors, bullet and sounds.
   void UseModel(const AniToEvent& model);
@@ -174,7 +171,7 @@ class StatusC : public Component {
   OptionalRef<Node> ChooseRed, ChooseGreen;
   Ref<Node> missEffectObj;
   std::vector<Ref<Node>> fiveHeadAtkPos;
-  std::vector<std::string> atkClips, dieClips, spawnClips, clickHeroClips, dragHeroClips;
+  std::vector<AudioClip> atkClips, dieClips, spawnClips, clickHeroClips, dragHeroClips;
 
   GW_FIELDS(isfly, isBoss, isBuild, isOutGameUnit, summonType, magicUpList, levelUpPower, guangsujian, shuaixin, zhanfa,
             yilingkexing, yiruoshengqiang, shougezhe, cikexintiao, xingzhe, tanshegongji, diYuZhiLu, tulongzhe,
@@ -217,25 +214,28 @@ class StatusC : public Component {
 
   int AdjustForAttacker(int amount, const Blow& blow) const;
   int AbsorbWithShield(int amount);
-  void AddAttackerExtras(StatusC& attacker, int amount, bool isHurt, const PopupStyle& style);
+  void TakeExtraDamage(float factor, int amount, Color color);
+  bool IsSlowerThan(const StatusC& attacker) const;
+  float HeldBuffFactor(const StatusC& attacker) const;
   void RollGoldForHit(const StatusC& attacker);
   Task<> ShowGoldEffect(std::shared_ptr<BuffData> buff);
   void PayForKill(const StatusC& attacker);
   void FireHitTriggers(const Blow& blow);
 
   void RaiseHp(int amount);
-  void SetShield(int points);
+  void SetShield(int points, int remainder);
   void HealWhileShielded();
   void Regenerate();
   void Death(StatusC* attacker, Ref<Node> hitSelfObj);
 
-  Ref<Node> Shoot(Ref<Node> bulletTemplate, Vec3 from) const;
+  Ref<BulletStatusC> Shoot(Ref<Node> bulletTemplate, Vec3 from) const;
   Task<> SendWave(Ref<Node> followTarget);
 
-  void StartStatus(TimedStatus status);
   Task<> RunStatus(TimedStatus status);
   Task<> OnDownMove(Ref<Node> effectTemplate, int amount);
   Task<> ShrinkBack();
+  TimedStatus Shape(BuffType type, StatusC& caster, float dur, int amount, int amount2, float dafashiUp) const;
+  void BeginStatus(const TimedStatus& status);
   bool IsImmuneTo(BuffType status, const StatusC& caster) const;
   bool& MarkOf(BuffType status);
   Ref<Node> ShowStatusEffect(BuffType status, Ref<Node> effectTemplate);
@@ -244,8 +244,7 @@ class StatusC : public Component {
   OptionalRef<Node> attackPoint_;
   int curHp_ = 0;
   float hpFactor_ = 1;
-  BaseHData ledger_{.AtkCd = 0};  // the sum of AddToTotal
-  int shieldRemainder_ = 0;       // what rounding has kept out of m_huDunHp
+  int shieldRemainder_ = 0;  // what rounding has kept out of m_huDunHp
 
   // By the attacker's onlyId: who has landed a first hit, and the stacks of repeated hits.
   std::unordered_set<int> feifanAtkList_;

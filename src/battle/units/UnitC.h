@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/units/UnitKinds.h"
+#include "config/PropType.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
@@ -132,7 +133,6 @@ class UnitC : public Component {
   virtual void Act() = 0;
   virtual void OnIdleOrMoveState() = 0;
   virtual int MovePriority() const = 0;
-  virtual bool IsRetreating() const { return false; }
   virtual void InitUnitHealthBarAfter() {}
   virtual void RollRevival() {}
 
@@ -147,9 +147,15 @@ class UnitC : public Component {
   void CheckCanMoveToPosition(Vec3 position);
   // Null when it is absent or disabled.
   NavAgent* ActiveAgent() const;
-  void RegainEachSecond(float hp);
+  // Regains the hp that this research gives.
+  void RegainEachSecond(SciAttType research);
+  void LogMissingRow() const;
   // From table columns: hundredths of a unit, and tenths of a second.
   void SetRanges(float range, float warn, float move, float atkCd);
+  // How far followers may stray from their hero, in hundredths of a unit.
+  static float LeashLength();
+  // Adds "|id" for each id above 0.
+  static void AppendSkills(std::string& skills, const std::vector<int>& ids);
   // Joins the extras that are not empty to `skills`, and fills the skill slots.
   void LearnSkills(std::string skills, std::initializer_list<std::string_view> extras);
 
@@ -174,7 +180,7 @@ class UnitC : public Component {
   void CheckCanMoveToPositionBySelfDis();
 
   std::string_view AnimNameOf(UnitState state) const;
-  void StartAnim(std::string_view name, bool isLoop, UnitState state);
+  void StartAnim(std::string_view name, UnitState state);
   Task<> SetDeadDispose(float seconds);
 
   UnitState unitState_ = UnitState::Idle;
