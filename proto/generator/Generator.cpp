@@ -40,7 +40,8 @@ std::string ElementType(const FieldDescriptor& field) {
     case FieldDescriptor::TYPE_INT64: return "int64_t";
     case FieldDescriptor::TYPE_FLOAT: return "float";
     case FieldDescriptor::TYPE_BOOL: return "bool";
-    case FieldDescriptor::TYPE_STRING: return "std::string";
+    case FieldDescriptor::TYPE_STRING:
+    case FieldDescriptor::TYPE_BYTES: return "std::string";
     case FieldDescriptor::TYPE_ENUM: return Scoped(field.enum_type()->full_name());
     case FieldDescriptor::TYPE_MESSAGE: return Scoped(field.message_type()->full_name());
     default: throw std::runtime_error(field.full_name() + " has a type that is not supported");

@@ -1,0 +1,48 @@
+#include "server/Feature.h"
+
+#include <fmt/format.h>
+
+#include "server/Registry.h"
+
+namespace gw::server {
+
+Registry& Registry::Instance() {
+  static Registry registry;
+  return registry;
+}
+
+Feature& Feature::Add(uint16_t opcode, Handler handler) {
+  if (!Registry::Instance().handlers.emplace(opcode, std::move(handler)).second) {
+    throw std::logic_error(fmt::format("two features handle opcode {}", opcode));
+  }
+  return *this;
+}
+
+Feature& Feature::HandleAward(ConfigGetAward type, AwardHandler handler) {
+  if (!Registry::Instance().awards.emplace(type, handler).second) {
+    throw std::logic_error(fmt::format("two features handle award type {}", static_cast<int>(type)));
+  }
+  return *this;
+}
+
+Feature& Feature::OnRoleCreated(Hook hook) {
+  Registry::Instance().roleCreated.push_back(hook);
+  return *this;
+}
+
+Feature& Feature::OnNewDay(Hook hook) {
+  Registry::Instance().newDay.push_back(hook);
+  return *this;
+}
+
+Feature& Feature::OnSync(Hook hook) {
+  Registry::Instance().sync.push_back(hook);
+  return *this;
+}
+
+Feature& Feature::OnPrepare(PrepareHook hook) {
+  Registry::Instance().prepare.push_back(hook);
+  return *this;
+}
+
+}  // namespace gw::server

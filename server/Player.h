@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <span>
+
+#include "config/Award.h"
+#include "config/ConfigManager.h"
+#include "config/OneEventId.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "proto/ErrorCode.h"
+#include "proto/Protocol.pb.h"
+#include "server/Account.pb.h"
+#include "server/Calendar.h"
+#include "server/Feature.h"
+#include "server/Refusal.h"
+
+namespace gw::server {
+
+class AccountStore;
+
+// Items that live in the base record, beside kGoldItemId and kPlayerExpItemId.
+inline constexpr int kCrystalItemId = 11;
+inline constexpr int kEnergyItemId = 13;
+inline constexpr int kResearchPointsItemId = 14;
+inline constexpr int kPassExpItemId = 19;
+
+enum class Lasts { Forever, Today };
+
+// One role for the time of one request: all that a handler needs. The handler changes `account` freely; it is stored
+// when the handler returns, and forgotten when it throws. What these functions cannot do, they refuse with a text.
+// References to heroes, bag entries and one-event records stay valid throughout.
+class Player {
+ public:
+  Player(Account stored, const ConfigManager& tables, Calendar clock, std::mt19937& random, AccountStore& store);
+  Player(const Player&) = delete;
+
+  Account account;
+  pb::PlayerBaseDataServer& base;
+  const ConfigManager& tables;
+  const Calendar clock;
+  std::mt19937& random;
+
+  // From `min` to `max`, both included.
+  int Roll(int min, int max);
+  // A row of the `configuration` table.
+  const cfg::configuration& Setting(int id) const { return *tables.ConfigurationDict.At(id); }
+  std::vector<Account> OtherAccounts() const;
+
+  // Costs and rewards. Currencies count as items.
+  int Stock(int itemId) const;
+  void Charge(int itemId, int64_t count);
+  // "id:count|id:count", or "0".
+  void Charge(std::string_view costs);
+  // Equipment arrives piece by piece, and player experience raises the level.
+  void Grant(int itemId, int count);
+  // An award string. Skills and troops exist on the client only, and are passed over.
+  void Grant(std::string_view awards);
+  // Adds the energy that has come back since it was last counted.
+  void RegainEnergy();
+
+  // The bag. An entry whose count is set to 0 is removed.
+  pb::PlayerItemData& Item(int64_t uid);
+  pb::PlayerItemData& GrantEquipment(int itemId);
+
+  pb::PlayerHeroData* FindHero(int heroId);
+  pb::PlayerHeroData& Hero(int heroId);
+  // False when the hero was owned already and its fragments were given instead.
+  bool GrantHero(int heroId);
+  // A hero as it is when first gained.
+  pb::PlayerHeroData NewHero(int heroId) const;
+
+  // A missing record is created with the text "0". The client overwrites these at will: trust the ledger instead.
+  pb::PlayerOneEventDataServer& Event(int oneEventId);
+  std::vector<int> LineUp(FormationType type) const;
+  void SetLineUp(FormationType type, std::span<const int> heroIds);
+  // The oldest mail makes room when the box is full.
+  void SendMail(std::string title, std::string content, std::string awards = "");
+
+  // The ledger: the server's own count of what the player has done, under keys such as "sign-in:3".
+  int TimesDone(std::string_view key) const;
+  void NoteDone(std::string_view key, Lasts lasts = Lasts::Forever, int times = 1);
+  // Notes it and returns true, unless it was done before.
+  bool TryClaim(std::string_view key, Lasts lasts = Lasts::Forever);
+  void Claim(std::string_view key, Lasts lasts = Lasts::Forever) { Require(TryClaim(key, lasts), "奖励已领取"); }
+
+  // A feature's own record, empty at first: any message of a .proto file in features/.
+  template <pb::Record T>
+  T& State() {
+    OpenState& state = states[T::typeName];
+    if (!state.record) {
+      const auto record = std::make_shared<T>(pb::Decode<T>(StoredState(T::typeName)));
+      state = {record, pb::RecordView(*record)};
+    }
+    return *static_cast<T*>(state.record.get());
+  }
+
+  // What the client is taken to know; whatever differs from it in the end is pushed. A handler whose answer carries a
+  // change, or whose client makes the change itself, spares the push by making it here too.
+  pb::PlayerBaseDataServer knownBase;
+  std::map<int64_t, pb::PlayerItemData> knownItems;
+
+  // For the realm, once the handler has returned.
+  std::string PushFrames() const;
+  void Settle();
+
+ private:
+  struct OpenState {
+    std::shared_ptr<void> record;
+    std::optional<pb::RecordView> view;
+  };
+
+  int* Currency(int itemId) const;
+  void GainExperience(int amount);
+  pb::PlayerItemData& AddBagEntry(int itemId);
+  std::string& StoredState(const std::string& type);
+
+  AccountStore& store;
+  std::map<std::string, OpenState> states;
+};
+
+}  // namespace gw::server

@@ -1,0 +1,191 @@
+#include "server/Realm.h"
+
+#include <ctime>
+
+#include "server/Lifecycle.h"
+#include "server/Player.h"
+#include "server/Registry.h"
+#include "server/store/Secrets.h"
+
+namespace gw::server {
+namespace {
+
+constexpr int kMaxNickNameLength = 6;
+
+template <pb::Answer Answer>
+std::string AnswerFrame(const pb::Message& request, Answer answer) {
+  answer.rpcId = request.GetStatus().rpcId;
+  return pb::WriteFrame(answer);
+}
+
+std::string AnswerFrame(pb::Message& answer, const pb::Status& status) {
+  answer.SetStatus(status);
+  return pb::WriteFrame(answer.opcode, pb::Encode(answer.View()));
+}
+
+std::vector<int> VersionNumbers(std::string_view version) {
+  std::vector<int> numbers;
+  for (const std::string& piece : Split(version, '.')) numbers.push_back(TryParseInt(piece).value_or(0));
+  while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
+  return numbers;
+}
+
+bool IsPrintable(std::string_view text) {
+  for (size_t offset = 0; offset < text.size();) {
+    const char32_t character = NextCharacter(text, offset);
+    if (character <= U' ' || character == U'\uFFFD') return false;
+  }
+  return true;
+}
+
+int LocalUtcOffset(time_t now) {
+  tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
+Account EmptyAccount(int64_t userid, const std::string& nickName) {
+  return {.base = pb::PlayerBaseDataServer{.userid = userid, .nickName = nickName}};
+}
+
+}  // namespace
+
+Realm::Realm(const ServerOptions& options)
+    : options(options),
+      tables(std::make_unique<ConfigManager>()),
+      store(options.dataDir, options.cheapPasswordHashes),
+      random(options.seed ? *options.seed : std::random_device()()) {
+  const std::filesystem::path folder = options.contentDir / "tables";
+  if (!tables->LoadFolder(folder)) throw std::runtime_error("cannot load the tables in " + folder.string());
+}
+
+Realm::~Realm() = default;
+
+int64_t Realm::Now() const { return stoppedAt != 0 ? stoppedAt.load() : std::time(nullptr); }
+
+std::string Realm::WebLogin(const Credentials& credentials) {
+  const std::scoped_lock lock(mutex);
+  auto transaction = store.Begin();
+  const std::optional<int64_t> userid = store.Authenticate(credentials);
+  std::string token = userid ? store.IssueToken(*userid) : RandomToken();
+  transaction.Commit();
+  return token;
+}
+
+Reply Realm::Serve(Caller& caller, pb::Message& request) try {
+  const std::scoped_lock lock(mutex);
+  auto transaction = store.Begin();
+  Reply reply = Dispatch(caller, request);
+  transaction.Commit();
+  return reply;
+} catch (const Refusal& refusal) {
+  return Refuse(request, refusal.code, refusal.what());
+} catch (const std::exception& failure) {
+  // Most often the request named a row that no table has.
+  fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
+  return Refuse(request, kRefused, "服务器无法处理该请求");
+}
+
+Reply Realm::Refuse(const pb::Message& request, int code, std::string_view text) {
+  return {AnswerFrame(*pb::Message::Create(request.opcode + 1), {request.GetStatus().rpcId, code, std::string(text)})};
+}
+
+Reply Realm::Dispatch(Caller& caller, pb::Message& request) {
+  if (request.opcode == pb::C2G_LoginGateGame::opcode) return LogIn(caller, request);
+  Require(caller.userid != 0, "请先登录");
+  if (request.opcode == pb::C2G_HeartBeat::opcode) return {AnswerFrame(request, pb::G2C_HeartBeat{})};
+  if (request.opcode == pb::C2G_CreateRole::opcode) return CreateRole(caller, request);
+
+  const auto& handlers = Registry::Instance().handlers;
+  const auto handler = handlers.find(request.opcode);
+  Require(handler != handlers.end(), "该功能暂未开放");
+  Player player = Open(caller.userid);
+  const std::unique_ptr<pb::Message> answer = handler->second.run(player, request);
+  Save(player);
+  return {AnswerFrame(*answer, request.GetStatus()), player.PushFrames(), handler->second.pushes};
+}
+
+Reply Realm::LogIn(Caller& caller, pb::Message& request) {
+  const auto& login = request.As<pb::C2G_LoginGateGame>();
+  caller = {};
+  Require(VersionNumbers(login.version) >= VersionNumbers(options.oldestClientVersion), "当前版本号过低",
+          ErrorCode::ERR_DBException);
+  const auto admission = store.RedeemToken(login.token);
+  Require(admission.has_value(), "账号或密码错误", ErrorCode::ERR_AccountOrPasswordError);
+  caller = {admission->userid, Digest(login.token)};
+
+  std::optional<Account> account = store.Load(caller.userid);
+  if (!account) return Refuse(request, ErrorCode::ERR_NotNickUser, "请先创建角色");
+  Player player = Open(*std::move(account));
+  // A client that reconnects does not reload its shop, so it has to learn of a day change from its next sync.
+  if (!admission->isReconnect) CatchUp(player);
+  Save(player);
+
+  const pb::PlayerPVPBaseData identity{player.base.userid, player.base.nickName, player.base.portrait};
+  const pb::CaptiveData noLord{.playerPVPInfo = pb::PlayerPVPBaseData{}};
+  return {AnswerFrame(request, pb::G2C_LoginGateGame{.playerBase = player.base,
+                                                     .oneEventList = player.account.events,
+                                                     .serverTime = player.clock.now,
+                                                     .playerPvpData = pb::PlayerPVPData{identity, noLord}})};
+}
+
+// Only the name is taken from the request, so that no client can choose its own fortune.
+Reply Realm::CreateRole(const Caller& caller, pb::Message& request) {
+  const std::string& name = request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName;
+  Require(!store.Load(caller.userid), "该账号已有角色", ErrorCode::ERR_AccountAlreadyRegister);
+  Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && IsPrintable(name) && tables->IsPingbizi(name),
+          "该昵称不可用");
+  Require(!store.IsNickNameTaken(name), "该昵称已被使用", ErrorCode::ERR_NickAlreadyRegister);
+
+  Player player = Open(EmptyAccount(caller.userid, name));
+  StartRole(player);
+  Save(player);
+  return {AnswerFrame(request, pb::G2C_CreateRole{.playerBase = player.base, .serverTime = player.clock.now})};
+}
+
+std::string Realm::Edit(int64_t userid, const std::function<void(Player&)>& change) {
+  const std::scoped_lock lock(mutex);
+  auto transaction = store.Begin();
+  Player player = Open(userid);
+  change(player);
+  Save(player);
+  std::string pushes = player.PushFrames();
+  transaction.Commit();
+  return pushes;
+}
+
+int64_t Realm::UseridOf(std::string_view name) {
+  const std::scoped_lock lock(mutex);
+  const std::optional<int64_t> typed = store.FindLogin(name, Credentials::kTyped);
+  return typed ? *typed : store.FindLogin(name, Credentials::kChannel).value_or(0);
+}
+
+int64_t Realm::Prepare(const PreparedAccount& wanted) {
+  const std::scoped_lock lock(mutex);
+  auto transaction = store.Begin();
+  const int64_t userid = store.Authenticate({wanted.name, wanted.password}).value();
+  Player player = Open(EmptyAccount(userid, wanted.nickName));
+  StartRole(player);
+  PrepareRole(player, wanted);
+  Save(player);
+  transaction.Commit();
+  return userid;
+}
+
+Player Realm::Open(Account account) {
+  const int64_t now = Now();
+  return {std::move(account), *tables, {now, options.utcOffset.value_or(LocalUtcOffset(now))}, random, store};
+}
+
+Player Realm::Open(int64_t userid) {
+  std::optional<Account> account = store.Load(userid);
+  Require(account.has_value(), "请先创建角色", ErrorCode::ERR_NotNickUser);
+  return Open(*std::move(account));
+}
+
+void Realm::Save(Player& player) {
+  player.Settle();
+  store.Save(player.account);
+}
+
+}  // namespace gw::server

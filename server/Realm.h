@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <random>
+
+#include "proto/Frame.h"
+#include "server/Feature.h"
+#include "server/PreparedAccount.h"
+#include "server/ServerOptions.h"
+#include "server/store/AccountStore.h"
+
+namespace gw {
+class ConfigManager;
+}
+
+namespace gw::server {
+
+// Who is at the other end of a connection. The userid is 0 before the gate login.
+struct Caller {
+  int64_t userid = 0;
+  std::string tokenDigest;
+};
+
+// The frames that a request gives rise to.
+struct Reply {
+  std::string answer;
+  std::string pushes;
+  Pushes order = Pushes::AfterAnswer;
+};
+
+// The game without its sockets: the tables, the accounts, and one transaction for each request. Any thread may call.
+class Realm {
+ public:
+  explicit Realm(const ServerOptions& options);
+  ~Realm();
+
+  // A gate token. For a wrong password it is one that the gate refuses, since only the gate's text reaches the player.
+  std::string WebLogin(const Credentials& credentials);
+  // Always answers, if only with a refusal.
+  Reply Serve(Caller& caller, pb::Message& request);
+  static Reply Refuse(const pb::Message& request, int code, std::string_view text);
+
+  // Changes a role outside any request, and returns the pushes for its client.
+  std::string Edit(int64_t userid, const std::function<void(Player&)>& change);
+  int64_t UseridOf(std::string_view name);
+  int64_t Prepare(const PreparedAccount& wanted);
+
+  int64_t Now() const;
+  void SetTime(int64_t seconds) { stoppedAt = seconds; }
+
+ private:
+  Reply Dispatch(Caller& caller, pb::Message& request);
+  Reply LogIn(Caller& caller, pb::Message& request);
+  Reply CreateRole(const Caller& caller, pb::Message& request);
+  Player Open(Account account);
+  Player Open(int64_t userid);
+  void Save(Player& player);
+
+  const ServerOptions options;
+  const std::unique_ptr<ConfigManager> tables;
+  std::atomic<int64_t> stoppedAt = 0;
+  std::mutex mutex;
+  AccountStore store;
+  std::mt19937 random;
+};
+
+}  // namespace gw::server

@@ -1,0 +1,71 @@
+// Requests that change the base record and belong to no one feature.
+
+#include "config/Tunables.h"
+#include "server/Player.h"
+#include "server/Registry.h"
+
+namespace gw::server {
+namespace {
+
+constexpr std::string_view kEnergyPurchases = "energy-purchases";
+constexpr std::string_view kSkillPoints = "skill-points";
+
+pb::G2C_GetAwardByConfig GetAward(Player& player, const pb::C2G_GetAwardByConfig& request) {
+  const auto& awards = Registry::Instance().awards;
+  const auto handler = awards.find(static_cast<ConfigGetAward>(request.type));
+  Require(handler != awards.end(), "该功能暂未开放");
+  handler->second(player, request);
+  return {.playerBase = player.base};
+}
+
+// The request repeats the offer that the player agreed to: the energy, and its price.
+void BuyEnergy(Player& player, const pb::C2G_GetAwardByConfig& request) {
+  const cfg::configuration& offer = player.Setting(Tunable::kEnergyPurchase);
+  const std::vector<int> prices = ParseInts(offer.Ids1, '|');
+  const int bought = player.TimesDone(kEnergyPurchases);
+  Require(bought < Count(prices), "今日购买次数已用完");
+  Require(request.awardId == Truncate(offer.Ids) && request.oherID == prices[bought], "价格已变化，请重新登录");
+  player.Charge(kCrystalItemId, prices[bought]);
+  player.Grant(kEnergyItemId, request.awardId);
+  player.NoteDone(kEnergyPurchases, Lasts::Today);
+  // The client saves the same count, unless its connection drops first.
+  player.Event(OneEventId::kEnergyPurchases).eventStr = std::to_string(bought + 1);
+}
+
+// The amounts are added, and a client may only spend.
+pb::G2C_AddGoldOrGem SpendCurrency(Player& player, const pb::C2G_AddGoldOrGem& request) {
+  player.Charge(kGoldItemId, -int64_t{request.goldNum});
+  player.Charge(kCrystalItemId, -int64_t{request.gemNum});
+  return {.playerBase = player.base};
+}
+
+// The amounts are spent. Skill points also come back, for duplicates in draws that only the client knows of.
+pb::G2C_ChangeOtherHuoBi SpendPoints(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
+  Require(request.skillPoint <= player.TimesDone(kSkillPoints), "技能点不足");
+  player.NoteDone(kSkillPoints, Lasts::Forever, Truncate(-static_cast<double>(request.skillPoint)));
+  player.Charge(kEnergyItemId, request.energy);
+  return {.playerBase = player.base};
+}
+
+pb::G2C_ChangeIcon ChangeLooks(Player& player, const pb::C2G_ChangeIcon& request) {
+  const std::vector<std::string> owned = Split(player.Event(OneEventId::kPortraits).eventStr, '|');
+  Require(player.tables.PortraitDict.contains(request.portrait) &&
+              std::ranges::count(owned, std::to_string(request.portrait)) > 0,
+          "尚未拥有该头像");
+  const Row<cfg::Entourage> follower = player.tables.EntourageDict.Find(request.suiChong);
+  Require(request.suiChong == player.base.suiChong || (follower && follower->UnLock <= player.base.pveMaxLevel),
+          "尚未解锁该随从");
+  player.base.portrait = request.portrait;
+  player.base.suiChong = request.suiChong;
+  return {.playerBase = player.base};
+}
+
+const auto feature = Feature()
+                         .Handle(GetAward)
+                         .HandleAward(ConfigGetAward::BuyEnery, BuyEnergy)
+                         .Handle(SpendCurrency)
+                         .Handle(SpendPoints)
+                         .Handle(ChangeLooks);
+
+}  // namespace
+}  // namespace gw::server

@@ -1,0 +1,248 @@
+#include "server/network/GameServer.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <future>
+#include <thread>
+
+#include "proto/Login.pb.h"
+#include "server/Realm.h"
+
+namespace gw::server {
+namespace {
+
+using asio::ip::tcp;
+
+// Long enough for the client to apply the pushes in an earlier frame than the answer.
+constexpr std::chrono::milliseconds kAnswerDelay{100};
+constexpr int kAnswerDelayFrames = 3;
+// A peer that sends without reading is cut off here.
+constexpr size_t kMaxBacklog = 4 << 20;
+constexpr int kLoggedInElsewhere = 2;
+
+struct Connection {
+  explicit Connection(tcp::socket accepted) : socket(std::move(accepted)), timer(socket.get_executor()) {}
+
+  tcp::socket socket;
+  asio::steady_timer timer;
+  std::array<char, 8192> buffer;
+  pb::FrameReader reader;
+  Caller caller;
+  std::string writing;
+  std::string queued;
+  // While an answer is held, later requests wait, so that none overtakes it.
+  std::string heldAnswer;
+  int framesToHold = 0;
+  bool closing = false;
+};
+
+using Link = std::shared_ptr<Connection>;
+
+}  // namespace
+
+class GameServer::Loop {
+ public:
+  Loop(Realm& realm, const ServerOptions& options)
+      : realm(realm), options(options), acceptor(io, {asio::ip::address_v4::loopback(), options.gamePort}) {
+    port = acceptor.local_endpoint().port();
+    Accept();
+    thread = std::thread([this] { io.run(); });
+  }
+
+  ~Loop() {
+    io.stop();
+    thread.join();
+  }
+
+  // Runs the action on the server's thread and waits for it.
+  void Run(std::function<void()> action) {
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(action));
+    std::future<void> done = task->get_future();
+    asio::post(io, [task] { (*task)(); });
+    done.get();
+  }
+
+  void ForEachLink(const std::function<void(const Link&)>& action) {
+    Run([&] { std::ranges::for_each(std::vector(links), action); });
+  }
+
+  void Send(const Link& link, std::string_view bytes) {
+    link->queued += bytes;
+    if (link->queued.size() > kMaxBacklog) return Close(link);
+    if (link->writing.empty()) Flush(link);
+  }
+
+  void Close(const Link& link) {
+    asio::error_code ignored;
+    link->socket.close(ignored);
+    link->timer.cancel();
+    link->closing = true;
+    if (!std::exchange(link->heldAnswer, {}).empty()) --heldAnswers;
+    std::erase(links, link);
+  }
+
+  void Release(const Link& link) {
+    if (link->heldAnswer.empty()) return;
+    Send(link, std::exchange(link->heldAnswer, {}));
+    ServeBuffered(link);
+    --heldAnswers;
+  }
+
+  uint16_t port = 0;
+  std::atomic<int> heldAnswers = 0;
+  bool reachable = true;
+  int requestsUntilDrop = 0;
+  Drop dropTime = Drop::BeforeActing;
+  std::multimap<uint16_t, pb::Status> forcedErrors;
+  std::vector<pb::Frame> log;
+
+ private:
+  void Accept() {
+    acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+      if (!error && reachable) {
+        socket.set_option(tcp::no_delay(true), error);
+        Read(links.emplace_back(std::make_shared<Connection>(std::move(socket))));
+      }
+      Accept();
+    });
+  }
+
+  void Read(const Link& link) {
+    link->socket.async_read_some(asio::buffer(link->buffer), [this, link](asio::error_code error, size_t size) {
+      if (error) return Close(link);
+      link->reader.Append({link->buffer.data(), size});
+      ServeBuffered(link);
+    });
+  }
+
+  void Flush(const Link& link) {
+    link->writing = std::exchange(link->queued, {});
+    if (link->writing.empty()) {
+      if (link->closing) Close(link);
+      return;
+    }
+    asio::async_write(link->socket, asio::buffer(link->writing),
+                      [this, link](asio::error_code error, size_t) { error ? Close(link) : Flush(link); });
+  }
+
+  // Serves the requests that have arrived, then reads on. Bytes that are no request end the connection.
+  void ServeBuffered(const Link& link) try {
+    while (!link->closing && link->heldAnswer.empty()) {
+      const std::optional<pb::Frame> frame = link->reader.Next();
+      if (!frame) return Read(link);
+      Serve(link, *frame);
+    }
+  } catch (const std::exception&) {
+    Close(link);
+  }
+
+  void Serve(const Link& link, const pb::Frame& frame) {
+    const auto request = pb::Message::Decode(frame.opcode, frame.body);
+    if (request->kind != pb::Message::Kind::Request) return Close(link);
+    if (options.keepRequestLog) log.push_back(frame);
+
+    const bool drop = requestsUntilDrop > 0 && --requestsUntilDrop == 0;
+    if (drop && dropTime == Drop::BeforeActing) return Close(link);
+    const Reply reply = Act(link, *request);
+    if (drop) return Close(link);
+
+    if (reply.order == Pushes::AfterAnswer || reply.pushes.empty()) return Send(link, reply.answer + reply.pushes);
+    Send(link, reply.pushes);
+    if (!link->closing) Hold(link, reply.answer);
+  }
+
+  Reply Act(const Link& link, pb::Message& request) {
+    if (const auto forced = forcedErrors.extract(request.opcode)) {
+      return Realm::Refuse(request, forced.mapped().error, forced.mapped().message);
+    }
+    Reply reply = realm.Serve(link->caller, request);
+    if (request.opcode == pb::C2G_LoginGateGame::opcode) DismissOtherLogins(link->caller);
+    return reply;
+  }
+
+  void Hold(const Link& link, const std::string& answer) {
+    link->heldAnswer = answer;
+    link->framesToHold = kAnswerDelayFrames;
+    ++heldAnswers;
+    if (options.delayAnswersByFrames) return;
+    link->timer.expires_after(kAnswerDelay);
+    link->timer.async_wait([this, link](asio::error_code) { Release(link); });
+  }
+
+  // A connection with the same token is the same client's, from before it reconnected.
+  void DismissOtherLogins(const Caller& caller) {
+    if (caller.userid == 0) return;
+    for (const Link& other : std::vector(links)) {
+      if (other->caller.userid != caller.userid || other->caller.tokenDigest == caller.tokenDigest) continue;
+      other->closing = true;
+      Send(other, pb::WriteFrame(pb::G2C_PlayerOffline{.mPlayerOfflineType = kLoggedInElsewhere}));
+    }
+  }
+
+  Realm& realm;
+  const ServerOptions options;
+  asio::io_context io;
+  tcp::acceptor acceptor;
+  std::vector<Link> links;
+  std::thread thread;
+};
+
+GameServer::GameServer(Realm& realm, const ServerOptions& options) : loop(std::make_unique<Loop>(realm, options)) {}
+
+GameServer::~GameServer() = default;
+
+uint16_t GameServer::Port() const { return loop->port; }
+
+void GameServer::Push(int64_t userid, const std::string& frames) {
+  loop->ForEachLink([&](const Link& link) {
+    if (link->caller.userid == userid) loop->Send(link, frames);
+  });
+}
+
+void GameServer::DropConnections() {
+  loop->ForEachLink([&](const Link& link) { loop->Close(link); });
+}
+
+void GameServer::DropAtRequest(int n, Drop when) {
+  loop->Run([&] {
+    loop->requestsUntilDrop = n;
+    loop->dropTime = when;
+  });
+}
+
+void GameServer::SetReachable(bool reachable) {
+  loop->Run([&] { loop->reachable = reachable; });
+  if (!reachable) DropConnections();
+}
+
+void GameServer::FailNext(uint16_t opcode, int code, const std::string& text) {
+  loop->Run([&] { loop->forcedErrors.emplace(opcode, pb::Status{.error = code, .message = text}); });
+}
+
+void GameServer::Broadcast(const std::string& bytes) {
+  loop->ForEachLink([&](const Link& link) { loop->Send(link, bytes); });
+}
+
+std::vector<pb::Frame> GameServer::Requests() {
+  std::vector<pb::Frame> requests;
+  loop->Run([&] { requests = loop->log; });
+  return requests;
+}
+
+void GameServer::ClearRequests() {
+  loop->Run([&] { loop->log.clear(); });
+}
+
+bool GameServer::IsHoldingAnswer() const { return loop->heldAnswers > 0; }
+
+void GameServer::CountFrame() {
+  if (!IsHoldingAnswer()) return;
+  loop->ForEachLink([&](const Link& link) {
+    if (--link->framesToHold == 0) loop->Release(link);
+  });
+}
+
+}  // namespace gw::server

@@ -1,0 +1,118 @@
+#include "server/network/WebServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/Realm.h"
+#include "server/network/GameServer.h"
+#include "server/store/Secrets.h"
+
+namespace gw::server {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kServerId = 1;
+constexpr size_t kMaxBodySize = 4096;
+constexpr size_t kThreads = 4;
+constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
+constexpr int kServerError = 500;
+
+void Succeed(httplib::Response& response, Json body) {
+  body["code"] = 0;
+  body["error"] = "";
+  response.set_content(body.dump(), "application/json");
+}
+
+}  // namespace
+
+WebServer::WebServer(Realm& realm, GameServer& game, const ServerOptions& options)
+    : realm(realm),
+      game(game),
+      token(options.webToken.empty() ? RandomToken() : options.webToken),
+      keepReports(options.keepRequestLog),
+      http(std::make_unique<httplib::Server>()) {
+  Route();
+  Listen(options.webPort);
+}
+
+WebServer::~WebServer() {
+  http->stop();
+  thread.join();
+}
+
+void WebServer::Route() {
+  const auto guarded = [this](Endpoint endpoint) {
+    return [this, endpoint](const httplib::Request& request, httplib::Response& response) {
+      if (!SameSecret(request.get_header_value("Authorization"), token)) {
+        response.status = kUnauthorized;
+        return;
+      }
+      try {
+        (this->*endpoint)(request, response);
+      } catch (const Json::exception&) {
+        response.status = kBadRequest;
+      } catch (const std::exception& failure) {
+        fmt::print(stderr, "server: {} failed: {}\n", request.path, failure.what());
+        response.status = kServerError;
+      }
+    };
+  };
+  http->Get("/server/list", guarded(&WebServer::ListServers));
+  http->Post("/quick/login", guarded(&WebServer::LogIn));
+  http->Post("/game/push", guarded(&WebServer::TakeReport));
+}
+
+void WebServer::Listen(uint16_t wantedPort) {
+  http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  http->set_payload_max_length(kMaxBodySize);
+  http->set_tcp_nodelay(true);
+  // An idle connection would hold a thread, and delay the shutdown.
+  http->set_keep_alive_max_count(1);
+  // The library's default would let a second server share the port.
+  http->set_socket_options([](int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+
+  const int bound =
+      wantedPort == 0 ? http->bind_to_any_port(kLoopback) : (http->bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
+  if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", wantedPort));
+  port = bound;
+  thread = std::thread([this] { http->listen_after_bind(); });
+  // Until then, stop() would do nothing.
+  while (!http->is_running()) std::this_thread::yield();
+}
+
+void WebServer::ListServers(const httplib::Request&, httplib::Response& response) {
+  const Json server = {{"id", kServerId}, {"state", 1},  {"name", "白砾城"},
+                       {"recommend", 1},  {"is_new", 1}, {"address", fmt::format("{}:{}", kLoopback, game.Port())}};
+  Succeed(response, {{"list", Json::array({server})}});
+}
+
+void WebServer::LogIn(const httplib::Request& request, httplib::Response& response) {
+  const Json body = Json::parse(request.body);
+  const Credentials credentials{body.at("uid"), body.at("token"), body.at("login_type")};
+  if (credentials.kind != Credentials::kTyped && credentials.kind != Credentials::kChannel) {
+    response.status = kBadRequest;
+    return;
+  }
+  Succeed(response, {{"token", realm.WebLogin(credentials)}});
+}
+
+void WebServer::TakeReport(const httplib::Request& request, httplib::Response& response) {
+  const std::scoped_lock lock(mutex);
+  if (keepReports) reports.push_back({request.get_param_value("type"), request.body});
+  Succeed(response, Json::object());
+}
+
+std::vector<WebServer::Report> WebServer::Reports() {
+  const std::scoped_lock lock(mutex);
+  return reports;
+}
+
+}  // namespace gw::server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace gw::server {
+
+class GameServer;
+class Realm;
+struct ServerOptions;
+
+// The login web service and the game-info endpoint, on a loopback port.
+class WebServer {
+ public:
+  struct Report {
+    std::string type;
+    std::string body;
+  };
+
+  WebServer(Realm& realm, GameServer& game, const ServerOptions& options);
+  ~WebServer();
+
+  uint16_t Port() const { return port; }
+  const std::string& Token() const { return token; }
+  // With ServerOptions::keepRequestLog, the game-info reports so far.
+  std::vector<Report> Reports();
+
+ private:
+  using Endpoint = void (WebServer::*)(const httplib::Request&, httplib::Response&);
+
+  void Route();
+  void Listen(uint16_t wantedPort);
+  void ListServers(const httplib::Request& request, httplib::Response& response);
+  void LogIn(const httplib::Request& request, httplib::Response& response);
+  void TakeReport(const httplib::Request& request, httplib::Response& response);
+
+  Realm& realm;
+  GameServer& game;
+  const std::string token;
+  const bool keepReports;
+  std::mutex mutex;
+  std::vector<Report> reports;
+  std::unique_ptr<httplib::Server> http;
+  uint16_t port = 0;
+  std::thread thread;
+};
+
+}  // namespace gw::server

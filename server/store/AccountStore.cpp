@@ -1,0 +1,93 @@
+#include "server/store/AccountStore.h"
+
+#include "engine/core/Strings.h"
+#include "proto/Wire.h"
+#include "server/store/Secrets.h"
+
+namespace gw::server {
+namespace {
+
+constexpr int64_t kTokensKept = 8;
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return {};
+  std::filesystem::create_directories(dataDir);
+  return dataDir / "accounts.sqlite";
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& dataDir, bool cheapHashes)
+    : database(DatabaseFile(dataDir)), cheapHashes(cheapHashes) {
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS logins (userid INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name BLOB NOT NULL,"
+      " password_hash BLOB NOT NULL, UNIQUE (kind, name))");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS tokens (serial INTEGER PRIMARY KEY, digest BLOB NOT NULL UNIQUE,"
+      " userid INTEGER NOT NULL, uses INTEGER NOT NULL DEFAULT 0)");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS roles (userid INTEGER PRIMARY KEY, nick_name BLOB NOT NULL UNIQUE,"
+      " account BLOB NOT NULL)");
+}
+
+std::optional<int64_t> AccountStore::Authenticate(const Credentials& credentials) {
+  const auto& [name, password, kind] = credentials;
+  if (name.empty() || password.empty()) return std::nullopt;
+  const auto known = database.Run("SELECT password_hash FROM logins WHERE kind = ? AND name = ?", {kind, name});
+  if (known.empty()) {
+    database.Run("INSERT INTO logins (kind, name, password_hash) VALUES (?, ?, ?)",
+                 {kind, name, HashPassword(password, cheapHashes)});
+  } else if (!PasswordMatches(password, known[0][0])) {
+    return std::nullopt;
+  }
+  return FindLogin(name, kind);
+}
+
+std::optional<int64_t> AccountStore::FindLogin(std::string_view name, int kind) {
+  const auto rows = database.Run("SELECT userid FROM logins WHERE kind = ? AND name = ?", {kind, name});
+  if (rows.empty()) return std::nullopt;
+  return ParseInt64(rows[0][0]);
+}
+
+std::string AccountStore::IssueToken(int64_t userid) {
+  std::string token = RandomToken();
+  database.Run("INSERT INTO tokens (digest, userid) VALUES (?, ?)", {Digest(token), userid});
+  database.Run(
+      "DELETE FROM tokens WHERE serial IN"
+      " (SELECT serial FROM tokens WHERE userid = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+      {userid, kTokensKept});
+  return token;
+}
+
+std::optional<AccountStore::Admission> AccountStore::RedeemToken(std::string_view token) {
+  const auto rows =
+      database.Run("UPDATE tokens SET uses = uses + 1 WHERE digest = ? RETURNING userid, uses", {Digest(token)});
+  if (rows.empty()) return std::nullopt;
+  return Admission{ParseInt64(rows[0][0]), ParseInt64(rows[0][1]) > 1};
+}
+
+std::optional<Account> AccountStore::Load(int64_t userid) {
+  const auto rows = database.Run("SELECT account FROM roles WHERE userid = ?", {userid});
+  if (rows.empty()) return std::nullopt;
+  return pb::Decode<Account>(rows[0][0]);
+}
+
+std::vector<Account> AccountStore::LoadAllBut(int64_t userid) {
+  std::vector<Account> accounts;
+  for (const auto& row : database.Run("SELECT account FROM roles WHERE userid != ? ORDER BY userid", {userid})) {
+    accounts.push_back(pb::Decode<Account>(row[0]));
+  }
+  return accounts;
+}
+
+void AccountStore::Save(const Account& account) {
+  database.Run(
+      "INSERT INTO roles VALUES (?1, ?2, ?3) ON CONFLICT (userid) DO UPDATE SET nick_name = ?2, account = ?3",
+      {account.base->userid, account.base->nickName, pb::Encode(account)});
+}
+
+bool AccountStore::IsNickNameTaken(std::string_view nickName) {
+  return !database.Run("SELECT 1 FROM roles WHERE nick_name = ?", {nickName}).empty();
+}
+
+}  // namespace gw::server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "server/Account.pb.h"
+#include "server/store/Database.h"
+
+namespace gw::server {
+
+// Who logs in: an account typed on the login screen, or a user of the channel. Each kind has its own names.
+struct Credentials {
+  static constexpr int kTyped = 1;
+  static constexpr int kChannel = 3;
+
+  std::string name;
+  std::string password;
+  int kind = kTyped;
+};
+
+// Logins, their gate tokens and their roles. A role's userid is the id of its login.
+class AccountStore {
+ public:
+  struct Admission {
+    int64_t userid = 0;
+    bool isReconnect = false;  // The token has been used before.
+  };
+
+  AccountStore(const std::filesystem::path& dataDir, bool cheapHashes);
+
+  Database::Transaction Begin() { return Database::Transaction(database); }
+
+  // The login's id, or nothing for a wrong password. The first use of a name creates the login.
+  std::optional<int64_t> Authenticate(const Credentials& credentials);
+  std::optional<int64_t> FindLogin(std::string_view name, int kind);
+
+  std::string IssueToken(int64_t userid);
+  std::optional<Admission> RedeemToken(std::string_view token);
+
+  std::optional<Account> Load(int64_t userid);
+  std::vector<Account> LoadAllBut(int64_t userid);
+  void Save(const Account& account);
+  bool IsNickNameTaken(std::string_view nickName);
+
+ private:
+  Database database;
+  bool cheapHashes;
+};
+
+}  // namespace gw::server
