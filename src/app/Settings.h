@@ -12,7 +12,7 @@ namespace gw {
 struct SettingValues {
   std::string loginHost;  // Scheme, host and port of the login web service.
   std::string loginAccessToken;
-  std::string reportHost;  // The same of the game-info report.
+  std::string reportUrl;  // The game-info endpoint, with its path "/game/push".
   std::string reportAccessToken;
   std::string storeUrl;  // Where a newer version is to be had.
   std::string icpUrl;    // The registration link on the login screen.

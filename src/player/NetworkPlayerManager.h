@@ -184,6 +184,8 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   // In the device's time zone.
   DateTime GetNowDateTime() const;
   static DateTime GetDateTime(int64_t time);
+  // The game's test for "today": only the day of the month counts, at UTC+8.
+  bool IsSameDayOfMonth(int64_t time) const;
   // Whether now lies in one of the windows of a Dungeon::Opentime.
   bool CheckServerTime(std::string_view windows) const;
 

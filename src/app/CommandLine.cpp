@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/io/Content.h"
+
+namespace gw {
+namespace {
+
+std::string DefaultSettingsFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  const auto folder = config && *config ? std::filesystem::path(config) : std::filesystem::path(home ? home : "") / ".config";
+  return folder / "gravelwyn" / "settings.toml";
+}
+
+void AddServiceOptions(CLI::App& app, SettingValues& settings) {
+  const CLI::Validator webAddress(
+      [](const std::string& text) {
+        const bool isWeb = text.empty() || text.starts_with("http://") || text.starts_with("https://");
+        return isWeb ? "" : "must start with http:// or https://";
+      },
+      "URL");
+  const auto address = [&](const char* name, std::string& value, const char* help) {
+    app.add_option(name, value, help)->check(webAddress);
+  };
+  address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
+  app.add_option("--login-token", settings.loginAccessToken, "Its access token");
+  address("--report-url", settings.reportUrl, "Where game-info reports go");
+  app.add_option("--report-token", settings.reportAccessToken, "Its access token");
+  address("--store-url", settings.storeUrl, "The page that offers a newer version");
+  address("--icp-url", settings.icpUrl, "The registration link on the login screen");
+  address("--content-url", settings.contentUrl, "The folder of content updates");
+  address("--installer-url", settings.installerUrl, "An installer to download into the data folder");
+  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier");
+  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name");
+}
+
+void AddFlagOptions(CLI::App& app, SettingValues& settings) {
+  app.add_option("--channel-login", settings.isQuickSdkLogin, "Log in and pay through the channel SDK");
+  app.add_option("--local-pay", settings.isLocalPay, "Make purchases test recharges on the game server");
+  app.add_option("--tutorial", settings.isOpenGuide, "Guide a new player");
+  app.add_option("--tutorial-animation", settings.isOpenGuideAnim, "Play the tutorial's animated steps");
+}
+
+}  // namespace
+
+std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
+  LaunchOptions options{.application = {.dataFolder = Application::DefaultDataFolder(), .useDesktop = true},
+                        .contentFolder = Content::DefaultFolder()};
+  const std::map<std::string, PlatformKind> platforms = {
+      {"desktop", PlatformKind::Desktop}, {"android", PlatformKind::Android}, {"ios", PlatformKind::IOS}};
+  std::string platform = "desktop";
+
+  CLI::App app("Gravelwyn, a strategy game with real-time battles.", "gravelwyn");
+  app.set_version_flag("--version", Application::Version());
+  app.set_config("--settings", DefaultSettingsFile(), "A file of `name = value` lines, with these options' names");
+  app.allow_config_extras(CLI::config_extras_mode::error);
+  app.failure_message([](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
+  app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept");
+  app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(platforms));
+  app.add_flag("--verbose", options.isVerbose, "Print the whole log");
+  AddServiceOptions(app, options.settings);
+  AddFlagOptions(app, options.settings);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  options.application.platform = platforms.at(platform);
+  return options;
+}
+
+}  // namespace gw

@@ -1,0 +1,42 @@
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/StartClient.h"
+#include "engine/audio/Mixer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+#include "server/LocalServer.h"
+
+namespace gw {
+namespace {
+
+void Play(LaunchOptions options) {
+  if (options.isVerbose) Log::SetConsoleLevel(LogType::Log);
+
+  std::optional<server::LocalServer> localServer;
+  if (SettingValues& settings = options.settings; settings.loginHost.empty()) {
+    localServer.emplace(server::ServerOptions{options.contentFolder, options.application.dataFolder / "server"});
+    settings.loginHost = localServer->LoginHost();
+    settings.reportUrl = localServer->PushUrl();
+    settings.loginAccessToken = settings.reportAccessToken = localServer->WebToken();
+  }
+
+  Engine engine({.contentFolder = options.contentFolder, .seed = std::random_device()()});
+  RenderSystem::Instance().GetDisplay().OpenWindow("Gravelwyn", {1280, 720});
+  Mixer::Instance().Open();
+  StartClient(std::move(options.settings), std::move(options.application));
+  engine.Run();
+}
+
+}  // namespace
+}  // namespace gw
+
+int main(int argc, char** argv) try {
+  const auto options = gw::ReadCommandLine(argc, argv);
+  if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
+  gw::Play(std::get<gw::LaunchOptions>(options));
+  return 0;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "gravelwyn: {}\n", failure.what());
+  return 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "net/Session.h"
+#include "proto/ErrorCode.h"
+
+namespace gw {
+
+// Sends a request on the current session and gives its answer. Without a session it throws at once.
+template <pb::Request Request>
+Task<typename Request::Response> Call(Request request) {
+  const Ref<Session> session = Sessions::Instance().Current();
+  if (!session) throw RpcError(pb::ERR_PeerDisconnect, "no session");
+  return session->Call(std::move(request));
+}
+
+}  // namespace gw
