@@ -5,6 +5,7 @@
 #include "app/SoundSystem.h"
 #include "config/ConfigManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Wait.h"
 #include "engine/io/Application.h"
 #include "engine/io/Content.h"

@@ -9,7 +9,7 @@ namespace gw {
 template <pb::Request Request>
 Task<typename Request::Response> Call(Request request) {
   const Ref<Session> session = Sessions::Instance().Current();
-  if (!session) throw RpcError(pb::ERR_PeerDisconnect, "no session");
+  if (!session) throw RpcError(ErrorCode::ERR_PeerDisconnect, "no session");
   return session->Call(std::move(request));
 }
 

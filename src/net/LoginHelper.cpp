@@ -50,15 +50,15 @@ void StartPlaying(const pb::G2C_LoginGateGame& answer) {
 }
 
 void HandleGateAnswer(const pb::G2C_LoginGateGame& answer) {
-  if (answer.error == pb::ERR_AccountOrPasswordError) {
+  if (answer.error == ErrorCode::ERR_AccountOrPasswordError) {
     Log::Error("LoginResponse: -2，账号密码错误");
     ShowTip(answer.message);
     return ShowWaitMask(false);
   }
   ShowWaitMask(false);
-  if (answer.error == pb::ERR_DBException) return OfferNewVersion();
+  if (answer.error == ErrorCode::ERR_DBException) return OfferNewVersion();
   SessionUpkeep::Instance().TakeOver(SessionUpkeep::Road::Login);
-  answer.error == pb::ERR_NotNickUser ? AskForRole() : StartPlaying(answer);
+  answer.error == ErrorCode::ERR_NotNickUser ? AskForRole() : StartPlaying(answer);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ Task<> RegisterHelper::OnCreateRoleAsync(pb::C2G_CreateRole request) {
     Log::Error("{}", failure.what());
   }
   ShowWaitMask(false);
-  if (answer.playerBase && answer.error != pb::ERR_NickAlreadyRegister) co_return StartPlaying(answer);
+  if (answer.playerBase && answer.error != ErrorCode::ERR_NickAlreadyRegister) co_return StartPlaying(answer);
   answer.message.empty() ? ShowTipByKey("NetworkError") : ShowTip(answer.message);
   // Without a session no further try could succeed: start over from the login.
   if (!Sessions::Instance().Current()) Notify(UINotifEnum::OPEN_LOGIN_PANEL);

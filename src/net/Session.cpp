@@ -21,7 +21,7 @@ RpcError::RpcError(int code, std::string_view text) : runtime_error(fmt::format(
 Session::Session(const std::string& address) : address_(address), socket_(Connect(address)) {}
 
 Task<Session::Answer> Session::Send(pb::Message& request) {
-  if (!IsAlive()) throw RpcError(pb::ERR_SocketCantSend, "session已经被Dispose了");
+  if (!IsAlive()) throw RpcError(ErrorCode::ERR_SocketCantSend, "session已经被Dispose了");
   const int rpcId = Sessions::Instance().NextRpcId();
   request.SetStatus({rpcId});
   socket_.Send(pb::WriteFrame(request.opcode, pb::Encode(request.View())));
@@ -31,7 +31,7 @@ Task<Session::Answer> Session::Send(pb::Message& request) {
 void Session::Poll() {
   frames_.Append(socket_.Poll());
   while (const auto frame = NextFrame()) Guarded([&] { Receive(*frame); });
-  if (socket_.IsClosed()) Close(socket_.Error() != 0 ? socket_.Error() : pb::ERR_PeerDisconnect);
+  if (socket_.IsClosed()) Close(socket_.Error() != 0 ? socket_.Error() : ErrorCode::ERR_PeerDisconnect);
 }
 
 std::optional<pb::Frame> Session::NextFrame() {
@@ -39,7 +39,7 @@ std::optional<pb::Frame> Session::NextFrame() {
     if (IsAlive()) return frames_.Next();
   } catch (const pb::FrameError& failure) {
     Log::Error("ip: {0} {1}", address_, failure.what());
-    Close(pb::ERR_SocketError);
+    Close(ErrorCode::ERR_SocketError);
   }
   return std::nullopt;
 }
@@ -50,7 +50,7 @@ void Session::Receive(const pb::Frame& frame) {
     message = pb::Message::Decode(frame.opcode, frame.body);
   } catch (const pb::DecodeError& failure) {
     Log::Error("opcode: {0} {1} {2}, ip: {3}", frame.opcode, frame.body.size(), failure.what(), address_);
-    return Close(pb::ERR_PacketParserError);
+    return Close(ErrorCode::ERR_PacketParserError);
   }
   if (message->kind == pb::Message::Kind::Answer) {
     Complete(std::move(message));
@@ -63,7 +63,7 @@ void Session::Complete(Answer answer) {
   const pb::Status status = answer->GetStatus();
   const auto call = pending_.extract(status.rpcId);
   if (!call) return Log::Error("not found rpc, response message: {}", pb::ToJson(answer->View()));
-  if (pb::FailsCall(status.error)) {
+  if (ErrorCode::FailsCall(status.error)) {
     call.mapped().promise.Fail(std::make_exception_ptr(RpcError(status.error, status.message)));
   } else {
     call.mapped().promise.Resolve(std::move(answer));

@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "player/NetworkPlayerManager.h"
 #include "server/LocalServer.h"
+#include "server/Player.h"
 #include "server/network/GameServer.h"
 #include "tests/support/UiTest.h"
 #include "ui/Notices.h"

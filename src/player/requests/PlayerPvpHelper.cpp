@@ -25,8 +25,8 @@ void StoreFightInfo(const pb::PlayerFightData& data) {
 }  // namespace
 
 Task<bool> PlayerPvpHelper::OnGetSelfPvpInfoAsync(bool showUI) {
-  return Request(pb::C2G_GetSelfPvpInfo{}, {.passingError = pb::ERR_HaveNotPVPData}, [=](auto& answer) {
-    if (answer.error == pb::ERR_HaveNotPVPData) return ShowDialog({.centent = kInvitation, .yes = Join});
+  return Request(pb::C2G_GetSelfPvpInfo{}, {.passingError = ErrorCode::ERR_HaveNotPVPData}, [=](auto& answer) {
+    if (answer.error == ErrorCode::ERR_HaveNotPVPData) return ShowDialog({.centent = kInvitation, .yes = Join});
     const pb::PlayerPVPData& own = *answer.playerPvpInfo;
     OwnInfo() = *own.playerPVPInfo;
     Mirror()._PlayerPvpData->saveFormation = own.saveFormation;
