@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace gw::server {
 
 class Player;

@@ -73,7 +73,8 @@ pb::PlayerOneEventDataServer& Player::Event(int oneEventId) {
 }
 
 std::vector<int> Player::LineUp(FormationType type) const {
-  const auto found = std::ranges::find(account.formations, static_cast<int>(type), &pb::PlayerFormationData::formationId);
+  const auto found =
+      std::ranges::find(account.formations, static_cast<int>(type), &pb::PlayerFormationData::formationId);
   if (found == account.formations.end()) return {};
   std::vector<int> heroIds;
   for (const std::string& piece : Split(found->formationStr, '|')) {

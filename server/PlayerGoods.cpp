@@ -41,7 +41,8 @@ void Player::Charge(int itemId, int64_t count) {
   if (itemId == kEnergyItemId) RegainEnergy();
   if (count > Stock(itemId)) {
     const Row<cfg::Item> item = tables.GetItemDataByID(itemId);
-    throw Refusal((item ? item->Name : "道具") + "不足", itemId == kGoldItemId ? ErrorCode::ERR_GoldNotEnough : kRefused);
+    throw Refusal((item ? item->Name : "道具") + "不足",
+                  itemId == kGoldItemId ? ErrorCode::ERR_GoldNotEnough : kRefused);
   }
   int left = static_cast<int>(count);
   if (int* currency = Currency(itemId)) *currency -= std::exchange(left, 0);
@@ -73,7 +74,8 @@ void Player::Grant(int itemId, int count) {
 void Player::Grant(std::string_view awards) {
   for (const auto& [type, id, count] : ParseAwards(awards)) {
     if (type == AwardType::Item || type == AwardType::NamedItem) Grant(id, count);
-    if (type != AwardType::Hero || !tables.GetCareer(TryParseInt(tables.GetCreature(id)->InitCareer).value_or(0))) continue;
+    if (type != AwardType::Hero || !tables.GetCareer(TryParseInt(tables.GetCreature(id)->InitCareer).value_or(0)))
+      continue;
     for (int copy = 0; copy < count; ++copy) GrantHero(id);
   }
 }

@@ -20,14 +20,17 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  gw::server::ServerOptions options{.contentDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
+  gw::server::ServerOptions options{.contentDir =
+                                        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
   CLI::App app("Gravelwyn's login service and game server, on loopback.", "gravelwyn-server");
   app.set_version_flag("--version", GRAVELWYN_VERSION);
   app.add_option("--content-dir", options.contentDir, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required();
   app.add_option("--web-port", options.webPort, "The login service's port; by default a free one");
   app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one");
-  app.add_option("--token", options.webToken, "The access token that clients must send")->envname("GRAVELWYN_TOKEN")->required();
+  app.add_option("--token", options.webToken, "The access token that clients must send")
+      ->envname("GRAVELWYN_TOKEN")
+      ->required();
   CLI11_PARSE(app, argc, argv);
 
   const sigset_t stopSignals = BlockStopSignals();

@@ -79,8 +79,8 @@ void WebServer::Listen(uint16_t wantedPort) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
 
-  const int bound =
-      wantedPort == 0 ? http->bind_to_any_port(kLoopback) : (http->bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
+  const int bound = wantedPort == 0 ? http->bind_to_any_port(kLoopback)
+                                    : (http->bind_to_port(kLoopback, wantedPort) ? wantedPort : -1);
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", wantedPort));
   port = bound;
   thread = std::thread([this] { http->listen_after_bind(); });

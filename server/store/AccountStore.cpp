@@ -81,9 +81,8 @@ std::vector<Account> AccountStore::LoadAllBut(int64_t userid) {
 }
 
 void AccountStore::Save(const Account& account) {
-  database.Run(
-      "INSERT INTO roles VALUES (?1, ?2, ?3) ON CONFLICT (userid) DO UPDATE SET nick_name = ?2, account = ?3",
-      {account.base->userid, account.base->nickName, pb::Encode(account)});
+  database.Run("INSERT INTO roles VALUES (?1, ?2, ?3) ON CONFLICT (userid) DO UPDATE SET nick_name = ?2, account = ?3",
+               {account.base->userid, account.base->nickName, pb::Encode(account)});
 }
 
 bool AccountStore::IsNickNameTaken(std::string_view nickName) {

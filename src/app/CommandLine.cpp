@@ -10,7 +10,8 @@ namespace {
 std::string DefaultSettingsFile() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
-  const auto folder = config && *config ? std::filesystem::path(config) : std::filesystem::path(home ? home : "") / ".config";
+  const auto folder =
+      config && *config ? std::filesystem::path(config) : std::filesystem::path(home ? home : "") / ".config";
   return folder / "gravelwyn" / "settings.toml";
 }
 
@@ -56,7 +57,8 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
   app.set_version_flag("--version", Application::Version());
   app.set_config("--settings", DefaultSettingsFile(), "A file of `name = value` lines, with these options' names");
   app.allow_config_extras(CLI::config_extras_mode::error);
-  app.failure_message([](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
   app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept");
   app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(platforms));

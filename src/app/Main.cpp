@@ -105,7 +105,8 @@ void Main::musicSet() {
 
 void Main::Update() {
   ReportWhenDue();
-  if (Input::WasPointerReleased()) Notify(UINotifEnum::UPDATE_CLICK_EFFECT, Canvas::FromScreen(Input::PointerPosition()));
+  if (Input::WasPointerReleased())
+    Notify(UINotifEnum::UPDATE_CLICK_EFFECT, Canvas::FromScreen(Input::PointerPosition()));
   if (Mirror().WaitResp >= kInitialLoads) EnterGame();
 }
 

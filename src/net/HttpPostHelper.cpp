@@ -36,14 +36,17 @@ Task<> HttpPostHelper::PushGameInfo() {
 
 Task<> HttpPostHelper::PushGameInfoByType(std::string id, std::string type) {
   const PlayerBaseData& base = *Mirror().PlayerBaseData;
-  const nlohmann::ordered_json report = {
-      {"id", id},
-      {"game_id", GAME_ID},
-      {"area_id", TryParseInt(Preferences::GetString("serverid")).value_or(0)},
-      {"name", base.nickName},
-      {"version", Application::Version()},
-      {"online_time", TakeOnlineMinutes()},
-      {"fields", {{"level", base.PlayerLevel}, {"main_level", base.pveMaxLevel}, {"cost", Truncate(base.TotalRenMinBi)}, {"call", CountSummons(base)}}}};
+  const nlohmann::ordered_json report = {{"id", id},
+                                         {"game_id", GAME_ID},
+                                         {"area_id", TryParseInt(Preferences::GetString("serverid")).value_or(0)},
+                                         {"name", base.nickName},
+                                         {"version", Application::Version()},
+                                         {"online_time", TakeOnlineMinutes()},
+                                         {"fields",
+                                          {{"level", base.PlayerLevel},
+                                           {"main_level", base.pveMaxLevel},
+                                           {"cost", Truncate(base.TotalRenMinBi)},
+                                           {"call", CountSummons(base)}}}};
   const Settings& settings = Settings::Instance();
   co_await AskWebService(settings.reportUrl + "?type=$" + type, settings.reportAccessToken, report.dump());
 }

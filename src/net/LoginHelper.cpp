@@ -64,7 +64,8 @@ void HandleGateAnswer(const pb::G2C_LoginGateGame& answer) {
 }  // namespace
 
 // The web service's own code is not looked at: the gate decides.
-Task<> LoginHelper::OnLoginAsync(std::string account, std::string token, std::string localServerip, LoginType loginType) {
+Task<> LoginHelper::OnLoginAsync(std::string account, std::string token, std::string localServerip,
+                                 LoginType loginType) {
   Mirror().WaitResp = 0;
   try {
     const auto web = co_await LoginWeb(account, token, ParseInt(Preferences::GetString("serverid")), loginType);

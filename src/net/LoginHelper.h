@@ -31,7 +31,8 @@ class LoginHelper {
  public:
   // Ordered by id; nothing when the service has no usable list. Both throw when it cannot be reached.
   static Task<std::optional<std::vector<ServerConfigInfo>>> GetServerList();
-  static Task<std::optional<HttpLoginResponse>> LoginWeb(std::string uid, std::string token, int serverId, LoginType loginType);
+  static Task<std::optional<HttpLoginResponse>> LoginWeb(std::string uid, std::string token, int serverId,
+                                                         LoginType loginType);
 
   // `token` is the password or the channel's token. The outcome reaches the player by notifications.
   static Task<> OnLoginAsync(std::string account, std::string token, std::string localServerip, LoginType loginType);

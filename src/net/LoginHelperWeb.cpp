@@ -36,7 +36,8 @@ std::optional<std::vector<ServerConfigInfo>> ReadServerList(const std::string& b
   std::vector<ServerConfigInfo> servers;
   for (const Json& entry : answer.at("list")) {
     servers.push_back({Field<int>(entry, "id"), Field<int>(entry, "state"), Field<std::string>(entry, "name"),
-                       Field<int>(entry, "recommend"), Field<int>(entry, "is_new"), Field<std::string>(entry, "address")});
+                       Field<int>(entry, "recommend"), Field<int>(entry, "is_new"),
+                       Field<std::string>(entry, "address")});
   }
   std::erase_if(servers, std::not_fn(IsOffered));
   std::ranges::stable_sort(servers, {}, &ServerConfigInfo::id);
@@ -52,7 +53,8 @@ Task<std::optional<std::vector<ServerConfigInfo>>> LoginHelper::GetServerList() 
   co_return ReadServerList(co_await Ask("/server/list"));
 }
 
-Task<std::optional<HttpLoginResponse>> LoginHelper::LoginWeb(std::string uid, std::string token, int serverId, LoginType loginType) {
+Task<std::optional<HttpLoginResponse>> LoginHelper::LoginWeb(std::string uid, std::string token, int serverId,
+                                                             LoginType loginType) {
   const Json request = {{"uid", uid}, {"token", token}, {"server_id", serverId}, {"login_type", loginType}};
   const std::string body = co_await Ask("/quick/login", request.dump());
   if (body.empty()) co_return std::nullopt;

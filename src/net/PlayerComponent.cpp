@@ -30,7 +30,9 @@ void PlayerComponent::Reconnect() {
 
 bool PlayerComponent::HandlePush(pb::Message& push) {
   switch (push.opcode) {
-    case pb::PlayerBaseDataServer::opcode: playerBaseDataServerNotify_ = push.As<pb::PlayerBaseDataServer>(); return true;
+    case pb::PlayerBaseDataServer::opcode:
+      playerBaseDataServerNotify_ = push.As<pb::PlayerBaseDataServer>();
+      return true;
     case pb::ItemChangeNotify::opcode:
       if (!itemNotifyList_) itemNotifyList_.emplace();
       std::ranges::copy(push.As<pb::ItemChangeNotify>().list, std::back_inserter(*itemNotifyList_));

@@ -38,7 +38,8 @@ void StartPlaying(const pb::G2C_CreateRole& answer) {
 
 Task<> RegisterHelper::CreateRole(const std::string& name) {
   pb::C2G_CreateRole request{AddInitBaseData(Config(), name), RegisterNeedOneEventList(Config())};
-  for (const auto& record : request.oneEventList) Mirror().SetSingOneEventDataDict(Share(PlayerOneEventData::From(record)));
+  for (const auto& record : request.oneEventList)
+    Mirror().SetSingOneEventDataDict(Share(PlayerOneEventData::From(record)));
   return OnCreateRoleAsync(std::move(request));
 }
 

@@ -16,7 +16,8 @@ TcpClient Connect(std::string_view address) {
 
 }  // namespace
 
-RpcError::RpcError(int code, std::string_view text) : runtime_error(fmt::format("Rpc Error: {0} {1}", code, text)), code(code) {}
+RpcError::RpcError(int code, std::string_view text)
+    : runtime_error(fmt::format("Rpc Error: {0} {1}", code, text)), code(code) {}
 
 Session::Session(const std::string& address) : address_(address), socket_(Connect(address)) {}
 

@@ -25,7 +25,8 @@ void Quit() { Engine::Instance().Quit(); }
 
 void ResendAward(PendingAward& award) {
   award.IsGetAward = false;
-  PlayerBaseHelper::OnGetAwardByConfigAsyncNew(award.GetAwardType, award.GetAwardID, award.GetAwardOtherID, award.GetAwardOtherAward);
+  PlayerBaseHelper::OnGetAwardByConfigAsyncNew(award.GetAwardType, award.GetAwardID, award.GetAwardOtherID,
+                                               award.GetAwardOtherAward);
   Mirror().SingerUpDatePlayerOneEventServerDict({award._oneChallengeEventData, award._oneEventData});
   Mirror().MissionListStr(award.taskKind, award.taskSubType, award.taskArgs, false);
 }
@@ -43,8 +44,11 @@ void ResendOrQuit() {
 
 void ShowDisconnectDialog() {
   const bool hasPendingResult = PendingAward::Instance().IsGetAward || PendingEndlessTower::Instance().IsEndLessTower;
-  ShowDialog({.centent = hasPendingResult ? "很抱歉，您和服务器的连接已断开，是否尝试重连" : "很抱歉，由于您的账号在别处登录，您和服务器的连接已断开",
-              .yes = ResendOrQuit, .no = Quit, .Close = Quit});
+  ShowDialog({.centent = hasPendingResult ? "很抱歉，您和服务器的连接已断开，是否尝试重连"
+                                          : "很抱歉，由于您的账号在别处登录，您和服务器的连接已断开",
+              .yes = ResendOrQuit,
+              .no = Quit,
+              .Close = Quit});
 }
 
 void ApplyTimers(const pb::PlayerBaseDataServer& synced) {
@@ -84,7 +88,8 @@ void SessionUpkeep::TakeOver(Road road) {
 
 void SessionUpkeep::heart() {
   heartToserver();
-  TimeHelper::BreakDelayMethod(std::exchange(nextHeartbeat_, TimeHelper::Invoke({this, &SessionUpkeep::heart}, kHeartbeatSeconds)));
+  TimeHelper::BreakDelayMethod(
+      std::exchange(nextHeartbeat_, TimeHelper::Invoke({this, &SessionUpkeep::heart}, kHeartbeatSeconds)));
 }
 
 Task<> SessionUpkeep::heartToserver() {
@@ -94,7 +99,8 @@ Task<> SessionUpkeep::heartToserver() {
 
 void SessionUpkeep::AddResPro() {
   GetResTimes();
-  TimeHelper::BreakDelayMethod(std::exchange(nextSync_, TimeHelper::Invoke({this, &SessionUpkeep::AddResPro}, kSyncSeconds)));
+  TimeHelper::BreakDelayMethod(
+      std::exchange(nextSync_, TimeHelper::Invoke({this, &SessionUpkeep::AddResPro}, kSyncSeconds)));
 }
 
 Task<> SessionUpkeep::GetResTimes() {
@@ -133,7 +139,8 @@ Task<> SessionUpkeep::TryReconnect() {
   Log::Info("localServerip !{}", address);
   const Ref<Session> session = Sessions::Instance().Open(address);
   Log::Info("重连登陆session !{}", session->InstanceId());
-  const auto answer = co_await TryCall(session, pb::C2G_LoginGateGame{CredentialStore::Get("LOGIN_TOKEN"), Application::Version()});
+  const auto answer =
+      co_await TryCall(session, pb::C2G_LoginGateGame{CredentialStore::Get("LOGIN_TOKEN"), Application::Version()});
   if (!answer || !answer->playerBase) co_return;
 
   Log::Info("重连登陆Realm成功!");

@@ -7,7 +7,8 @@
 
 namespace gw {
 
-Task<bool> ArenaHelper::OnArenaFightAsync(int64_t playerId, int result, int index, FightResult waitAction, Action errorAction) {
+Task<bool> ArenaHelper::OnArenaFightAsync(int64_t playerId, int result, int index, FightResult waitAction,
+                                          Action errorAction) {
   const pb::C2G_ArenaFight request{.fightPlayerId = playerId, .result = result, .index = index};
   return Request(request, {.isMasked = false, .onRefusal = errorAction}, [=](auto& answer) {
     if (waitAction) {
@@ -33,7 +34,8 @@ Task<bool> ArenaHelper::OnBuyArenaCountAsync() {
 }
 
 Task<bool> ArenaHelper::OnDelArenaReportAsync(int createTime) {
-  return Request(pb::C2G_DelArenaReport{.createTime = createTime}, kQuiet, [](auto& answer) { ArenaAnswers::Instance().showReport(*answer.arena); });
+  return Request(pb::C2G_DelArenaReport{.createTime = createTime}, kQuiet,
+                 [](auto& answer) { ArenaAnswers::Instance().showReport(*answer.arena); });
 }
 
 }  // namespace gw

@@ -20,7 +20,8 @@ class ArenaHelper {
   using FightResult = Callback<int, int, const std::string&>;
 
   // `errorAction` follows a refusal.
-  static Task<bool> OnArenaFightAsync(int64_t playerId, int result, int index, FightResult waitAction, Action errorAction = {});
+  static Task<bool> OnArenaFightAsync(int64_t playerId, int result, int index, FightResult waitAction,
+                                      Action errorAction = {});
   static Task<bool> OnGetArenaDataAsync();
   static Task<bool> OnBuyArenaCountAsync();
   static Task<bool> OnDelArenaReportAsync(int createTime);

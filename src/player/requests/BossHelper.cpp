@@ -5,11 +5,13 @@
 
 namespace gw {
 
-Task<bool> BossHelper::OnBossFightAsync(int bossId, int hpChange, int costTime, Callback<int, const std::string&> waitAction) {
-  return Request(pb::C2G_BossFight{.bossId = bossId, .hpChange = hpChange, .costTime = costTime}, kQuiet, [=](auto& answer) {
-    Base().BossCount = answer.bossCount;
-    waitAction(answer.score, answer.awardStr);
-  });
+Task<bool> BossHelper::OnBossFightAsync(int bossId, int hpChange, int costTime,
+                                        Callback<int, const std::string&> waitAction) {
+  return Request(pb::C2G_BossFight{.bossId = bossId, .hpChange = hpChange, .costTime = costTime}, kQuiet,
+                 [=](auto& answer) {
+                   Base().BossCount = answer.bossCount;
+                   waitAction(answer.score, answer.awardStr);
+                 });
 }
 
 Task<bool> BossHelper::OnGetBossDataAsync() {

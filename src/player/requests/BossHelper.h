@@ -18,7 +18,8 @@ struct BossAnswers : Singleton<BossAnswers> {
 class BossHelper {
  public:
   // `waitAction` hears the score and the award.
-  static Task<bool> OnBossFightAsync(int bossId, int hpChange, int costTime, Callback<int, const std::string&> waitAction);
+  static Task<bool> OnBossFightAsync(int bossId, int hpChange, int costTime,
+                                     Callback<int, const std::string&> waitAction);
   static Task<bool> OnGetBossDataAsync();
   static Task<bool> OnGetBossAwardAsync();
   static Task<bool> OnBossResetAsync(int bossId);

@@ -14,7 +14,8 @@ constexpr int kCountedSummons = 10;
 
 Task<bool> CallHeroHelper::CallHero(CallType typeId, int callNum) {
   return Request(pb::C2G_CallHero{.typeId = static_cast<int>(typeId), .callNum = callNum}, kMasked, [](auto& answer) {
-    Notify(UINotifEnum::OPEN_CALL_RESULT_PANEL, CallResult{answer.items, static_cast<CallType>(answer.typeId), answer.callNum});
+    Notify(UINotifEnum::OPEN_CALL_RESULT_PANEL,
+           CallResult{answer.items, static_cast<CallType>(answer.typeId), answer.callNum});
     Mirror().MissionListStr(kDailyTasks, TaskKind::Summons, kCountedSummons, false);
     Mirror().MissionListStr(kMainLineTasks, TaskKind::Summons, kCountedSummons, false);
     Notify(UINotifEnum::UPDATE_MISSON_PANEL);

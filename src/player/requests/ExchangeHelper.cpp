@@ -6,7 +6,8 @@
 namespace gw {
 
 Task<bool> ExchangeHelper::OnGetExchangeAwardAsync(std::string excode) {
-  return Request(pb::C2G_GetExchange{.exchangeCode = std::move(excode)}, kMasked, [](auto& answer) { ShowAward(answer.award); });
+  return Request(pb::C2G_GetExchange{.exchangeCode = std::move(excode)}, kMasked,
+                 [](auto& answer) { ShowAward(answer.award); });
 }
 
 }  // namespace gw

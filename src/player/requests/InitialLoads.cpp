@@ -15,6 +15,7 @@
 #include "player/requests/PlayerSoldierTechHelper.h"
 #include "player/requests/PlayerTechHelper.h"
 #include "player/requests/WujinpataHelper.h"
+#include "proto/Rankings.pb.h"
 
 namespace gw {
 namespace {

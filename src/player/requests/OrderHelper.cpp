@@ -8,7 +8,8 @@ namespace gw {
 Task<bool> OrderHelper::UpdateOrderTaskDetailsNum(int type, int add) {
   const bool isSeasonRunning = Base().OrderDetails.size() == 5 && Base().OrderDetails[0] != 0;
   if (!isSeasonRunning) co_return false;
-  co_return co_await Request(pb::C2G_UpdateOrderTaskDetailsNum{.type = type, .add = add}, kMasked, [](auto& answer) { Base().OrderTaskDetails = answer.orderTaskDetails; });
+  co_return co_await Request(pb::C2G_UpdateOrderTaskDetailsNum{.type = type, .add = add}, kMasked,
+                             [](auto& answer) { Base().OrderTaskDetails = answer.orderTaskDetails; });
 }
 
 Task<bool> OrderHelper::UpdateOrderTaskDetailsState(int id, int state) {

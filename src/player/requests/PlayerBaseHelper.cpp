@@ -59,9 +59,9 @@ void CountCopyRun(const cfg::Dungeon& copy) {
 // The answer takes the mask down even when this request did not put it up.
 Task<bool> RequestAward(pb::C2G_GetAwardByConfig request, bool showWait, Action onAnswer) {
   const Manner manner{.isMasked = showWait, .onAnswer = [=] {
-    onAnswer();
-    if (!showWait) ShowWaitMask(false);
-  }};
+                        onAnswer();
+                        if (!showWait) ShowWaitMask(false);
+                      }};
   return Request(request, manner, [type = static_cast<ConfigGetAward>(request.type)](auto& answer) {
     CopyProgress(*answer.playerBase);
     TimeHelper::Invoke([] { Notify(UINotifEnum::CHECK_SUPPORT_GIFT); }, 1);
@@ -78,7 +78,8 @@ Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward type, int aw
   return RequestAward({.type = static_cast<int>(type), .awardId = awardId, .oherID = oherID}, showWait, {});
 }
 
-Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID, std::string otherAward, bool showWait) {
+Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID,
+                                                        std::string otherAward, bool showWait) {
   PendingAward::Instance().IsGetAward = true;
   return RequestAward({.type = static_cast<int>(type), .awardId = awardId, .oherID = oherID, .otherAward = otherAward},
                       showWait, [] { PendingAward::Instance().IsGetAward = false; });
@@ -97,12 +98,14 @@ Task<bool> PlayerBaseHelper::OnGetCopyAwardAsync(int copyId, bool isSweep) {
 }
 
 Task<bool> PlayerBaseHelper::OnGetServerConfigAsync() {
-  return Request(pb::C2G_GetServerConfig{}, Loading(Load::Initial), [](auto& answer) { ServerConfigUtil::UpdateServerConfig(answer.constInt, answer.constStr); });
+  return Request(pb::C2G_GetServerConfig{}, Loading(Load::Initial),
+                 [](auto& answer) { ServerConfigUtil::UpdateServerConfig(answer.constInt, answer.constStr); });
 }
 
 // The server's base record has no skill points.
 Task<bool> PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(int skillPoint, int enery) {
-  return Request(pb::C2G_ChangeOtherHuoBi{.skillPoint = skillPoint, .energy = enery}, kQuiet, [](auto& answer) { Base().energy = answer.playerBase->energy; });
+  return Request(pb::C2G_ChangeOtherHuoBi{.skillPoint = skillPoint, .energy = enery}, kQuiet,
+                 [](auto& answer) { Base().energy = answer.playerBase->energy; });
 }
 
 Task<bool> PlayerBaseHelper::OnC2G_ChangeIconAsync(int portrait, int suiChong) {

@@ -25,7 +25,8 @@ class PlayerBaseHelper {
   // Collects a reward or pays a price that the server looks up in its tables.
   static Task<bool> OnGetAwardByConfigAsync(ConfigGetAward type, int awardId, int oherID, bool showWait = true);
   // The same for a won level: it is pending until it is answered.
-  static Task<bool> OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID, std::string otherAward, bool showWait = true);
+  static Task<bool> OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID, std::string otherAward,
+                                               bool showWait = true);
   static Task<bool> OnGetCopyAwardAsync(int copyId, bool isSweep);
 
   static Task<bool> OnGetServerConfigAsync();

@@ -5,6 +5,8 @@
 
 namespace gw {
 
-Task<bool> PlayerGuideHelper::OnUpdateGuideAsync(int index) { return Request(pb::C2G_UpdatePlayerGuide{.guideStep = index}, kQuiet); }
+Task<bool> PlayerGuideHelper::OnUpdateGuideAsync(int index) {
+  return Request(pb::C2G_UpdatePlayerGuide{.guideStep = index}, kQuiet);
+}
 
 }  // namespace gw

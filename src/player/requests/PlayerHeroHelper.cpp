@@ -28,11 +28,13 @@ void FillSlot(std::vector<Id>& slots, int index, Id id) {
 }  // namespace
 
 Task<bool> PlayerHeroHelper::OnGetHeroListAsync(Load load) {
-  return Request(pb::C2G_GetHeroList{}, Loading(load), [](auto& answer) { Mirror().UpdatePlayerAllHeroData(answer.heroList); });
+  return Request(pb::C2G_GetHeroList{}, Loading(load),
+                 [](auto& answer) { Mirror().UpdatePlayerAllHeroData(answer.heroList); });
 }
 
 Task<bool> PlayerHeroHelper::OnGetHeroPreListAsync(Load load) {
-  return Request(pb::C2G_GetHeroPreList{}, Loading(load), [](auto& answer) { Mirror().UpdatePlayerAllHeroPreData(answer.heroList); });
+  return Request(pb::C2G_GetHeroPreList{}, Loading(load),
+                 [](auto& answer) { Mirror().UpdatePlayerAllHeroPreData(answer.heroList); });
 }
 
 Task<bool> PlayerHeroHelper::HeroUpLevelAsync(int heroId, pb::HeroUpLevelType type, int itemId) {
@@ -69,30 +71,28 @@ Task<bool> PlayerHeroHelper::HeroUpRankAsync(int heroId) {
 }
 
 Task<bool> PlayerHeroHelper::HeroTransferAsync(int heroId, int careerId, std::string cost) {
-  return Request(pb::C2G_HeroTransfer{.heroId = heroId, .careerId = careerId, .cost = cost}, kMasked, [=](auto& answer) {
-    ChangeHero(heroId, [&](Hero& hero) {
-      hero.currentJob = *answer.currentJob;
-      hero.hasJobs = answer.hasJobs;
-    });
-  });
+  return Request(pb::C2G_HeroTransfer{.heroId = heroId, .careerId = careerId, .cost = cost}, kMasked,
+                 [=](auto& answer) {
+                   ChangeHero(heroId, [&](Hero& hero) {
+                     hero.currentJob = *answer.currentJob;
+                     hero.hasJobs = answer.hasJobs;
+                   });
+                 });
 }
 
 Task<bool> PlayerHeroHelper::HeroChangeSkillAsync(int heroId, int skillId, int pos) {
-  return Request(pb::C2G_HeroChangeSkill{.heroId = heroId, .skillId = skillId, .pos = pos}, kMasked, [=](auto&) {
-    ChangeHero(heroId, [&](Hero& hero) { FillSlot(hero.skills, pos, skillId); });
-  });
+  return Request(pb::C2G_HeroChangeSkill{.heroId = heroId, .skillId = skillId, .pos = pos}, kMasked,
+                 [=](auto&) { ChangeHero(heroId, [&](Hero& hero) { FillSlot(hero.skills, pos, skillId); }); });
 }
 
 Task<bool> PlayerHeroHelper::HeroChangeEquipAsync(int heroId, int64_t equipId, int index) {
-  return Request(pb::C2G_HeroChangeEquip{.heroId = heroId, .equipId = equipId, .pos = index}, kMasked, [=](auto&) {
-    ChangeHero(heroId, [&](Hero& hero) { FillSlot(hero.equipList, index, equipId); });
-  });
+  return Request(pb::C2G_HeroChangeEquip{.heroId = heroId, .equipId = equipId, .pos = index}, kMasked,
+                 [=](auto&) { ChangeHero(heroId, [&](Hero& hero) { FillSlot(hero.equipList, index, equipId); }); });
 }
 
 Task<bool> PlayerHeroHelper::HeroChangeSoldierAsync(int heroId, int soldierId) {
-  return Request(pb::C2G_HeroChangeSoldier{.heroId = heroId, .soldierId = soldierId}, kMasked, [=](auto&) {
-    ChangeHero(heroId, [&](Hero& hero) { hero.solderId = soldierId; });
-  });
+  return Request(pb::C2G_HeroChangeSoldier{.heroId = heroId, .soldierId = soldierId}, kMasked,
+                 [=](auto&) { ChangeHero(heroId, [&](Hero& hero) { hero.solderId = soldierId; }); });
 }
 
 // The answer does not say how the lock stands, so the client flips its own copy.

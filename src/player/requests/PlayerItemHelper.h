@@ -15,7 +15,8 @@ class PlayerItemHelper {
   // Takes unique ids with counts.
   static Task<bool> OnDecompostItemAsync(std::vector<pb::NormalItem> list);
 
-  static Task<bool> EquipLvlupAsync(int64_t equipId, int costItemId, int costItemNum, int costGoldNum, int resultLvl, int resultExp);
+  static Task<bool> EquipLvlupAsync(int64_t equipId, int costItemId, int costItemNum, int costGoldNum, int resultLvl,
+                                    int resultExp);
   static Task<bool> EquipStarupAsync(int64_t equipId, std::string costStr);
   static Task<bool> EquipEncAsync(int64_t equipId, int encType, int lockState);
   // Keeps (1) or drops (2) the pending enchant.

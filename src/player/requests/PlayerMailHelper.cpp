@@ -12,8 +12,12 @@ Task<bool> PlayerMailHelper::OnGetMailListAsync(Load load) {
   });
 }
 
-Task<bool> PlayerMailHelper::OnUpdateMailAsync(const pb::PlayerMailData& mail) { return Request(pb::C2G_UpdateMail{.mail = mail}, kQuiet); }
+Task<bool> PlayerMailHelper::OnUpdateMailAsync(const pb::PlayerMailData& mail) {
+  return Request(pb::C2G_UpdateMail{.mail = mail}, kQuiet);
+}
 
-Task<bool> PlayerMailHelper::OnDeleteMailAsync(const pb::PlayerMailData& mail) { return Request(pb::C2G_DelMail{.mail = mail}, kQuiet); }
+Task<bool> PlayerMailHelper::OnDeleteMailAsync(const pb::PlayerMailData& mail) {
+  return Request(pb::C2G_DelMail{.mail = mail}, kQuiet);
+}
 
 }  // namespace gw

@@ -8,7 +8,9 @@
 namespace gw {
 namespace {
 
-constexpr const char* kInvitation = "加入竞技场后可以和其他玩家进行战斗，每周获得丰富的竞技场奖励。击败别的玩家可以让他成为你的城民，当然如果你被其他玩家击败也会成为他的城民，是否加入竞技场?";
+constexpr const char* kInvitation =
+    "加入竞技场后可以和其他玩家进行战斗，每周获得丰富的竞技场奖励。击败别的玩家可以让他成为你的城民，当然如果你被其他玩"
+    "家击败也会成为他的城民，是否加入竞技场?";
 
 pb::PlayerPVPBaseData& OwnInfo() { return Mirror()._PlayerPvpData->playerPVPInfo.Ensure(); }
 
@@ -19,7 +21,8 @@ Task<> Join() {
 }
 
 void StoreFightInfo(const pb::PlayerFightData& data) {
-  Mirror().LocalPlayerFightDataDict[data.userId] = {data.heroList, data.buduiList, data.nickName, data.power, data.rank};
+  Mirror().LocalPlayerFightDataDict[data.userId] = {data.heroList, data.buduiList, data.nickName, data.power,
+                                                    data.rank};
 }
 
 }  // namespace
@@ -61,19 +64,27 @@ Task<bool> PlayerPvpHelper::OnGetPlayerFightInfoAsync(int64_t userid, int typefi
 }
 
 // Beating one's suzerain sets one free, whatever the server says.
-Task<> PlayerPvpHelper::OnSetPvpFightReslutAsync(int64_t defuserid, int fightType, int64_t chengzhuId, int win, int posid) {
+Task<> PlayerPvpHelper::OnSetPvpFightReslutAsync(int64_t defuserid, int fightType, int64_t chengzhuId, int win,
+                                                 int posid) {
   if (win == 1 && fightType == 1) Mirror()._PlayerPvpData->suzerain.Ensure().playerPVPInfo = pb::PlayerPVPBaseData{};
-  const pb::C2G_SetPvpFightReslut report{.fightUserId = defuserid, .fightType = fightType, .chengzhuId = chengzhuId, .winResult = win, .posId = posid};
+  const pb::C2G_SetPvpFightReslut report{
+      .fightUserId = defuserid, .fightType = fightType, .chengzhuId = chengzhuId, .winResult = win, .posId = posid};
   bool hasWon = false;
   co_await Request(report, kQuiet, [&](auto& answer) { hasWon = answer.winResult == 1; });
   if (!hasWon || !co_await OnGetSelfPvpInfoAsync(false)) co_return;
 
   const pb::PlayerPVPBaseData own = OwnInfo();
-  const pb::HighPlayerData entry{.playerName = own.nickName, .portraitId = own.portraitId, .levels = own.rank, .playerId = own.userId, .playerformation = std::to_string(own.power)};
+  const pb::HighPlayerData entry{.playerName = own.nickName,
+                                 .portraitId = own.portraitId,
+                                 .levels = own.rank,
+                                 .playerId = own.userId,
+                                 .playerformation = std::to_string(own.power)};
   Request(pb::C2G_UpPVPHighPlayerData{.playerHighData = entry, .rankLevel = own.rankLevel}, kQuiet);
 }
 
-Task<bool> PlayerPvpHelper::OnSheMianFuloAsync(int64_t shemianid) { return Request(pb::C2G_SheMianFulo{.shemianUserId = shemianid}, kMasked); }
+Task<bool> PlayerPvpHelper::OnSheMianFuloAsync(int64_t shemianid) {
+  return Request(pb::C2G_SheMianFulo{.shemianUserId = shemianid}, kMasked);
+}
 
 Task<bool> PlayerPvpHelper::OnGetHighPlayerListAsync() {
   return Request(pb::C2G_GetPVPHighPlayerList{.rankLevel = OwnInfo().rankLevel}, kMasked, [](auto& answer) {

@@ -76,7 +76,8 @@ void Deliver(const cfg::Pay& offer, const std::string& award, const pb::G2C_GetP
 // No money moves: the game server credits the purchase itself.
 Task<bool> OnTestPlayerRechage(int payId) {
   ShowWaitMask(true);
-  return Request(pb::C2G_TestPlayerRechage{.orderInfo = std::to_string(payId), .orderState = kPaid}, kQuietSave, [](auto&) { PlayerRechageHelper::OnGetChangeListAsync(); });
+  return Request(pb::C2G_TestPlayerRechage{.orderInfo = std::to_string(payId), .orderState = kPaid}, kQuietSave,
+                 [](auto&) { PlayerRechageHelper::OnGetChangeListAsync(); });
 }
 
 }  // namespace
@@ -122,14 +123,15 @@ Task<bool> PlayerRechageHelper::OnGetFundsReward(int type) {
 }
 
 Task<bool> PlayerRechageHelper::OnGetPayFirstReward(int type, std::vector<int> days) {
-  return Request(pb::C2G_GetPayFirstReward{.payFirstType = type, .payFirstDay = std::move(days)}, kMasked, [](auto& answer) {
-    StoreFirstRecharges(answer);
-    ShowAward(answer.awardStr);
-    Notify(UINotifEnum::UPDATE_PAY_FIRST_PANEL);
-    Notify(UINotifEnum::UPDATE_MAIN_RES);
-    PlayerHeroHelper::OnGetHeroListAsync();
-    PlayerHeroHelper::OnGetHeroPreListAsync();
-  });
+  return Request(pb::C2G_GetPayFirstReward{.payFirstType = type, .payFirstDay = std::move(days)}, kMasked,
+                 [](auto& answer) {
+                   StoreFirstRecharges(answer);
+                   ShowAward(answer.awardStr);
+                   Notify(UINotifEnum::UPDATE_PAY_FIRST_PANEL);
+                   Notify(UINotifEnum::UPDATE_MAIN_RES);
+                   PlayerHeroHelper::OnGetHeroListAsync();
+                   PlayerHeroHelper::OnGetHeroPreListAsync();
+                 });
 }
 
 }  // namespace gw

@@ -7,7 +7,8 @@
 namespace gw {
 
 Task<bool> PlayerShopHelper::OnGetShopItemListAsync() {
-  return Request(pb::C2G_GetShopItemList{}, Loading(Load::Initial), [](auto& answer) { Mirror().UpdatePlayerAllShopData(answer.playerShopList); });
+  return Request(pb::C2G_GetShopItemList{}, Loading(Load::Initial),
+                 [](auto& answer) { Mirror().UpdatePlayerAllShopData(answer.playerShopList); });
 }
 
 Task<bool> PlayerShopHelper::OnShopBuyItemAsync(int shopId) {

@@ -6,7 +6,8 @@
 namespace gw {
 
 Task<bool> PlayerSoldierTechHelper::OnGetSoldierTechDataAsync() {
-  return Request(pb::C2G_GetPlayerSoldierTechData{}, Loading(Load::Initial), [](auto& answer) { Mirror().UpdatePlayerSoldierTechList(answer.playerSoldierTechList); });
+  return Request(pb::C2G_GetPlayerSoldierTechData{}, Loading(Load::Initial),
+                 [](auto& answer) { Mirror().UpdatePlayerSoldierTechList(answer.playerSoldierTechList); });
 }
 
 Task<bool> PlayerSoldierTechHelper::SoldierTechUpLvAsync(int soldierTechId) {

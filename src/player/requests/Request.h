@@ -16,8 +16,8 @@ struct Manner {
   // One of the nine loads after a login: it counts towards entering the game.
   bool isInitialLoad = false;
   int passingError = 0;  // An error code that is an answer like any other.
-  Action onAnswer;   // Whatever the answer holds, before it is looked at.
-  Action onRefusal;  // After the tip.
+  Action onAnswer;       // Whatever the answer holds, before it is looked at.
+  Action onRefusal;      // After the tip.
 
   // Takes the mask down, reports a refusal, and gives whether the answer is to be applied.
   bool Accepts(int error, const std::string& message) const;

@@ -12,7 +12,8 @@ constexpr int kRankingOpensAt = 6;
 }  // namespace
 
 Task<bool> WujinpataHelper::OnGetHighPlayerListAsync() {
-  return Request(pb::C2G_GetWujinptaList{}, kMasked, [](auto& answer) { Mirror().SetWujinpataHighPlayerDataListDict(answer.highPlayerList); });
+  return Request(pb::C2G_GetWujinptaList{}, kMasked,
+                 [](auto& answer) { Mirror().SetWujinpataHighPlayerDataListDict(answer.highPlayerList); });
 }
 
 Task<bool> WujinpataHelper::OnUpdateHighPlayerAsync(pb::HighPlayerData pdata) {

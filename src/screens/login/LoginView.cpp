@@ -6,6 +6,7 @@
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
 #include "config/ConfigManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/io/Application.h"
 #include "engine/io/CredentialStore.h"

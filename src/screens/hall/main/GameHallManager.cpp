@@ -4,6 +4,7 @@
 #include "battle/units/AniToEvent.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
@@ -30,7 +31,8 @@ class AniToAtk final : public Component {
     myAni_ = GetComponent<ClipPlayer>();
     aniToEvent_ = GetComponent<AniToEvent>();
     myTarget_ = GameHallManager::Instance()->FindClosetTarget(GetNode().Position());
-    if (myTarget_ && myTarget_->Position().x < GetNode().Position().x) GetNode().SetLocalRotation(EulerRotation({0, 180, 0}));
+    if (myTarget_ && myTarget_->Position().x < GetNode().Position().x)
+      GetNode().SetLocalRotation(EulerRotation({0, 180, 0}));
     myAni_->onEvent.Add(this, &AniToAtk::OnClipEvent);
     myAni_->Play("idle");
     ReSetAtkCd();
@@ -57,12 +59,13 @@ class AniToAtk final : public Component {
 
   void AtkNear() const {
     if (aniToEvent_->fiveHeadAtkPos.empty()) Fire(aniToEvent_->attackPoint, myTarget_, false);
-    for (const Ref<Node>& head : aniToEvent_->fiveHeadAtkPos) Fire(head, GameHallManager::Instance()->RandTarget(), true);
+    for (const Ref<Node>& head : aniToEvent_->fiveHeadAtkPos)
+      Fire(head, GameHallManager::Instance()->RandTarget(), true);
   }
 
-  void Fire(const Ref<Node>& from, const Ref<Node>& target, bool isLaser) const {
-    const Ref<Node> bullet = aniToEvent_->attackPrefab->Clone({.position = from->Position(), .rotation = GetNode().Rotation()});
-    bullet->GetComponent<BulletStatusC>()->AniDo(target, from, isLaser, bulletVfxSize);
+  void Fire(const Ref<Node>& from, const Ref<Node>&, bool) const {
+    const Ref<Node> bullet =
+        aniToEvent_->attackPrefab->Clone({.position = from->Position(), .rotation = GetNode().Rotation()});
     bullet->SetLocalScale(Vec3(bulletVfxSize));
   }
 
@@ -95,7 +98,8 @@ GW_COMPONENT(LightControl, .needs = "SceneLight")
 GW_COMPONENT(GameHallManager)
 
 void GameHallManager::Start() {
-  for (const auto step : {&GameHallManager::UpdateJianzhu, &GameHallManager::ShowXunLian, &GameHallManager::SetLightShadow}) {
+  for (const auto step :
+       {&GameHallManager::UpdateJianzhu, &GameHallManager::ShowXunLian, &GameHallManager::SetLightShadow}) {
     Guarded([&] { (this->*step)(); });
   }
 }
@@ -132,6 +136,7 @@ void GameHallManager::ShowTroop(int troopId, int firstPoint, int pointOfLargeOne
 }
 
 void GameHallManager::SpawnTroop(const std::string& icon, int point, float size) {
+  if (!Templates::Instance().Exists(icon + "_3d")) return;
   const Ref<Node> model = Templates::Instance().Get(icon + "_3d")->Clone({armyTranList.at(point)});
   model->SetLocalScale(Vec3(size));
   model->AddComponent<AniToAtk>();

@@ -19,7 +19,8 @@ class GameHallManager final : public SingletonOne<GameHallManager> {
   std::vector<Ref<Node>> armyTranList;  // The hero's place, then three for each of two troops.
   std::vector<Ref<Node>> targetTranList;
   Ref<SceneLight> post;
-  GW_FIELDS(tiejiangpu, guyongbingying, Xunlianchang, fx_tiejiangpu, fx_guyongbingying, fx_Xunlianchang, armyTranList, targetTranList, post)
+  GW_FIELDS(tiejiangpu, guyongbingying, Xunlianchang, fx_tiejiangpu, fx_guyongbingying, fx_Xunlianchang, armyTranList,
+            targetTranList, post)
 
  private:
   void Start() override;

@@ -2,6 +2,7 @@
 
 #include "assets/AtlasController.h"
 #include "config/Tunables.h"
+#include "engine/core/Numbers.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
@@ -52,14 +53,16 @@ std::string HoursAndMinutes(int64_t seconds) {
 
 bool HasIdleReward() {
   const std::vector<std::string> amounts = Split(Player().HookAwardStr, '|');
-  return amounts.size() == 2 && std::ranges::any_of(amounts, [](const auto& amount) { return ParseFloat(amount) >= 1; });
+  return amounts.size() == 2 &&
+         std::ranges::any_of(amounts, [](const auto& amount) { return ParseFloat(amount) >= 1; });
 }
 
 // The tower's and the campaign's gifts show on those screens instead.
 bool IsOpenHallGift(const pb::LimitGiftData& gift) {
   using enum ShopItemType;
   const auto kinds = {LimitGiftPlayerLevel, LimitGiftCallHero, LimitGiftEnergy, LimitGiftSoldierTech};
-  return std::ranges::count(kinds, static_cast<ShopItemType>(gift.giftType)) && gift.buyState == 0 && gift.leftTime >= 1;
+  return std::ranges::count(kinds, static_cast<ShopItemType>(gift.giftType)) && gift.buyState == 0 &&
+         gift.leftTime >= 1;
 }
 
 struct SupportGift {
@@ -106,6 +109,7 @@ void MainLogicView::BindFeatures() {
 
 Task<> MainLogicView::LoadModel() {
   for (const Row<cfg::BuildShow> row : Config().GetBuildShow()) {
+    if (!Templates::Instance().Exists("Garrick")) co_return;
     const Ref<Node> model = co_await InstantiateAsync(row->Hero != "0" ? row->Hero : row->Soldier, {Root});
     if (!model) co_return;
     const std::vector<std::string> place = Split(row->Coordinate, '|');

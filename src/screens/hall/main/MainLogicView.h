@@ -22,7 +22,8 @@ class MainLogicView final : public Component {
   Ref<Text> EnergyText, PowerText, PieceText;
   std::vector<Ref<Node>> VfxGoList;
   Ref<Node> Root;
-  Ref<Button> HeroBtn, EquipBtn, CallBtn, DungeonsBtn, TechBtn, BagBtn, ShopBtn, TaskBtn, CopyBtn, ArenaBtn, BossBtn, EndlessTowerBtn, HookBtn, EnergyBtn;
+  Ref<Button> HeroBtn, EquipBtn, CallBtn, DungeonsBtn, TechBtn, BagBtn, ShopBtn, TaskBtn, CopyBtn, ArenaBtn, BossBtn,
+      EndlessTowerBtn, HookBtn, EnergyBtn;
   std::vector<Ref<Image>> EquipImgs, TechImgs, CopyImgs, ArenaImgs, BossImgs;
   Ref<Button> PayFirstBtn, SevenTaskBtn, LimitGiftBtn, SupportGiftBtn, OrderBtn;
   Ref<Node> SignBtn;  // Around the panel's button of that name, so that the conditions of both hold.

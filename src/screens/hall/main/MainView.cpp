@@ -4,10 +4,12 @@
 #include "app/SoundSystem.h"
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
+#include "engine/core/Numbers.h"
 #include "engine/io/Application.h"
 #include "net/ServerConfigUtil.h"
 #include "player/NetworkPlayerManager.h"
 #include "player/requests/PlayerMailHelper.h"
+#include "proto/Mail.pb.h"
 #include "screens/hall/main/MainLogicView.h"
 #include "screens/hall/main/MissionLeader.h"
 #include "ui/BaseUIModule.h"
@@ -60,7 +62,8 @@ class MainViewModule : public BaseUIModule<MainView> {
 GW_MODULE(MainViewModule)
 
 bool HasUnreadMail() {
-  return std::ranges::any_of(Mirror().playerMailList, [](const auto& mail) { return mail->state == 1 || mail->state == 2; });
+  return std::ranges::any_of(Mirror().playerMailList,
+                             [](const auto& mail) { return mail->state == 1 || mail->state == 2; });
 }
 
 bool HasTaskToClaim() {
@@ -105,7 +108,8 @@ void MainView::BindButtons() {
 void MainView::UpdateRatingPrompt() {
   const PlayerBaseData& base = *Mirror().PlayerBaseData;
   view.pingjiapart->SetActive(false);
-  view.pingjiaBtn->SetActive(base.pveMaxLevel >= ServerConfigUtil::GetPJ1() && base.LoginDays >= ServerConfigUtil::GetPJ2() && Mirror().showPJ());
+  view.pingjiaBtn->SetActive(base.pveMaxLevel >= ServerConfigUtil::GetPJ1() &&
+                             base.LoginDays >= ServerConfigUtil::GetPJ2() && Mirror().showPJ());
   view.pingjiaBtn->SetListener([this] { view.pingjiapart->SetActive(true); });
   view.ClosepingjiaButton->SetListener([this] { view.pingjiapart->SetActive(false); });
   view.GotopingjiaButton->SetListener([this] {

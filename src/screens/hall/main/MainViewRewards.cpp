@@ -4,6 +4,7 @@
 #include "assets/AtlasController.h"
 #include "assets/ResUtil.h"
 #include "config/Award.h"
+#include "engine/core/Numbers.h"
 #include "player/NetworkPlayerManager.h"
 #include "player/requests/PlayerBaseHelper.h"
 #include "screens/hall/main/MainLogicView.h"

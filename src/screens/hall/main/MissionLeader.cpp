@@ -23,7 +23,9 @@ void Claim(const cfg::MissionLeader& goal) {
 
 }  // namespace
 
-bool IsHallStepDone(int step) { return std::ranges::count(Split(HallProgress()->EventStr, '|'), std::to_string(step)) > 0; }
+bool IsHallStepDone(int step) {
+  return std::ranges::count(Split(HallProgress()->EventStr, '|'), std::to_string(step)) > 0;
+}
 
 Row<cfg::MissionLeader> CurrentLeaderGoal() { return Config().GetMissionLeaderDataByID(HallProgress()->Extend); }
 
@@ -37,8 +39,9 @@ void ShowLeaderGoalDetails(const KeySet& widgets, Action close) {
   UIToolsHelper::ShowRewards(widgets.Get<Node>("awardList"), widgets.Get<Node>("rewardItem"), goal->Reward);
 
   const bool isReached = IsLeaderGoalReached(*goal);
-  widgets.Get<Text>("des_Text")->SetText(isReached ? fmt::format("{0}\n({1})", goal->story2, goal->showTip)
-                                                   : fmt::format("{0}\n<color=#D9862A>({1})</color>", goal->story1, goal->showTip));
+  widgets.Get<Text>("des_Text")
+      ->SetText(isReached ? fmt::format("{0}\n({1})", goal->story2, goal->showTip)
+                          : fmt::format("{0}\n<color=#D9862A>({1})</color>", goal->story1, goal->showTip));
   const Ref<Button> claim = widgets.Get<Button>("lingquBtn"), shortcut = widgets.Get<Button>("gotoButton");
   claim->SetActive(isReached);
   claim->SetListener([=] {

@@ -16,7 +16,8 @@ bool IsHallStepDone(int step);
 Row<cfg::MissionLeader> CurrentLeaderGoal();
 bool IsLeaderGoalReached(const cfg::MissionLeader& goal);
 
-// Draws the current goal into the widgets of the piece `MissionLeaderDetails`. Its claim and its shortcut end with `close`.
+// Draws the current goal into the widgets of the piece `MissionLeaderDetails`. Its claim and its shortcut end with
+// `close`.
 void ShowLeaderGoalDetails(const KeySet& widgets, Action close);
 
 }  // namespace gw
