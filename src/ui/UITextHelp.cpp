@@ -45,4 +45,8 @@ std::string UITextHelp::GetTimeShowFromSec(int second) {
                      second % secondsPerMinute);
 }
 
+std::string UITextHelp::HoursAndMinutes(int64_t seconds) {
+  return fmt::format("{}时{}分", seconds / 3600, seconds % 3600 / 60);
+}
+
 }  // namespace gw

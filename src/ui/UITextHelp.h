@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,8 @@ class UITextHelp {
   static void SetTalentSkillTextColor(const Ref<Text>& text, int quality);
   // A countdown: "01:01", "1:00:00", "1d 00:01:00".
   static std::string GetTimeShowFromSec(int second);
+  // The time of an offer or of the idle reward: "1时2分".
+  static std::string HoursAndMinutes(int64_t seconds);
 };
 
 }  // namespace gw

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "player/NetworkPlayerManager.h"
 #include "ui/Notices.h"
+#include "ui/UITextHelp.h"
 #include "ui/UIToolsHelper.h"
 
 namespace gw {
@@ -45,10 +46,6 @@ void Opens(const Ref<Button>& button, std::string_view screen, std::any body = {
 
 void GreyWhileLocked(const std::vector<Ref<Image>>& images, Gate gate) {
   for (const Ref<Image>& image : images) AtlasController::SetGray(image, !gate.IsOpen());
-}
-
-std::string HoursAndMinutes(int64_t seconds) {
-  return fmt::format("{}时{}分", seconds / secondsPerHour, seconds % secondsPerHour / secondsPerMinute);
 }
 
 bool HasIdleReward() {
@@ -177,13 +174,13 @@ void MainLogicView::UpdateLimitGift() {
     show(offer->Img, offer->Name);
   }
   Opens(LimitGiftBtn, UINotifEnum::OPEN_LIMIT_GIFT_PANEL, soonest.giftId);
-  LimitGiftTimeTxt->SetText(HoursAndMinutes(soonest.leftTime));
+  LimitGiftTimeTxt->SetText(UITextHelp::HoursAndMinutes(soonest.leftTime));
 }
 
 void MainLogicView::UpdateSupportGift() {
   const auto gift = SupportGift::Running();
   SupportGiftBtn->SetActive(gift && Config().GetZlpack(gift->packId));
-  if (gift) SupportGiftTimeTxt->SetText(HoursAndMinutes(gift->secondsLeft));
+  if (gift) SupportGiftTimeTxt->SetText(UITextHelp::HoursAndMinutes(gift->secondsLeft));
 }
 
 void MainLogicView::CheckSupportGift() {

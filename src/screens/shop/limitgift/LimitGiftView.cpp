@@ -1,0 +1,97 @@
+#include "config/ConfigManager.h"
+#include "config/SplitUtil.h"
+#include "engine/core/Numbers.h"
+#include "engine/scene/Registry.h"
+#include "engine/widgets/Widgets.h"
+#include "player/requests/PlayerRechageHelper.h"
+#include "screens/shop/limitgift/LimitGiftCtrl.h"
+#include "ui/BaseUIModule.h"
+#include "ui/UITextHelp.h"
+#include "ui/cells/NormalItem.h"
+
+namespace gw {
+namespace {
+
+using enum ShopItemType;
+constexpr std::array kTabKinds = {LimitGiftPlayerLevel, LimitGiftCallHero, LimitGiftEnergy,
+                                  LimitGiftEndless,     LimitGiftPve,      LimitGiftSoldierTech};
+
+// Shows one offer, with a tab for each kind that has one.
+class LimitGiftBaseView final : public Component {
+ public:
+  // The button that opened the popup may have outlived its offer.
+  void Show() {
+    LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetLimitGiftData(LimitGiftCtrl::CurPayId);
+    if (!gift) gift = LimitGiftCtrl::GetFirstGift();
+    SetActive(gift.has_value());
+    if (!gift) return;
+    CloseBtn->SetListener([this] { SetActive(false); });
+    ShowTabs();
+    ShowInfo(*gift);
+  }
+
+  Ref<Button> CloseBtn, BuyButton;
+  Ref<Text> BtnPriceTxt, TimeTxt;
+  std::vector<Ref<NormalItem>> ItemList;
+  Ref<Node> BtnsObj;
+  // One of each for every kind, in the order of the tabs.
+  std::vector<Ref<Node>> PayBg, PayHighlight;
+  std::vector<Ref<Button>> PayBtn;
+  std::vector<Ref<Text>> PayTxt;
+  GW_FIELDS(CloseBtn, BuyButton, BtnPriceTxt, TimeTxt, ItemList, BtnsObj, PayBg, PayHighlight, PayBtn, PayTxt)
+
+ private:
+  void ShowTabs() {
+    int openKinds = 0;
+    for (int tab = 0; tab < Count(kTabKinds); ++tab) {
+      const LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetLimitGiftDataByType(kTabKinds[tab]);
+      PayBtn.at(tab)->SetActive(gift.has_value());
+      if (!gift) continue;
+      ++openKinds;
+      PayTxt.at(tab)->SetText(Config().GetPayDataById(gift->giftId)->Name);
+      PayBtn[tab]->SetListener([this, gift] { ShowInfo(*gift); });
+    }
+    BtnsObj->SetActive(openKinds >= 2);
+  }
+
+  void ShowInfo(const pb::LimitGiftData& gift) {
+    const Row<cfg::Pay> pay = Config().GetPayDataById(gift.giftId);
+    BtnPriceTxt->SetText(fmt::format("{}元购买", Truncate(pay->Money / 100)));
+    BuyButton->SetListener([pay] { PlayerRechageHelper::Pay(*pay); });
+    const std::vector<SplitItem> rewards = SplitUtil::Get2(pay->Reward1);
+    for (int cell = 0; cell < Count(ItemList); ++cell) {
+      ItemList[cell]->SetActive(cell < Count(rewards));
+      if (cell < Count(rewards)) ItemList[cell]->Show(rewards[cell].id, rewards[cell].num);
+    }
+    TimeTxt->SetText(UITextHelp::HoursAndMinutes(gift.leftTime));
+    for (int tab = 0; tab < Count(kTabKinds); ++tab) {
+      const bool isShown = gift.giftType == static_cast<int>(kTabKinds[tab]);
+      PayBg.at(tab)->SetActive(isShown);
+      PayHighlight.at(tab)->SetActive(isShown);
+    }
+  }
+};
+GW_COMPONENT(LimitGiftBaseView)
+
+class LimitGiftView : public BaseUIView<> {
+ public:
+  void OnShow() override { Logic<LimitGiftBaseView>()->Show(); }
+  // After a purchase.
+  void Refresh() {
+    if (const LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetFirstGift()) LimitGiftCtrl::CurPayId = gift->giftId;
+    OnShow();
+  }
+};
+
+class LimitGiftViewModule : public BaseUIModule<LimitGiftView> {
+ public:
+  LimitGiftViewModule() : BaseUIModule("LimitGiftPanel", UICanvasType::UI) {
+    OpensOn(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, LimitGiftCtrl::CurPayId);
+    ClosesOn(UINotifEnum::CLOSE_LIMIT_GIFT_PANEL);
+    WhileShown(UINotifEnum::REFRESH_LIMIT_GIFT_PANEL, [this] { selfView.Refresh(); });
+  }
+};
+GW_MODULE(LimitGiftViewModule)
+
+}  // namespace
+}  // namespace gw
