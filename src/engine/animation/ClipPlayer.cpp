@@ -46,6 +46,8 @@ void ClipPlayer::Clear(float fadeSeconds) {
 }
 
 void ClipPlayer::Begin(Playback playback, float fadeSeconds) {
+  if (current_.clip && current_.clip->isGrey) grey = false;
+  if (playback.clip && playback.clip->isGrey) grey = true;
   fadingOut_ = std::exchange(current_, playback);
   fadeLeft_ = fadeSeconds_ = fadeSeconds;
   nextEvent_ = 0;

@@ -44,9 +44,10 @@ Clip::Track ReadTrack(const DataElement& part, float duration, std::vector<std::
 }
 
 Clip ReadClip(const DataElement& element, std::vector<std::string>& parts) {
-  element.Expect("Clip", {"name", "like", "duration", "loop", "trigger", "next"});
+  element.Expect("Clip", {"name", "like", "duration", "loop", "trigger", "next", "grey"});
   Clip clip{element.Text("name"), ParseFloat(element.Text("duration")), element.Flag("loop"),
             element.Text("trigger", ""), element.Text("next", "")};
+  clip.isGrey = element.Flag("grey");
   if (!(clip.duration > 0)) throw std::invalid_argument("\"duration\" must be above 0");
   for (const DataElement& child : element.children) {
     if (child.tag == "Event") {

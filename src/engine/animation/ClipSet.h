@@ -49,6 +49,7 @@ struct Clip {
   bool loop = false;
   std::string trigger;
   std::string next;
+  bool isGrey = false;        // drains the colours while it plays
   std::vector<Event> events;  // in the order of their times
   std::vector<Track> tracks;
 
