@@ -13,6 +13,7 @@
 #include "player/requests/PlayerBaseHelper.h"
 #include "proto/Login.pb.h"
 #include "ui/Notices.h"
+#include "ui/guide/GuideCtrl.h"
 
 namespace gw {
 namespace {
@@ -29,6 +30,7 @@ void ResendAward(PendingAward& award) {
                                                award.GetAwardOtherAward);
   Mirror().SingerUpDatePlayerOneEventServerDict({award._oneChallengeEventData, award._oneEventData});
   Mirror().MissionListStr(award.taskKind, award.taskSubType, award.taskArgs, false);
+  GuideCtrl::SaveGuideToServer();
 }
 
 void ResendOrQuit() {
