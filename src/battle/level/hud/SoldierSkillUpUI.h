@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/level/hud/SkillPickUI.h"
+
+namespace gw {
+
+// The skill pick for all soldiers that a completed soldier task grants. Closing it moves on to the next task.
+class SoldierSkillUpUI : public SkillPickUI {
+ public:
+  void SetShow();
+
+ private:
+  void Learn(const cfg::Skills& skill) override;
+  void CheckLearnTimes() override { OnBtnCloseClick(); }
+  void OnBtnCloseClick() override;
+};
+
+}  // namespace gw
