@@ -49,7 +49,8 @@ def building_row(order, building, level):
         text += "：" + skills.BY_ID[skills.tower_skill(building.kind, 1)].effect(level)[0]["Detail"]
     row = dict(ID=building.id + level - 1, BuildId=building.id, Name=building.name, Sort=order, Unlock=str(building.unlock),
                Unlock1=str(level), Num=building.limit, Lv=level, Cost=building.cost * (level + 1) // 2, NeedLv=level,
-               Type1=building.kind, Build=building.sprite, Spine=building.sprite, Effice="{" + ":".join(map(str, effect)) + "}",
+               Type1=building.kind, Build=building.sprite, Spine=building.sprite + "Preview",
+               Effice="{" + ":".join(map(str, effect)) + "}",
                Skill=str(skill), DefBuild=2 + 3 * level, Hp=500 + 300 * level, HpRise=2 * level,
                Sell=building.cost * level // 2, Text=f"{building.name} {level}级\\n{text}", Text1=f"{building.name}\\n{text}", Edit=1)
     return row | {column: values[level - 1] for column, values in SPECIAL.get(building.kind, {}).items()}
