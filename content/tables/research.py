@@ -34,7 +34,7 @@ MASTERY = 30  # per mille of all of one soldier's stats, for each level
 def science_row(number, name, _emoji, kind, step, text):
     levels = range(1, SCIENCE_LEVELS + 1)
     return dict(Id=number, Unlock=str(max(number - 3, 0)), Type=(number - 1) % 3 + 1, Place=number, Icon=f"Tech{number}",
-                Name=name, Lvupconsume=joined(((number + 5) // 6 for _ in levels), ":"), Effecttype=kind,
+                Name=name, Lvupconsume=joined(((number + 5) // 6 + level // 3 for level in levels), ":"), Effecttype=kind,
                 Value=joined((step * level for level in levels), ":"), Desc=text)
 
 

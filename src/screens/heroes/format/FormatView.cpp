@@ -22,7 +22,9 @@ namespace {
 constexpr int kTutorialCard = 1;
 constexpr float kFingerDelay = 0.5f;
 
-bool HasFoughtBoss(int heroId) { return BossCtrl::CurUsedList && std::ranges::count(*BossCtrl::CurUsedList, heroId) > 0; }
+bool HasFoughtBoss(int heroId) {
+  return BossCtrl::CurUsedList && std::ranges::count(*BossCtrl::CurUsedList, heroId) > 0;
+}
 
 void PlayVoice(int heroId) {
   const std::vector<std::string> voices = Split(Config().GetCreature(heroId)->Audio, ',');
@@ -88,10 +90,12 @@ class FormatBaseView final : public Component {
       if (!IsChosen(heroId) && Count(selectList) >= kLineUpSize) return ShowTip("上阵英雄已满");
       OnSelect(heroId);
       card->SelectImg->SetActive(IsChosen(heroId));
-      if (isTutorialCard && GuideCtrl::SaveGuide(GuideStep::LineUpHero)) GuideCtrl::CheckGuide(GuideStep::LineUpConfirm, &ConfirmBtn->GetNode());
+      if (isTutorialCard && GuideCtrl::SaveGuide(GuideStep::LineUpHero))
+        GuideCtrl::CheckGuide(GuideStep::LineUpConfirm, &ConfirmBtn->GetNode());
     });
     if (!isTutorialCard) return;
-    TimeHelper::Invoke({&*card, [card] { GuideCtrl::CheckGuide(GuideStep::LineUpHero, &card->GetNode()); }}, kFingerDelay);
+    TimeHelper::Invoke({&*card, [card] { GuideCtrl::CheckGuide(GuideStep::LineUpHero, &card->GetNode()); }},
+                       kFingerDelay);
   }
 
   // Adds the hero, or takes it out.

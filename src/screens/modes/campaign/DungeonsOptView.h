@@ -32,8 +32,8 @@ class DungeonsOptView final : public Component {
   Ref<Node> StyleObj1, StyleObj2, RewardList1, RewardList2, RewardList3, PosObj1, PosObj2;
   Ref<DungeonsRewardItem> RewardItem;
   Ref<Image> SceneImg;
-  GW_FIELDS(TitleTxt, TitleTxt1, LvlTxt, StarObjList, EnergyTxtList, CloseBtn, FightBtn1, FightBtn2, SweepBtn, StyleObj1,
-            StyleObj2, RewardList1, RewardList2, RewardList3, PosObj1, PosObj2, RewardItem, SceneImg)
+  GW_FIELDS(TitleTxt, TitleTxt1, LvlTxt, StarObjList, EnergyTxtList, CloseBtn, FightBtn1, FightBtn2, SweepBtn,
+            StyleObj1, StyleObj2, RewardList1, RewardList2, RewardList3, PosObj1, PosObj2, RewardItem, SceneImg)
 
  private:
   void ShowInfo();

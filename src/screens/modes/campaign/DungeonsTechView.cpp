@@ -66,7 +66,8 @@ void DungeonsTechView::Show() {
   for (int node = 0; node < Count(sciences); ++node) TechList.at(node)->Show(sciences[node]);
   TechTxt->SetText(Mirror().PlayerBaseData->PlayerTech);
   for (const auto& button : {CloseBtn, DoneBtn}) button->SetListener([this] { SetActive(false); });
-  ResetBtn->SetListener([this] { ShowDialog({.centent = "是否重置所有科技加点？", .yes = {this, [this] { Reset(); }}}); });
+  ResetBtn->SetListener(
+      [this] { ShowDialog({.centent = "是否重置所有科技加点？", .yes = {this, [this] { Reset(); }}}); });
 }
 
 Task<> DungeonsTechView::Reset() {
@@ -99,7 +100,8 @@ void DungeonsTechOptView::ShowPrerequisites() {
 }
 
 Task<> DungeonsTechOptView::LevelUp() {
-  const bool isUnlocked = std::ranges::all_of(Prerequisites(*science), [](const auto& row) { return IsComplete(*row); });
+  const bool isUnlocked =
+      std::ranges::all_of(Prerequisites(*science), [](const auto& row) { return IsComplete(*row); });
   const int pointsLeft = Mirror().PlayerBaseData->PlayerTech - Cost(*science);
   if (!isUnlocked) co_return ShowTip("前置条件未满足");
   if (pointsLeft < 0) co_return ShowTip("科技点不足");

@@ -1,0 +1,71 @@
+#include "screens/shop/limitgift/LimitGiftCtrl.h"
+#include "tests/support/Play.h"
+
+namespace gw {
+namespace {
+
+constexpr int kLevelGift = 34, kCampaignGift = 38;
+
+class LimitGift : public Play {
+ protected:
+  // A new chapter and a round player level, since the last login.
+  void EarnTwoGifts() {
+    EnterHall();
+    server.Edit([](server::Player& player) {
+      player.base.pveMaxLevel = 61;
+      player.base.playerLevel = 50;
+    });
+    Relaunch();
+    LogIn();
+  }
+};
+
+TEST_F(LimitGift, PopsUpOnceWhereItBelongs) {
+  EarnTwoGifts();
+  Open(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
+  StepSeconds(1.5);
+  EXPECT_EQ(LimitGiftCtrl::CurPayId, kCampaignGift);
+  EXPECT_EQ(TextOf("LimitGiftPanel/BtnPriceTxt"), "12元购买");
+  EXPECT_EQ(AllShown("LimitGiftPanel/PayBtn").size(), 2u);
+  EXPECT_EQ(AllShown("LimitGiftPanel/ItemList").size(), 3u);
+  Tap("LimitGiftPanel/CloseBtn");
+  EXPECT_FALSE(LimitGiftCtrl::CheckLimitGift(ShopItemType::LimitGiftPve));
+  Tap("Map/CloseBtn");
+  StepSeconds(1.5);
+  EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
+}
+
+TEST_F(LimitGift, AButtonThatOutlivedItsOfferShowsAnotherOrNothing) {
+  EarnTwoGifts();
+  std::vector<pb::LimitGiftData>& gifts = Mirror().PlayerBaseData->LimitGift;
+  gifts.at(1).buyState = 1;
+  Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kCampaignGift);
+  EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
+  EXPECT_FALSE(IsShown("LimitGiftPanel/BtnsObj"));
+  gifts.at(0).leftTime = 0;
+  Open(UINotifEnum::REFRESH_LIMIT_GIFT_PANEL);
+  EXPECT_FALSE(IsShown("LimitGiftPanel"));
+  Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kLevelGift);
+  EXPECT_FALSE(IsShown("LimitGiftPanel"));
+}
+
+TEST_F(LimitGift, EndsAfterTwoHoursAndDoesNotComeBack) {
+  EarnTwoGifts();
+  for (const size_t open : {2, 0, 0}) {
+    PassTime(3600);
+    Relaunch();
+    LogIn();
+    EXPECT_EQ(Mirror().PlayerBaseData->LimitGift.size(), open);
+  }
+}
+
+TEST_F(LimitGift, Gallery) {
+  EarnTwoGifts();
+  Open(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
+  Picture("DungeonsPanel_Gift");
+  Tap("Map/LimitGiftBtn");
+  Picture("LimitGiftPanel");
+}
+
+}  // namespace
+}  // namespace gw
