@@ -35,7 +35,13 @@ void ClaimRechargeReward(Player& player, const pb::C2G_GetAwardByConfig& request
   player.Grant(reward->Give);
 }
 
+// The three buildings of the town stand.
+void BuildTown(Player& player, const PreparedAccount&) {
+  player.Event(OneEventId::kHallProgress).eventStr += "|81|82|83";
+}
+
 const auto feature = Feature()
+                         .OnPrepare(BuildTown)
                          .HandleAward(ConfigGetAward::Sign, SignIn)
                          .HandleAward(ConfigGetAward::MissionLeader, ClaimLeaderGoal)
                          .HandleAward(ConfigGetAward::RMBAward, ClaimRechargeReward);

@@ -116,6 +116,7 @@ enum : int {
 // Currencies are items too.
 inline constexpr int kGoldItemId = 12;
 inline constexpr int kPlayerExpItemId = 16;
+inline constexpr int kHeroPieceItemId = 11001;
 
 inline constexpr int kLevelsPerChapter = 8;
 

@@ -185,7 +185,8 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   DateTime GetNowDateTime() const;
   static DateTime GetDateTime(int64_t time);
   // The game's test for "today": only the day of the month counts, at UTC+8.
-  bool IsSameDayOfMonth(int64_t time) const;
+  static int DayOfMonth(int64_t time) { return DateTime::FromUnix(time, 8 * secondsPerHour).day; }
+  bool IsSameDayOfMonth(int64_t time) const { return DayOfMonth(time) == DayOfMonth(NowServerTime()); }
   // Whether now lies in one of the windows of a Dungeon::Opentime.
   bool CheckServerTime(std::string_view windows) const;
 

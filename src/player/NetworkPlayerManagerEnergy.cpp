@@ -25,11 +25,6 @@ void NetworkPlayerManager::SetServerTime(int64_t serverTime) {
   Preferences::SetInt(kRunningTimeAtLogin, Truncate(Time::Realtime()));
 }
 
-bool NetworkPlayerManager::IsSameDayOfMonth(int64_t time) const {
-  constexpr int zone = 8 * secondsPerHour;
-  return DateTime::FromUnix(time, zone).day == DateTime::FromUnix(NowServerTime(), zone).day;
-}
-
 int NetworkPlayerManager::NowServerTime() const {
   // Unsigned, so that a sum beyond 32 bits wraps.
   const auto elapsed = static_cast<uint32_t>(Truncate(Time::Realtime())) -

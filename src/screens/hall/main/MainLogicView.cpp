@@ -15,7 +15,6 @@ namespace gw {
 namespace {
 
 constexpr int kHookStageBounds = 1133;
-constexpr int kHeroPieceItemId = 11001;
 
 const PlayerBaseData& Player() { return *Mirror().PlayerBaseData; }
 

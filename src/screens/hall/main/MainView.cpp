@@ -4,6 +4,7 @@
 #include "app/SoundSystem.h"
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
+#include "config/MailState.h"
 #include "engine/core/Numbers.h"
 #include "engine/io/Application.h"
 #include "net/ServerConfigUtil.h"
@@ -63,7 +64,7 @@ GW_MODULE(MainViewModule)
 
 bool HasUnreadMail() {
   return std::ranges::any_of(Mirror().playerMailList,
-                             [](const auto& mail) { return mail->state == 1 || mail->state == 2; });
+                             [](const auto& mail) { return MailState::IsUnread(mail->state); });
 }
 
 bool HasTaskToClaim() {

@@ -1,0 +1,96 @@
+// The two daily events: the snow monster (xueguai), and the year beast (nianshou) in three difficulties.
+
+#include "assets/AtlasController.h"
+#include "engine/widgets/Widgets.h"
+#include "player/NetworkPlayerManager.h"
+#include "player/TempDataSave.h"
+#include "ui/BaseUIModule.h"
+#include "ui/NumberedTexts.h"
+#include "ui/cells/Wallet.h"
+
+namespace gw {
+namespace {
+
+constexpr const char* kFullAttempts = "2|2|2|2|2|2";
+constexpr int kXueguaiLevel = 931;
+constexpr int kNianshouLevels = 900;  // Plus the difficulty.
+constexpr int kHardest = 3;
+// By the day of the month.
+constexpr std::array kRewardTroops = {1009, 2008, 3008, 5009, 4008, 6008, 4009};
+
+struct HuodongPanelView {
+  Ref<Text> GemText, GoldText, xueguaitiaozhannum, nandu_Text, nianshoutiaozhannum, wujiang_awardname,
+      nianshou_award_Text;
+  Ref<Button> CloseBtn, xueguai_Button, nanduSubBtn, nanduIncBtn, nianshou_Button;
+  Ref<Image> hero_icon;
+  GW_FIELDS(GemText, GoldText, xueguaitiaozhannum, nandu_Text, nianshoutiaozhannum, wujiang_awardname,
+            nianshou_award_Text, CloseBtn, xueguai_Button, nanduSubBtn, nanduIncBtn, nianshou_Button, hero_icon)
+};
+
+// A new day refills the attempts in the mirror only.
+std::vector<int> TodaysAttempts() {
+  const int now = Mirror().NowServerTime();
+  if (!Mirror().GetFindOneEventData(OneEventId::kDailyEvents))
+    Mirror().CreateOneEvent(OneEventId::kDailyEvents, now, kFullAttempts);
+  const auto record = Mirror().GetFindOneEventData(OneEventId::kDailyEvents);
+  if (!Mirror().IsSameDayOfMonth(record->Extend)) {
+    record->EventStr = kFullAttempts;
+    record->Extend = now;
+  }
+  return ParseInts(record->EventStr, '|');
+}
+
+class HuoDongView : public BaseUIView<HuodongPanelView> {
+ public:
+  void OnShow() override {
+    const std::vector<int> attempts = TodaysAttempts();
+    const int day = NetworkPlayerManager::DayOfMonth(Mirror().NowServerTime());
+    const auto reward = Config().GetCreature(kRewardTroops[day % kRewardTroops.size()]);
+    view.hero_icon->SetSprite(AtlasController::GetSprite(AtlasType::HeroBodyIcon, reward->Icon));
+    view.wujiang_awardname->SetText(reward->Name);
+    ShowWallet(view.GoldText, view.GemText);
+    view.xueguaitiaozhannum->SetText(fmt::format("{}/2", attempts.at(0)));
+    view.nianshoutiaozhannum->SetText(fmt::format("{}/2", attempts.at(1)));
+    SetDifficulty(1);
+
+    view.CloseBtn->SetListener([this] {
+      Hide();
+      Notify(UINotifEnum::OPEN_MAIN_PANEL);
+    });
+    view.nanduSubBtn->SetListener([this] { SetDifficulty(nandu_ - 1); });
+    view.nanduIncBtn->SetListener([this] { SetDifficulty(nandu_ + 1); });
+    view.xueguai_Button->SetListener([this, left = attempts[0]] { Fight(kXueguaiLevel, left); });
+    view.nianshou_Button->SetListener([this, left = attempts[1]] { Fight(kNianshouLevels + nandu_, left); });
+  }
+
+ private:
+  void SetDifficulty(int nandu) {
+    nandu_ = std::clamp(nandu, 1, kHardest);
+    view.nandu_Text->SetText(NumberedText(nandu_, 2, {"困难", "史诗"}, "普通"));
+    view.nianshou_award_Text->SetText(nandu_);
+  }
+
+  // The rest of the hand-off stays as the last battle left it.
+  void Fight(int levelId, int attemptsLeft) {
+    if (attemptsLeft <= 0) return ShowTip("今天挑战次数已用尽");
+    Hide();
+    TempDataSave::Instance().migongId = levelId;
+    TempDataSave::Instance().wanfa = Config().GetMigongDataById(levelId)->LevelType;
+    Notify(UINotifEnum::CLOSE_MAIN_PANEL);
+    SwitchScene(kBattleScene);
+  }
+
+  int nandu_ = 1;
+};
+
+class HuoDongViewModule : public BaseUIModule<HuoDongView> {
+ public:
+  HuoDongViewModule() : BaseUIModule("HuodongPanel", UICanvasType::UI) {
+    OpensOn(UINotifEnum::OPEN_HUODONG_PANEL);
+    ClosesOn(UINotifEnum::CLOSE_HUODONG_PANEL);
+  }
+};
+GW_MODULE(HuoDongViewModule)
+
+}  // namespace
+}  // namespace gw
