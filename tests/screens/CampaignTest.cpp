@@ -156,7 +156,7 @@ TEST_F(Campaign, TheIdleRewardGathersUpToItsLimitAndIsPaidOnce) {
   Open(UINotifEnum::OPEN_HOOK_PANEL);
   EXPECT_EQ(TextOf("HookPanel/TimeTxt"), "12时0分");
   Tap("HookPanel/GetBtn");
-  EXPECT_TRUE(Shows("3600", "GetAwardPanel") || Shows("x3600", "GetAwardPanel"));
+  EXPECT_THAT(Texts("GetAwardPanel"), testing::Contains(testing::HasSubstr("3600")));
   EXPECT_EQ(Mirror().PlayerBaseData->money, gold + 3600);
 
   Open(UINotifEnum::OPEN_HOOK_PANEL);

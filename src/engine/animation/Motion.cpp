@@ -8,6 +8,8 @@ namespace gw {
 GW_COMPONENT(Motion)
 
 void Motion::Update() {
+  // A widget that moved before its first layout would lose the place that its anchor gives it.
+  if (!std::exchange(isPlaced_, true)) return;
   const float seconds = Time::UnscaledDeltaTime();
   turns_ = std::fmod(turns_ + seconds / period, 1.f);
   const float before = std::exchange(wave_, std::sin(glm::radians(360 * (turns_ + phase))));

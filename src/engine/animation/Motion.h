@@ -24,6 +24,7 @@ class Motion : public Component {
 
   float turns_ = 0;
   float wave_ = 0;
+  bool isPlaced_ = false;
 };
 
 }  // namespace gw

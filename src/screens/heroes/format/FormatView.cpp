@@ -38,7 +38,7 @@ class FormatItem final : public Component {
     const Row<cfg::Career> career = Config().GetCareer(hero.currentJob->jobId);
     const int quality = Config().GetCreature(hero.heroId)->Quality;
     Img->SetSprite(AtlasController::GetSprite(AtlasType::HeroBodyIcon, career->Icon));
-    CampImg->SetSprite(AtlasController::GetCampIcon(career->TypeHero));
+    CampImg->SetSprite(AtlasController::GetSprite(AtlasType::CampIcon, fmt::format("Camp{}", career->TypeHero)));
     ImgBg->SetSprite(AtlasController::GetHeroHeadBgSprite(quality));
     ImgBorder->SetSprite(AtlasController::GetHeroHeadBorderSprite(quality));
     LvTxt->SetText(hero.heroLv);
