@@ -12,6 +12,7 @@
 #include "screens/modes/campaign/DungeonsTowerView.h"
 #include "ui/Notices.h"
 #include "ui/UIToolsHelper.h"
+#include "ui/cells/Wallet.h"
 #include "ui/guide/GuideCtrl.h"
 
 namespace gw {
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kLastChapter = 8;
 constexpr int kDifficultTabLevel = 52;
-constexpr int kSoulStoneItem = 11001;
 
 constexpr int kFirstGuidedLevel = 12, kLastGuidedLevel = 15;
 
@@ -72,11 +72,8 @@ void DungeonsMapView::InitData() {
 }
 
 void DungeonsMapView::ShowRes() {
-  const PlayerBaseData& player = *Mirror().PlayerBaseData;
-  GoldText->SetText(UIToolsHelper::GetLargeNumberOf(player.money));
-  GemText->SetText(player.crystal);
-  EnergyText->SetText(fmt::format("{} / {}", player.energy, Mirror().GetPlayerMaxEnergy()));
-  PieceText->SetText(Mirror().GetItemCount(kSoulStoneItem));
+  ShowWallet(GoldText, GemText, PieceText);
+  EnergyText->SetText(fmt::format("{} / {}", Mirror().PlayerBaseData->energy, Mirror().GetPlayerMaxEnergy()));
 }
 
 void DungeonsMapView::ShowBtn() {
