@@ -4,7 +4,8 @@ usage: build_content.py SOURCE TARGET
 
 Data files are copied. Each Python module in SOURCE/tables that has a `tables()` function contributes the tables that
 it returns, as {name: rows}; they follow the rows of a hand-written table of the same name. Likewise each
-module in SOURCE/sprites that has an `atlases()` function contributes {atlas: Sprite elements}.
+module in SOURCE/sprites that has an `atlases()` function contributes {atlas: Sprite elements}, and each in
+SOURCE/maps that has a `templates()` function {file name: templates}.
 """
 import importlib
 import json
@@ -41,6 +42,12 @@ def add_generated_sprites(files, folder):
         files[Path("sprites", module, name + ".xml")] = f'<Atlas name="{name}">\n{lines}\n</Atlas>\n'.encode()
 
 
+def add_generated_maps(files, folder):
+    for _, name, templates in generated(folder, "templates"):
+        lines = "\n".join(templates)
+        files[Path("maps", name + ".xml")] = f"<Templates>\n{lines}\n</Templates>\n".encode()
+
+
 def mirror(files, target):
     for stale in [path for path in target.rglob("*") if path.is_file() and path.relative_to(target) not in files]:
         stale.unlink()
@@ -56,4 +63,5 @@ if __name__ == "__main__":
     files = data_files(source)
     add_generated_tables(files, source / "tables")
     add_generated_sprites(files, source / "sprites")
+    add_generated_maps(files, source / "maps")
     mirror(files, target)

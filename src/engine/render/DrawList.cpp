@@ -40,6 +40,11 @@ Color Lit(Color color, const SceneLight& light) {
   return color * light.color.WithAlpha(1) * Color{light.intensity, light.intensity, light.intensity, 1};
 }
 
+Color Greyed(Color color) {
+  const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return {brightness, brightness, brightness, color.a};
+}
+
 }  // namespace
 
 void DrawList::Collect(const Node& root, const Projection& projection) {
@@ -110,7 +115,7 @@ void DrawList::Add(const Renderer& renderer, const Context& context) {
     keys_.push_back({renderer.sortingLayer, byDepth ? -depth : 0, renderer.sortingOrder, index, 0, index});
   }
   Shade shade = context.shade;
-  shade.tint = shade.tint * renderer.color;
+  shade.tint = shade.tint * (shade.grey ? Greyed(renderer.color) : renderer.color);
   if (!byDepth) shade.flash = 0;
   items_.push_back({&renderer, {&projection_, context.matrix, shade}});
 }
