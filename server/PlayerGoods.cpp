@@ -8,7 +8,7 @@ namespace {
 constexpr int kBattleGoldItemId = 17;
 constexpr int kBattleExpItemId = 18;
 constexpr int kPassExpIndex = 2;  // In orderDetails.
-constexpr int kEnergyIntervalRow = 2004;
+constexpr int kEnergyIntervalRow = 2008;
 // Keeps each player's unique ids apart from the next one's.
 constexpr int64_t kUidsPerPlayer = 10'000'000'000;
 

@@ -1,0 +1,116 @@
+#include <fstream>
+
+#include "tests/server/ServerTest.h"
+
+namespace gw::server {
+namespace {
+
+using namespace ErrorCode;
+using namespace std::string_literals;
+using ServerAccess = ServerTest;
+
+pb::C2G_CreateRole Named(const std::string& name) {
+  return {.playerBase = pb::PlayerBaseDataServer{.nickName = name, .money = 999'999'999}};
+}
+
+TEST_F(ServerAccess, StrangersAreRefused) {
+  server->Prepare({.kind = Kind::Fresh});
+  EXPECT_EQ(PostLogin(R"({"uid":"a","token":"b","login_type":1})", "guess").first, 401);
+  for (const char* body :
+       {"", "[]", R"({"uid":5,"token":"b","login_type":1})", R"({"uid":"a","token":"b","login_type":2})"}) {
+    EXPECT_EQ(PostLogin(body, server->WebToken()).first, 400) << body;
+  }
+  EXPECT_EQ(LogIn(peer, GateToken("player", "wrong")).error, ERR_AccountOrPasswordError);
+  EXPECT_EQ(LogIn(peer, "").error, ERR_AccountOrPasswordError);
+  EXPECT_EQ(peer.Call(pb::C2G_LoginGateGame{GateToken(), "0.10.0"}).error, ERR_DBException);
+  EXPECT_EQ(peer.Call(pb::C2G_GetHeroList{.rpcId = 7}),
+            (pb::G2C_GetHeroList{.rpcId = 7, .error = kRefused, .message = "请先登录"}));
+  // A name is a value, never SQL: this is a new login without a role.
+  EXPECT_EQ(LogIn(peer, GateToken("x' OR name = 'player", "password")).error, ERR_NotNickUser);
+}
+
+TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
+  server->Prepare({.kind = Kind::New, .nickName = "旧名"});
+  ASSERT_EQ(LogIn(peer, GateToken("other")).error, ERR_NotNickUser);
+  EXPECT_EQ(peer.Call(pb::C2G_HeartBeat{}).error, 0);
+  EXPECT_EQ(peer.Call(Named("旧名")).error, ERR_NickAlreadyRegister);
+  for (const char* name : {"", "一二三四五六七", "a\nb", "\xFF"}) EXPECT_EQ(peer.Call(Named(name)).error, kRefused);
+
+  const auto created = peer.Call(Named("新名"));
+  EXPECT_EQ(created.serverTime, kNoon);
+  EXPECT_EQ(created.playerBase->money, server->Read().base->money);
+  EXPECT_GT(created.playerBase->arenaCount, 0);
+  EXPECT_NE(server->Read("other").items.at(0).id, server->Read().items.at(0).id);
+  EXPECT_EQ(peer.Call(Named("又一个")).error, ERR_AccountAlreadyRegister);
+}
+
+TEST_F(ServerAccess, RoleAndTokenOutliveTheServerButNoSecretIsStored) {
+  std::string folder = testing::TempDir() + "gravelwyn-server-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  server.emplace(Options(folder));
+  server->Prepare({.kind = Kind::Fresh, .password = "open-sesame"});
+  const std::string token = GateToken("player", "open-sesame");
+  server.emplace(Options(folder));
+  Peer again(*server);
+  EXPECT_EQ(LogIn(again, token).playerBase->nickName, PreparedAccount().nickName);
+
+  server.reset();
+  std::ifstream file(folder + "/accounts.sqlite");
+  const std::string stored(std::istreambuf_iterator<char>(file), {});
+  EXPECT_NE(stored.find(PreparedAccount().nickName), stored.npos);
+  EXPECT_EQ(stored.find("open-sesame"), stored.npos);
+  EXPECT_EQ(stored.find(token), stored.npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ServerAccess, AnotherLoginDismissesTheFirstButAReconnectDoesNot) {
+  server->Prepare({.kind = Kind::Fresh});
+  const std::string token = GateToken();
+  Peer reconnected(*server), elsewhere(*server);
+  LogIn(peer, token);
+  LogIn(reconnected, token);
+  peer.Call(pb::C2G_HeartBeat{});
+  EXPECT_TRUE(peer.pushes.empty());
+
+  LogIn(elsewhere, GateToken());
+  EXPECT_EQ(reconnected.Receive(), (pb::Frame{181, "\x08\x02"}));
+  EXPECT_FALSE(reconnected.Receive());
+}
+
+TEST_F(ServerAccess, HostileBytesEndOnlyTheirOwnConnection) {
+  Enter();
+  // Too short, an unknown opcode, a broken body, and an answer in place of a request.
+  for (const std::string& bytes : {"\0\0"s, "\1\0x"s, "\2\0\xFF\xFF"s, "\3\0\xB3\0\x80"s, "\2\0\xB4\0"s}) {
+    Peer hostile(*server);
+    hostile.Send(bytes);
+    EXPECT_FALSE(hostile.Receive());
+  }
+  EXPECT_EQ(peer.Call(pb::C2G_HeartBeat{}).error, 0);
+}
+
+TEST_F(ServerAccess, EveryRequestIsAnsweredAndARefusalChangesNothing) {
+  Enter({});
+  const std::string minusOne = std::string(9, '\xFF') + '\x01';
+  const std::string largest = "\xFF\xFF\xFF\xFF\x07";
+  const std::string rpcId = "\xD0\x05\x09";
+  for (const std::string& fields : {""s, "\x08" + minusOne + "\x10" + minusOne, "\x08" + largest + "\x10" + largest}) {
+    for (uint16_t opcode = 101; opcode <= 337; ++opcode) {
+      const auto request = pb::Message::Create(opcode);
+      if (request->kind != pb::Message::Kind::Request || opcode == pb::C2G_LoginGateGame::opcode) continue;
+      SCOPED_TRACE(request->typeName);
+      const Account before = server->Read();
+      peer.Send(pb::WriteFrame(opcode, fields + rpcId));
+      pb::Frame frame;
+      while (frame.opcode != opcode + 1) frame = peer.Receive().value();
+
+      const pb::Status status = pb::Message::Decode(frame.opcode, frame.body)->GetStatus();
+      EXPECT_EQ(status.rpcId, 9);
+      if (status.error == 0) continue;
+      EXPECT_TRUE(status.error > ERR_Exception && !status.message.empty());
+      EXPECT_TRUE(server->Read() == before);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gw::server

@@ -1,0 +1,139 @@
+#include "tests/server/ServerTest.h"
+
+namespace gw::server {
+namespace {
+
+class ServerRules : public ServerTest {
+ protected:
+  pb::G2C_GetAwardByConfig Award(ConfigGetAward type, int id, int otherId, const std::string& otherAward = "") {
+    return peer.Call(pb::C2G_GetAwardByConfig{static_cast<int>(type), id, otherId, otherAward});
+  }
+  pb::G2C_GetResTime SyncAt(int64_t time) {
+    server->SetTime(time);
+    return peer.Call(pb::C2G_GetResTime{});
+  }
+  pb::PlayerOneEventDataServer Event(int id) {
+    pb::PlayerOneEventDataServer event;
+    server->Edit([&](Player& player) { event = player.Event(id); });
+    return event;
+  }
+};
+
+TEST_F(ServerRules, ALevelPaysItsOneTimeRewardsOnce) {
+  constexpr int id = 13;  // It has one challenge.
+  Enter({.kind = Kind::Fresh, .pveMaxLevel = id});
+  server->Prepare({.kind = Kind::Fresh, .name = "twin", .nickName = "双子"});
+  cfg::Migong level;
+  server->Edit([&](Player& player) { level = *player.tables.GetMigongDataById(id); });
+  const std::vector<std::string> groups = Split(level.BossReward, '#');
+  const std::string challenge = Split(level.Showitem, '|').at(0);
+  const Account start = server->Read();
+
+  EXPECT_NE(Award(ConfigGetAward::PveTonguan, id + 1, 0).error, 0);
+  EXPECT_NE(Award(ConfigGetAward::PveTonguan, id, kSweptLevel).error, 0);
+  EXPECT_NE(Award(ConfigGetAward::PveTonguan, id, 1, "1:11:99999").error, 0);  // Refused after the charge.
+  EXPECT_EQ(server->Read(), start);
+
+  EXPECT_EQ(Award(ConfigGetAward::PveTonguan, id, 1, challenge).playerBase->pveMaxLevel, id + 1);
+  EXPECT_EQ(Award(ConfigGetAward::PveTonguan, id, 1, challenge).playerBase->pveMaxLevel, id + 1);
+  const auto swept = Award(ConfigGetAward::PveTonguan, id, kSweptLevel);
+  EXPECT_EQ(swept.playerBase->energy, start.base->energy - 3 * level.Energy);
+  EXPECT_GT(swept.playerBase->playerLevel, 1);
+
+  const std::string due =
+      Join(std::vector{groups[0], groups[0], groups[0], groups.at(1), groups.at(2), challenge}, "|");
+  server->Edit([&](Player& twin) { twin.Grant(due); }, "twin");
+  for (const gw::Award& award : ParseAwards(due)) {
+    int got = 0, expected = 0;
+    server->Edit([&](Player& player) { got = player.Stock(award.id); });
+    server->Edit([&](Player& twin) { expected = twin.Stock(award.id); }, "twin");
+    EXPECT_EQ(got, expected) << award.id;
+  }
+}
+
+TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {
+  Enter();
+  const pb::PlayerItemData spent = server->Read().items.at(0);
+  server->Edit([&](Player& player) { player.Charge(spent.itemid, spent.itemNum); });
+  EXPECT_EQ(pb::Decode<pb::ItemChangeNotify>(peer.Receive().value().body).list,
+            (std::vector<pb::PlayerItemData>{{.id = spent.id, .itemid = spent.itemid}}));
+  EXPECT_EQ(peer.Receive().value().opcode, pb::PlayerBaseDataServer::opcode);
+
+  SyncAt(kNoon + 30);
+  peer.Call(pb::C2G_AddGoldOrGem{.goldNum = -1});
+  EXPECT_TRUE(peer.pushes.empty());
+  EXPECT_EQ(pb::Decode<pb::PlayerBaseDataServer>(peer.Receive().value().body), *server->Read().base);
+  EXPECT_NE(peer.Call(pb::C2G_AddGoldOrGem{.goldNum = 1}).error, 0);
+}
+
+TEST_F(ServerRules, EnergyComesBackWithTimeUpToItsCap) {
+  Enter();
+  const int cap = server->Read().base->energy;
+  server->SetTime(kNoon + 1000);  // Time spent at the cap does not count.
+  peer.Call(pb::C2G_ChangeOtherHuoBi{.energy = 10});
+  EXPECT_EQ(SyncAt(kNoon + 1299).playerBase->energy, cap - 10);
+  EXPECT_EQ(SyncAt(kNoon + 1450).playerBase->energy, cap - 9);
+  EXPECT_EQ(SyncAt(kNoon + 1600).playerBase->energy, cap - 8);
+  EXPECT_EQ(SyncAt(kNoon + 30000).playerBase->energy, cap);
+}
+
+TEST_F(ServerRules, ADayChangeIsToldOnceEvenAcrossAReconnect) {
+  server->Prepare({.kind = Kind::Fresh});
+  const std::string token = GateToken();
+  LogIn(peer, token);
+  server->Edit([](Player& player) { player.base.arenaCount = 0; });
+  for (const int price : {50, 50}) EXPECT_EQ(Award(ConfigGetAward::BuyEnery, 60, price).error, 0);
+  EXPECT_NE(Award(ConfigGetAward::BuyEnery, 60, 50).error, 0);
+
+  const int64_t midnight = kNoon + kSecondsPerDay / 2;
+  EXPECT_FALSE(SyncAt(midnight - 1).isKuaTian);
+  server->SetTime(midnight);
+  LogIn(peer, token);
+  const auto sync = SyncAt(midnight);
+  EXPECT_TRUE(sync.isKuaTian);
+  EXPECT_EQ(sync.playerBase->loginDays, 2);
+  EXPECT_GT(sync.playerBase->arenaCount, 0);
+  EXPECT_EQ(Event(OneEventId::kDailyCounter).extend, 18);
+  EXPECT_EQ(Event(OneEventId::kEnergyPurchases).eventStr, "0");
+  EXPECT_EQ(Award(ConfigGetAward::BuyEnery, 60, 50).error, 0);
+  EXPECT_FALSE(SyncAt(midnight + 30).isKuaTian);
+
+  // A fresh login loads everything, so it needs no telling.
+  server->SetTime(midnight + 3 * kSecondsPerDay);
+  EXPECT_EQ(LogIn(peer, GateToken()).playerBase->loginDays, 3);
+  EXPECT_FALSE(SyncAt(server->Now()).isKuaTian);
+}
+
+TEST_F(ServerRules, ALineUpIsOneToThreeDifferentOwnedHeroes) {
+  Enter();
+  const auto save = [&](const char* text) {
+    return peer.Call(pb::C2G_UpdateFromationList{pb::PlayerFormationData{1, text}}).error;
+  };
+  EXPECT_EQ(save("103|101|"), 0);
+  for (const char* text : {"", "101|101|", "116|", "x|"}) EXPECT_NE(save(text), 0) << text;
+  EXPECT_EQ(server->Read().formations.at(0).formationStr, "103|101|");
+}
+
+TEST_F(ServerRules, NothingIsStoredThatALoginCouldNotSendBack) {
+  Enter();
+  const auto save = [&](int id) { return peer.Call(pb::C2G_UpdateOneEvent{{{std::string(40000, '0'), id}}}).error; };
+  EXPECT_EQ(save(40), 0);
+  EXPECT_NE(save(41), 0);
+  EXPECT_EQ(LogIn(peer, GateToken()).error, 0);
+}
+
+TEST_F(ServerRules, ARequestCanBeLostBeforeOrAfterItTakesEffect) {
+  server->Prepare({.kind = Kind::Fresh});
+  const int money = server->Read().base->money;
+  for (const Drop when : {Drop::BeforeActing, Drop::AfterActing}) {
+    Peer doomed(*server);
+    server->Game().DropAtRequest(2, when);
+    LogIn(doomed, GateToken());
+    doomed.Send(pb::WriteFrame(pb::C2G_AddGoldOrGem{.goldNum = -1}));
+    EXPECT_FALSE(doomed.Receive());
+    EXPECT_EQ(server->Read().base->money, when == Drop::AfterActing ? money - 1 : money);
+  }
+}
+
+}  // namespace
+}  // namespace gw::server

@@ -1,0 +1,59 @@
+#include "tests/server/ServerTest.h"
+
+#include <httplib.h>
+
+#include "engine/io/Content.h"
+
+namespace gw::server {
+
+Peer::Peer(const LocalServer& server) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+  const auto port = static_cast<uint16_t>(ParseInt(Split(server.GameAddress(), ':').back()));
+  const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+  const timeval patience{.tv_sec = 30};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+Peer::~Peer() { close(socket); }
+
+void Peer::Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+std::optional<pb::Frame> Peer::Receive() {
+  for (;;) {
+    if (auto frame = reader.Next()) return frame;
+    char buffer[4096];
+    const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+    if (size < 0 && errno == EAGAIN) throw std::runtime_error("the server is silent");
+    if (size <= 0) return std::nullopt;
+    reader.Append({buffer, static_cast<size_t>(size)});
+  }
+}
+
+ServerOptions ServerTest::Options(const std::filesystem::path& dataDir) {
+  return {.contentDir = Content::DefaultFolder(),
+          .dataDir = dataDir,
+          .seed = 1,
+          .utcOffset = 0,
+          .cheapPasswordHashes = true};
+}
+
+std::pair<int, std::string> ServerTest::PostLogin(const std::string& body, const std::string& accessToken) {
+  httplib::Client client(server->LoginHost());
+  const auto result = client.Post("/quick/login", {{"Authorization", accessToken}}, body, "application/json");
+  if (!result) throw std::runtime_error("the web service did not answer");
+  return {result->status, result->body};
+}
+
+std::string ServerTest::GateToken(const std::string& name, const std::string& password) {
+  const std::string request =
+      fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, password);
+  const std::vector<std::string> pieces = Split(PostLogin(request, server->WebToken()).second, '"');
+  return pieces.at(std::ranges::find(pieces, "token") - pieces.begin() + 2);
+}
+
+void ServerTest::Enter(const PreparedAccount& account) {
+  server->Prepare(account);
+  ASSERT_EQ(LogIn(peer, GateToken()).error, 0);
+}
+
+}  // namespace gw::server
