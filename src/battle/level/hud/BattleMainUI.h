@@ -1,13 +1,12 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
+#include "engine/core/Task.h"
 #include "engine/scene/Node.h"
 
 namespace gw {
 
-class Box;
 class Button;
 class HeroOptUIItem;
 class Image;
@@ -69,6 +68,7 @@ class BattleMainUI : public Component {
  private:
   struct MonsterSpawnUI {
     Ref<Node> spawnPointInWorld, spawnPointInUI;
+    Task<> exit;
   };
 
   void Awake() override;

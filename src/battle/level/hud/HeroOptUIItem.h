@@ -55,7 +55,6 @@ class HeroOptUIItem : public Component, public HeroSlot {
   void Awake() override;
   void Update() override;
 
-  void Redraw();
   void ShowHero();
   void ShowSquad();
   void ShowHeroRevival();
@@ -65,6 +64,9 @@ class HeroOptUIItem : public Component, public HeroSlot {
 
   void CallHero(int cost, Call call);
   void CallSoldier(int cost, Call call);
+  Task<> SpawnSoldier(bool isSkillFuHuo);
+  // Only within the cap; gives whether there was room.
+  bool QueueRevival(float secondsPassed);
   void StepHeroRevival();
   void StepSoldierRevival();
 

@@ -1,35 +1,33 @@
 #pragma once
 
 #include "battle/level/hud/BattlePopup.h"
+#include "battle/level/hud/FightSkillListItem.h"
+#include "battle/level/hud/SkillLearnItem.h"
 #include "battle/level/hud/SkillOffers.h"
+#include "engine/animation/ClipPlayer.h"
+#include "ui/AnimationRelays.h"
 
 namespace gw {
-
-class AnimationEventCallback;
-class ClipPlayer;
-class FightSkillListItem;
-class SkillLearnItem;
 
 // What the heroes' and the soldiers' skill pick share: up to three cards, of which one is chosen.
 class SkillPickUI : public BattlePopup {
  public:
   std::vector<Ref<SkillLearnItem>> skillLearnItems;
   Ref<FightSkillListItem> fightSkillListItem;
+  Ref<Node> noOfferTip;
   Ref<ClipPlayer> animator;
   Ref<AnimationEventCallback> animEventCallback;
-  GW_FIELDS_AFTER(BattlePopup, skillLearnItems, fightSkillListItem, animator, animEventCallback)
+  GW_FIELDS_AFTER(BattlePopup, skillLearnItems, fightSkillListItem, noOfferTip, animator, animEventCallback)
 
  protected:
   void ShowItems(const SkillOffers& offers, bool isSoldier);
   virtual void Learn(const cfg::Skills& skill) = 0;
   // When the chosen card's animation has ended.
   virtual void CheckLearnTimes() = 0;
-  void OnBtnCloseClick() override;
-
-  bool isChoosing_ = false;  // that animation is playing
 
  private:
   void Choose(int card, const cfg::Skills& skill);
+  void SetChoosing(bool isChoosing);
 };
 
 }  // namespace gw
