@@ -1,5 +1,6 @@
 #include "server/Player.h"
 
+#include "config/HeroRules.h"
 #include "proto/Frame.h"
 #include "server/store/AccountStore.h"
 
@@ -12,7 +13,6 @@ constexpr size_t kMaxNewBagEntries = 1000;
 // A list has to fit one frame, beside the rest of its answer.
 constexpr size_t kMaxListBytes = 56000;
 
-constexpr int kHeroSkillSlots = 3;
 constexpr int kHeroEquipSlots = 6;
 constexpr int kMailUnread = 1;
 constexpr int kMailUnreadWithAward = 2;

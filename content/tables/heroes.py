@@ -1,7 +1,7 @@
 """Heroes with their careers and stars, soldiers, troops, portraits, followers and the experience curves."""
 import skills
 from cells import cost, joined, numbered
-from items import GOLD, MEDALS, fragment
+from items import MEDALS, fragment
 from roster import (ARCHER, BEAST, CAVALRY, CLASSES, FIEND, FLYER, FOLLOWERS, HEROES, INFANTRY, MAGE, PORTRAITS, PRIEST,
                     SOLDIER_LINES, TROOPS, is_ranged, soldier_id)
 
@@ -102,7 +102,7 @@ def rank_rows(hero, position, grade, road, _following):
     stats = list(zip(("Hp", *STATS[1:]), CLASSES[hero.cls].stats))
     proficiency = dict(UnlockProficiency=1) | {stat + "2": round(value * PROFICIENCY_SHARE * grade) for stat, value in stats}
     for rank, unlock in enumerate([{}, *rank_unlocks(hero, grade, road), proficiency], 1):
-        price = cost((MEDALS[grade - 1], 2 * rank), (GOLD, 500 * rank * grade ** 2))
+        price = cost((MEDALS[grade - 1], 2 * rank))  # No gold: the rank-up tab counts only what is in the bag.
         yield dict(ID=career * 10 + rank, CareerId=career, Type1=rank, max=RANKS[grade],
                    UnlockLv=FIRST_RANK_LEVEL[grade] + 3 * (rank - 1), CostProp=price if rank < RANKS[grade] else "0",
                    **{stat + "1": round(value * RANK_SHARE * (rank - 1)) for stat, value in stats}, **unlock)
