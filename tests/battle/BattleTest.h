@@ -59,11 +59,16 @@ struct TestLevel : BattleLevel {
 // A running battle on a flat field of 80 x 80 around the origin, with the sample tables and a new account that owns
 // every hero. Its home lies at (-30, 0, 0). The spawning calls step until the unit is registered.
 class BattleTest : public EngineTest {
+ public:
+  static void Kill(UnitC& unit, Ref<StatusC> attacker = {});
+
  protected:
   static constexpr int kSwordsman = 101, kArcher = 102, kMage = 103, kFootman = 211, kBowman = 231;
   static constexpr int kSnowman = 8101, kPenguin = 8103, kBat = 8104, kMammoth = 9001;
 
   BattleTest();
+  // Starts over, with a new engine and the same seed.
+  void Restart();
 
   // Puts the hero into that side's line-up, without any skills, unless it is there. Give it skills before AddHero.
   FightHeroData& Enlist(int heroId, BattleTeam team = BattleTeam::BlueTeam);
@@ -78,9 +83,13 @@ class BattleTest : public EngineTest {
 
   // Call before spawning.
   void MakeItAnArena();
-  // Hits vary at random in the sample tables; the fixture switches that off.
-  void SetDamageSpread(int flat, int percent);
-  static void Kill(UnitC& unit, Ref<StatusC> attacker = {});
+  // Hits vary at random in the sample tables; the fixture switches that off. Call before the first hit.
+  static void SetDamageSpread(int flat, int percent);
+  // The tables are this test's own.
+  template <class Record>
+  static Record& Edit(Row<Record> row) {
+    return const_cast<Record&>(*row);
+  }
 
   template <class T>
   Ref<T> Await(const Task<Ref<T>>& spawn) {
@@ -90,6 +99,9 @@ class BattleTest : public EngineTest {
 
   Ref<TestLevel> level;
   Ref<SpawnPlayerC> spawner;
+
+ private:
+  void Prepare();
 };
 
 }  // namespace gw
