@@ -6,9 +6,10 @@ from cells import joined
 TALENT, CARRIED, COMMON_PICK, ACTIVE_PICK, PASSIVE_PICK, EQUIPMENT, SOLDIER_PICK, TOWER, CLASS, MONSTER, HALL = range(1, 12)
 LEVELS = {TALENT: 5, CARRIED: 5, COMMON_PICK: 3, ACTIVE_PICK: 3, PASSIVE_PICK: 3, EQUIPMENT: 3, SOLDIER_PICK: 3,
           TOWER: 3, CLASS: 1, MONSTER: 1, HALL: 5}
-ACTIVE, PASSIVE = 1, 2  # Skills.UseKind
-ON_ATTACK, AT_ONCE = 1, 4  # Buff.React
-SELF, SQUAD = 1, 3  # Buff.Target
+ACTIVE, PASSIVE, LASTING = 1, 2, 3  # Skills.UseKind
+ON_KILL, ON_ATTACK, ON_CAST, ON_HURT, AT_ONCE, ON_NORMAL_HIT = 0, 1, 2, 3, 4, 6  # Buff.React
+SELF, SQUAD, ENEMY = 1, 3, 6  # Buff.Target
+STUN, ENTANGLE, SUNDER, PARALYSIS = 3, 15, 16, 23  # Skills.BuffID
 
 SET_SKILLS = (541, 542, 543)
 MODIFIERS = range(621, 630)
@@ -53,22 +54,57 @@ def follower_skill(follower_id):
 
 # An effect is a function of the level. It gives the columns of the Skills row and those of its buffs.
 
-def strike(percent, radius, cooldown, magic=False):
+def strike(percent, radius, cooldown, magic=False, text="对目标周围的敌人造成{}", **columns):
     def at(level):
         share = percent + percent * (level - 1) // 4
-        stat, kind = ("法强", "魔法") if magic else ("攻击", "物理")
+        damage = f"{share}%法强的魔法伤害" if magic else f"{share}%攻击的物理伤害"
         return dict(UseKind=ACTIVE, Cooldown=cooldown, Range=8, AOERange=radius, IsEffectByWisdom=1 if magic else 2,
                     SkillRatio=share / 100, ImpactType=1, SpawnPlace=1, Skillact="skill",
-                    Detail=f"对目标周围的敌人造成{share}%{stat}的{kind}伤害。"), []
+                    Detail=text.format(damage) + "。") | columns, []
     return at
 
 
-def boost(text, kind, first, step=None, target=SELF, react=AT_ONCE, count=0, flat=False):
+def storm(percent, radius, cooldown, magic=False):
+    return strike(percent, radius, cooldown, magic, "每秒对范围内的敌人造成{}，共4次", Effecttime=4)
+
+
+def rain(things, percent, cooldown, magic=False):
+    return strike(percent, 0, cooldown, magic, f"在目标处降下5秒{things}，每发造成{{}}", Effecttime=5)
+
+
+def aura(percent, radius):
+    return strike(percent, radius, 0, True, "每秒对身边的敌人造成{}", UseKind=LASTING)
+
+
+def boost(text, kind, first, step=None, target=SELF, react=AT_ONCE, count=0, flat=False, every=0, **columns):
+    """One buff. Its value goes into Modulus2, or with `flat` into Modulus1; `every` renews it after so many seconds."""
     def at(level):
         value = first + (first // 2 if step is None else step) * (level - 1)
         buff = dict(Buffid=kind, React=react, Target=target, Modulus1=value if flat else count, Modulus2=0 if flat else value)
-        return dict(UseKind=PASSIVE, Detail=("自身与麾下士兵的" if target == SQUAD else "") + text.format(value) + "。"), [buff]
+        detail = ("自身与麾下士兵的" if target == SQUAD else "") + text.format(value) + "。"
+        return dict(UseKind=PASSIVE, Cooldown=every, Detail=detail), [buff | columns]
     return at
+
+
+def inflicts(text, status, seconds, chance=100, amount=0):
+    return lambda level: (dict(BuffID=status, BuffDuration=seconds, BuffHitChance=chance, BuffBase=amount, Detail=text), [])
+
+
+def both(first, second):
+    """The texts and buffs add up; of other columns, the first effect's count."""
+    def at(level):
+        (columns, buffs), (more, more_buffs) = first(level), second(level)
+        return more | columns | dict(Detail=columns["Detail"] + more["Detail"]), buffs + more_buffs
+    return at
+
+
+def self_cast(cooldown, effect):
+    return both(lambda level: (dict(UseKind=ACTIVE, Cooldown=cooldown, Range=8, ImpactType=1, Skillact="skill", Detail=""), []),
+                effect)
+
+
+def shield(percent):
+    return boost("每12秒获得相当于{}%生命的护盾", 157, percent, every=12, Effectmodel="FxShield", Ground=2)
 
 
 def note(text):
@@ -111,6 +147,20 @@ def reach(percent):
     return boost("射程提高{}%", 40, percent)
 
 
+def frenzy(level):
+    buff = dict(Buffid=165, React=ON_ATTACK, Target=SELF, Modulus1=0.5, Maxvalue=2 + 2 * level)
+    return dict(UseKind=PASSIVE, Detail=f"每次攻击使攻击间隔缩短0.05秒，最多{buff['Maxvalue']}层。"), [buff]
+
+
+def giant(level):
+    columns, buffs = both(health(30), boost("体型增大{}%，移动时践踏身边的敌人", 146, 30, 10, Effectmodel="FxGiant", Ground=2))(level)
+    return columns | dict(AOERange=2, IsEffectByWisdom=2, SkillRatio=0.5), buffs
+
+
+def regrowth(level):
+    return dict(UseKind=LASTING, SkillBase=10, Detail="每秒恢复1%生命。"), []
+
+
 def split_shot(percent):
     return boost("普通攻击额外射向一个敌人，造成{}%伤害", 111, percent, react=ON_ATTACK, count=1)
 
@@ -120,12 +170,16 @@ Group = namedtuple("Group", "id name icon emoji type quality effect")
 GROUPS = [Group(*fields) for fields in [
     (401, "同袍之盾", "ComradeShield", "🛡", TALENT, 3, armour(6, SQUAD)),
     (402, "林间疾矢", "SwiftArrows", "🏹", TALENT, 3, haste(8, SQUAD)),
-    (403, "不熄炉火", "EverEmber", "🔥", TALENT, 3, power(12)),
-    (404, "晨祷", "Matins", "🙏", TALENT, 3, health(10, SQUAD)),
+    (403, "不熄炉火", "EverEmber", "🔥", TALENT, 3, both(power(10), boost(
+        "普通攻击点燃敌人，3秒内每秒造成{}点伤害", 141, 12, 12, ENEMY, ON_NORMAL_HIT, flat=True, Modulus3=2, Debuff=1,
+        Effectmodel="FxBurning", Ground=1))),
+    (404, "晨祷", "Matins", "🙏", TALENT, 3, boost("每次攻击为一名英雄恢复{}%法强的生命", 186, 40, react=ON_ATTACK)),
     (405, "快马加鞭", "Spur", "🐎", TALENT, 2, speed(10, SQUAD)),
-    (406, "厚皮", "ThickHide", "🐻", TALENT, 2, health(14)),
+    (406, "厚皮", "ThickHide", "🐻", TALENT, 2, both(health(14), boost(
+        "生命低于{}%时无敌2秒，每次出战一次", 115, 20, 0, react=ON_HURT, count=2))),
     (407, "顺风", "Tailwind", "🍃", TALENT, 2, haste(10)),
-    (408, "南瓜灯", "Lantern", "🎃", TALENT, 3, leech(8)),
+    (408, "南瓜灯", "Lantern", "🎃", TALENT, 3, boost(
+        "击杀敌人时唤出一只小鬼，最多{}只", 179, 2, 1, react=ON_KILL, count=271, Modulus3=30, Effectmodel="FxSummons")),
     (409, "战吼", "WarCry", "📣", TALENT, 4, power(10, SQUAD)),
     (410, "狐之狡黠", "Cunning", "🦊", TALENT, 4, crit(10, SQUAD)),
     (411, "凛冬之心", "WinterHeart", "❄", TALENT, 5, power(24)),
@@ -136,46 +190,49 @@ GROUPS = [Group(*fields) for fields in [
     (416, "血宴", "BloodFeast", "🍷", TALENT, 5, leech(10, SQUAD)),
 
     (421, "横扫", "Cleave", "⚔", CARRIED, 2, strike(160, 3, 8)),
-    (422, "坚守", "HoldFast", "🧱", CARRIED, 3, armour(10)),
-    (423, "裂地斩", "Sunder", "💥", CARRIED, 4, strike(280, 4, 14)),
+    (422, "坚守", "HoldFast", "🧱", CARRIED, 3, shield(10)),
+    (423, "裂地斩", "Sunder", "💥", CARRIED, 4, both(strike(260, 4, 14), inflicts("使其防御降低40%，持续5秒。", SUNDER, 5, amount=40))),
     (424, "突刺", "Lunge", "🔱", CARRIED, 2, strike(200, 2, 8)),
     (425, "冲锋号", "Bugle", "📯", CARRIED, 3, speed(12, SQUAD)),
     (426, "铁蹄践踏", "Trample", "🏇", CARRIED, 4, strike(260, 4, 14)),
     (427, "爆裂箭", "BurstArrow", "🎯", CARRIED, 2, strike(170, 2, 7)),
     (428, "鹰眼", "HawkEye", "👁", CARRIED, 3, crit(12)),
-    (429, "箭雨", "ArrowRain", "🌧", CARRIED, 4, strike(240, 5, 15)),
+    (429, "箭雨", "ArrowRain", "🌧", CARRIED, 4, rain("箭雨", 60, 15)),
     (430, "风刃", "WindBlade", "💨", CARRIED, 2, strike(170, 2, 7)),
-    (431, "轻盈", "Featherlight", "🪶", CARRIED, 3, haste(10)),
-    (432, "龙卷", "Tornado", "🌪", CARRIED, 4, strike(260, 4, 14)),
+    (431, "轻盈", "Featherlight", "🪶", CARRIED, 3, boost("有{}%的几率闪避伤害", 126, 10, Effectmodel="FxDodge", Ground=2)),
+    (432, "龙卷", "Tornado", "🌪", CARRIED, 4, storm(80, 4, 14)),
     (433, "火球术", "Fireball", "☄", CARRIED, 2, strike(170, 3, 8, magic=True)),
-    (434, "冥想", "Meditation", "🧘", CARRIED, 3, power(14)),
-    (435, "暴风雪", "Blizzard", "🌨", CARRIED, 4, strike(260, 5, 16, magic=True)),
-    (436, "圣光", "HolyLight", "🌞", CARRIED, 2, strike(150, 3, 8, magic=True)),
-    (437, "祝福", "Blessing", "💚", CARRIED, 3, health(12, SQUAD)),
+    (434, "火焰风暴", "Huoyanfengbao", "♨", CARRIED, 3, aura(24, 4)),
+    (435, "暴风雪", "Blizzard", "🌨", CARRIED, 4, storm(80, 5, 16, magic=True)),
+    (436, "圣光", "HolyLight", "🌞", CARRIED, 2, both(strike(130, 3, 8, magic=True), boost(
+        "并为身边的友军恢复{}%生命", 169, 8, 2, react=ON_CAST, count=6, Skillid=436, Effectmodel="FxHeal"))),
+    (437, "祝福", "Blessing", "💚", CARRIED, 3, boost("生命每秒恢复{}点", 116, 6, 6, SQUAD, flat=True, Effectmodel="FxMending", Ground=2)),
     (438, "黎明审判", "Daybreak", "🌅", CARRIED, 4, strike(240, 5, 15, magic=True)),
-    (439, "暗影箭", "ShadowBolt", "🌑", CARRIED, 2, strike(190, 2, 8, magic=True)),
+    (439, "暗影箭", "ShadowBolt", "🌑", CARRIED, 2, strike(260, 0, 8, True, "对一个敌人造成{}")),
     (440, "汲魂", "SoulDrain", "👻", CARRIED, 3, leech(10)),
-    (441, "瘟疫之云", "PlagueCloud", "☠", CARRIED, 4, strike(250, 5, 15, magic=True)),
+    (441, "瘟疫之云", "PlagueCloud", "☠", CARRIED, 4, storm(76, 5, 15, magic=True)),
     (442, "撕咬", "Maul", "🦷", CARRIED, 2, strike(200, 2, 8)),
-    (443, "硬鬃", "Bristles", "🦔", CARRIED, 3, thorns(16)),
+    (443, "硬鬃", "Bristles", "🦔", CARRIED, 3, boost(
+        "受到伤害时有三成几率对身边的敌人造成{}%攻击的伤害", 198, 40, react=ON_HURT, Modulus4=3, Probability=30)),
     (444, "震山吼", "MountainRoar", "🌋", CARRIED, 4, strike(250, 4, 14)),
 
-    (451, "盾击", "ShieldBash", "🔨", ACTIVE_PICK, 3, strike(180, 3, 9)),
+    (451, "盾击", "ShieldBash", "🔨", ACTIVE_PICK, 3, both(strike(160, 3, 9), inflicts("使其眩晕2秒。", STUN, 2))),
     (452, "盾墙", "ShieldWall", "🏰", PASSIVE_PICK, 4, armour(10, SQUAD)),
     (453, "回马枪", "WheelingLance", "🌀", ACTIVE_PICK, 3, strike(190, 3, 9)),
     (454, "楔形阵", "Wedge", "🔺", PASSIVE_PICK, 4, power(14, SQUAD)),
-    (455, "穿云箭", "PiercingShot", "💘", ACTIVE_PICK, 3, strike(240, 2, 9)),
+    (455, "穿云箭", "PiercingShot", "💘", ACTIVE_PICK, 3, strike(240, 0, 9, False, "对一条直线上的敌人造成{}", Effecttime=1)),
     (456, "双重射击", "TwinShot", "🎏", PASSIVE_PICK, 4, split_shot(50)),
-    (457, "落雷", "Thunderbolt", "🌩", ACTIVE_PICK, 3, strike(200, 3, 9)),
+    (457, "落雷", "Thunderbolt", "🌩", ACTIVE_PICK, 3, both(strike(190, 3, 9), inflicts("有一半几率使其麻痹2秒。", PARALYSIS, 2, 50))),
     (458, "乘风", "Updraft", "🪁", PASSIVE_PICK, 4, haste(12, SQUAD)),
-    (459, "陨星", "Meteor", "🌠", ACTIVE_PICK, 3, strike(220, 4, 12, magic=True)),
-    (460, "奥术涌动", "ArcaneSurge", "🔮", PASSIVE_PICK, 4, power(26)),
+    (459, "陨星", "Yunshitianjiang", "🌠", ACTIVE_PICK, 3, rain("陨石", 100, 12, magic=True)),
+    (460, "奥术涌动", "ArcaneSurge", "🔮", PASSIVE_PICK, 4, both(power(16), boost("技能冷却缩短{}%", 140, 14))),
     (461, "惩戒", "Smite", "🔔", ACTIVE_PICK, 3, strike(190, 3, 9, magic=True)),
     (462, "圣佑", "Sanctuary", "🕊", PASSIVE_PICK, 4, health(20, SQUAD)),
-    (463, "鬼火", "Wisp", "🕯", ACTIVE_PICK, 3, strike(200, 3, 9, magic=True)),
-    (464, "血契", "BloodPact", "🩸", PASSIVE_PICK, 4, leech(12, SQUAD)),
+    (463, "鬼火", "Wisp", "🕯", ACTIVE_PICK, 3, self_cast(20, boost(
+        "唤出一个拥有{}%属性的分身", 181, 50, 15, react=ON_CAST, count=1, Skillid=463, Effectmodel="FxSummons"))),
+    (464, "血契", "BloodPact", "🩸", PASSIVE_PICK, 4, boost("每次击杀使法强提高{}%，最多20层", 107, 2, 1, react=ON_KILL, Maxvalue=20)),
     (465, "猛扑", "Pounce", "🐾", ACTIVE_PICK, 3, strike(200, 3, 9)),
-    (466, "狂暴", "Frenzy", "💢", PASSIVE_PICK, 4, haste(20)),
+    (466, "狂暴", "Frenzy", "💢", PASSIVE_PICK, 4, frenzy),
 
     (471, "强壮", "Vigour", "❤", COMMON_PICK, 2, health(20)),
     (472, "锋锐", "Keen", "🗡", COMMON_PICK, 2, power(16)),
@@ -197,10 +254,10 @@ GROUPS = [Group(*fields) for fields in [
 
     (511, "雷霆之力", "TowerThunder", "⚡", TOWER, 3, power(14)),
     (512, "鲜血渴望", "TowerVampire", "🩸", TOWER, 3, leech(14)),
-    (513, "守护结界", "TowerShield", "🛡", TOWER, 3, armour(14)),
+    (513, "守护结界", "TowerShield", "🛡", TOWER, 3, both(armour(8), boost("获得相当于{}%生命的护盾", 157, 16, Effectmodel="FxShield", Ground=2))),
     (514, "精灵之眼", "TowerSpirit", "🧚", TOWER, 3, reach(14)),
-    (515, "不灭意志", "TowerRelive", "💖", TOWER, 4, health(16)),
-    (516, "巨人之躯", "TowerGiant", "💪", TOWER, 4, health(30)),
+    (515, "不灭意志", "TowerRelive", "💖", TOWER, 4, both(health(10), boost("阵亡时立即复活", 148, 0))),
+    (516, "巨人之躯", "TowerGiant", "💪", TOWER, 4, giant),
     (517, "分裂射击", "TowerSplit", "🔱", TOWER, 4, split_shot(40)),
     (518, "魔力灌注", "TowerMagic", "🔮", TOWER, 3, power(22)),
     (519, "会心", "TowerCrit", "💥", TOWER, 3, crit(16)),
@@ -233,11 +290,11 @@ GROUPS = [Group(*fields) for fields in [
     (568, "强韧", "TraitBeast", "🐾", CLASS, 2, note("生命最高的近战士兵，只能攻击地面。")),
 
     (601, "厚实皮毛", "ApeFur", "🦍", MONSTER, 3, armour(10)),
-    (602, "巨魔再生", "TrollBlood", "🧌", MONSTER, 3, leech(30)),
+    (602, "巨魔再生", "Ziyushu", "🧌", MONSTER, 3, regrowth),
     (603, "碎石外壳", "StoneShell", "🗿", MONSTER, 3, thorns(10)),
     (604, "熔炉之怒", "ForgeRage", "👹", MONSTER, 3, haste(20)),
     (605, "冰原践踏", "FrostStomp", "🦣", MONSTER, 4, strike(120, 3, 12)),
-    (606, "腐根缠绕", "RotRoots", "🌳", MONSTER, 4, strike(120, 4, 12, magic=True)),
+    (606, "腐根缠绕", "RotRoots", "🌳", MONSTER, 4, both(strike(120, 4, 12, magic=True), inflicts("并将其缠住2秒。", ENTANGLE, 2))),
     (607, "流沙漩涡", "Quicksand", "🐊", MONSTER, 4, strike(130, 4, 12)),
     (608, "烬火吐息", "CinderBreath", "🐲", MONSTER, 4, strike(150, 4, 12, magic=True)),
     (609, "撼地", "Earthshaker", "🦖", MONSTER, 5, strike(130, 5, 14)),
@@ -251,7 +308,7 @@ GROUPS = [Group(*fields) for fields in [
     (628, "粮草充足", "AllySupplied", "🌾", MONSTER, 4, health(25)),
     (629, "战意如火", "AllyArdent", "🔥", MONSTER, 4, haste(15)),
     (116, "混沌爆裂", "ChaosBurst", "🎆", MONSTER, 3, strike(100, 3, 0, magic=True)),
-    (503, "混沌之雨", "ChaosRain", "🌌", MONSTER, 3, strike(60, 3, 0, magic=True)),
+    (503, "混沌之雨", "ChaosRain", "🌌", MONSTER, 3, rain("混沌", 60, 0, magic=True)),
 
     # Shown in the hall only.
     (641, "精打细算", "Thrift", "🧮", HALL, 3, note("账房猫替你看管城里的账目。")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "battle/effects/BuffData.h"
@@ -56,6 +57,8 @@ class BuffManager : public Component {
   void OnShieldBroken();
   // The same for a shield that the buff `cause` has taken away.
   void CheckHuDunHpXiaoShi(const HeldBuff& cause);
+  // Grants or takes back the defence that stands while there is a shield.
+  void SetShieldDefence(bool isGranted);
   // Shows the effect of a dodge by a buff's miss chance.
   Task<> AddMissBuffEffect();
   // Caps the health at the maximum and redraws the bar.
@@ -63,7 +66,8 @@ class BuffManager : public Component {
 
   OrderedMap<int, HeldBuff> myOwnBuffDict;
   Ref<StatusC> myStatusC;
-  float inWudiTime = 0;  // Seconds that the low-health invulnerability has lasted.
+  std::set<int> pendingCopies;  // The call indices of this hero's copies that are still loading.
+  float inWudiTime = 0;         // Seconds that the low-health invulnerability has lasted.
 
  private:
   template <class Number>
@@ -73,17 +77,17 @@ class BuffManager : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  static HeldBuff DeepCopyBuffData(const BuffData& buff, StatusC& holder);
+  static HeldBuff DeepCopyBuffData(const BuffData& buff, Ref<StatusC> holder);
   template <class Predicate>
   std::vector<HeldBuff> HeldWhere(Predicate matches) const;
-  bool HasExpired(BuffData& buff, bool isHolderDead) const;
+  static bool CountDown(BuffData& buff, bool isHolderDead);
+  void HoldCopy(const BuffData& buff, Ref<StatusC> placer);
   void Revert(const HeldBuff& buff);
   void Apply(const HeldBuff& buff);
   Task<> ApplyWithEffect(HeldBuff buff);
   void ShowEffect(BuffData& buff, const Node& original);
   // Applies (+1) or reverts (-1) the buff's effect, as the catalogue has it.
   void RealizeBuffInfo(const HeldBuff& buff, int extra);
-  Task<> BrokenShieldDamage(Row<cfg::Buff> buffDb, HeldBuff cause);
 
   Ledger<float> floatChanges_;
   Ledger<int> intChanges_;

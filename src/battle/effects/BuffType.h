@@ -38,7 +38,7 @@ enum class BuffType {
   BuffHeartControl = 30,
   BuffHuDun = 31,
 
-  // The kinds of the BuffManager. docs/effects.md says what each reads from its row.
+  // The kinds of the BuffManager. The files of catalogue/ say what each does.
   AddHp = 32,
   AddAtk = 33,
   AddAp = 34,

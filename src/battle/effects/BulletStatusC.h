@@ -9,14 +9,16 @@
 #include "config/records/SkillRecords.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
-#include "engine/scene/Component.h"
+#include "engine/physics/Collider.h"
 
 namespace gw {
 
+class Building;
 class StatusC;
+struct Blow;
 
 // The damage that a bullet carries. Whoever fires the bullet calls one of the set-ups; a mover beside it makes it fly.
-class BulletStatusC : public Component {
+class BulletStatusC : public Component, public TriggerListener {
  public:
   // A normal attack. With `ciyuanbo` it is a piercing wave of that percent of the attack; `bounces` is the number of
   // further enemies that it jumps to.
@@ -61,6 +63,30 @@ class BulletStatusC : public Component {
   float hurtFactor = 1;
   int liansuoPercent = 100;
   bool isCanHurt = false;  // The last contact was a valid hit.
+
+ private:
+  void OnTriggerEnter(Ref<Collider> other) override { OnContact(other->GetNode()); }
+
+  bool TakeShooter(Ref<StatusC> myStatus, Ref<Node> aim, Ref<Node> start);
+  bool IsHostile(const Node& other) const;
+  void ToDoDamage(Node& other);
+  void ToDoMagicDamage(Node& other);
+  void HitBuilding(Building& building);
+  Blow MakeBlow();
+  Ref<Node> HitEffectFor(bool isCrit) const { return isCrit && baojiHitEffect ? baojiHitEffect : hitEffect; }
+  Quat HitRotation() const;
+
+  // What follows a hit on a unit (BulletProcs.cpp).
+  void InflictStatuses(StatusC& unit);
+  void AOEDamage(StatusC& unit);
+  void SpecialStrikes(StatusC& unit);
+  void TanSheAtk(StatusC& unit);
+  void LianSuoShanDian();
+  std::vector<Ref<StatusC>> HostilesNear(Vec3 center, float radius) const;
+  std::vector<Ref<StatusC>> NextTargets(Vec3 center, const Node& last) const;
+
+  Row<cfg::Buff> shieldToNormalAtkWithAOE;
+  std::optional<effectBuff> huoqiugongji, longji, leiming, shuangxiu, bingJingJi;
 };
 
 }  // namespace gw

@@ -56,8 +56,7 @@ class SkillBuffC : public Component {
  private:
   void Update() override;
 
-  void TakeValue(int isEffectByWisdom, int skillGroupId, bool isOnlyBuff);
-  void TakeRadius(int radius, int skillGroupId);
+  void TakeSkill(Row<cfg::Skills> row, Ref<StatusC> caster, bool isToFriend, bool isOnlyBuff);
   bool TakeConfiguredBuff();
   void Arm();
   bool IsHeldBack() const;
@@ -68,10 +67,10 @@ class SkillBuffC : public Component {
 
   Ref<StatusC> magicer;  // The caster.
   Row<cfg::Skills> skill;
-  int skillIndex = 0;
   Row<cfg::Buff> buffDb;
   BuffType buffs = BuffType::None;
   bool isCanChixuHit = false;
+  bool isEnding = false;
   float damageHitPassTime = 0;
 };
 

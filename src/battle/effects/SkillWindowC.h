@@ -7,6 +7,7 @@
 #include "battle/effects/SkillSetting.h"
 #include "config/Row.h"
 #include "config/records/SkillRecords.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Task.h"
@@ -46,18 +47,19 @@ class SkillWindowC : public Component {
 
   // Shown on the caster, and played, at each cast.
   OptionalRef<Node> castEffect;
-  std::string soundEffect;
+  AudioClip soundEffect;
   GW_FIELDS(castEffect, soundEffect)
 
  private:
   void Update() override;
 
   // The skills held.
-  void InitSkill(const std::string& mySkillStr);
-  void AddToUseDict();
+  // These two fail on a group that lacks a row.
+  bool InitSkill(const std::string& mySkillStr);
+  bool AddToUseDict();
+  void FileSkill(Row<cfg::Skills> row);
   void AddUseSkill(int skillGroupId, int skillLv);
   void UpdateSkill(int skillGroupId, int skillLv);
-  void RegisterPassive(Row<cfg::Skills> row);
   void BeiDongAddToStatus();
   void SaveSkills() const;
 
@@ -79,6 +81,7 @@ class SkillWindowC : public Component {
 
   // Passive and lasting skills.
   void RenewPassives();
+  void CountCooldownsDown();
   void StepLastingSkills();
   void TickLastingSkill(Row<cfg::Skills> row);
   void TrampleTrees();
