@@ -5,6 +5,7 @@
 #include "config/NewRole.h"
 #include "server/Player.h"
 #include "server/features/LimitGifts.pb.h"
+#include "server/features/Payments.h"
 
 namespace gw::server {
 namespace {
@@ -71,4 +72,12 @@ void Sync(Player& player) {
 const auto feature = Feature().OnSync(Sync);
 
 }  // namespace
+
+std::string SellLimitGift(Player& player, const cfg::Pay& offer) {
+  const auto gift = std::ranges::find(player.base.limitGift, offer.Id, &pb::LimitGiftData::giftId);
+  Require(gift != player.base.limitGift.end() && gift->buyState == 0, "礼包已过期");
+  gift->buyState = 1;
+  return offer.Reward1;
+}
+
 }  // namespace gw::server

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/Player.h"
 #include "server/Realm.h"
+#include "server/features/Payments.h"
 #include "server/network/GameServer.h"
 #include "server/store/Secrets.h"
 
@@ -46,25 +48,31 @@ WebServer::~WebServer() {
 }
 
 void WebServer::Route() {
-  const auto guarded = [this](Endpoint endpoint) {
+  const auto open = [this](Endpoint endpoint) {
     return [this, endpoint](const httplib::Request& request, httplib::Response& response) {
-      if (!SameSecret(request.get_header_value("Authorization"), token)) {
-        response.status = kUnauthorized;
-        return;
-      }
       try {
         (this->*endpoint)(request, response);
       } catch (const Json::exception&) {
         response.status = kBadRequest;
+      } catch (const Refusal& refusal) {
+        response.set_content(Json{{"code", refusal.code}, {"error", refusal.what()}}.dump(), "application/json");
       } catch (const std::exception& failure) {
         fmt::print(stderr, "server: {} failed: {}\n", request.path, failure.what());
         response.status = kServerError;
       }
     };
   };
+  const auto guarded = [this, open](Endpoint endpoint) {
+    return [this, serve = open(endpoint)](const httplib::Request& request, httplib::Response& response) {
+      if (SameSecret(request.get_header_value("Authorization"), token)) return serve(request, response);
+      response.status = kUnauthorized;
+    };
+  };
   http->Get("/server/list", guarded(&WebServer::ListServers));
   http->Post("/quick/login", guarded(&WebServer::LogIn));
   http->Post("/game/push", guarded(&WebServer::TakeReport));
+  // The stand-in channel has no token to show. No money moves, and only this machine can reach the port.
+  http->Post("/quick_pay/pay_notify", open(&WebServer::TakePayment));
 }
 
 void WebServer::Listen(uint16_t wantedPort) {
@@ -102,6 +110,21 @@ void WebServer::LogIn(const httplib::Request& request, httplib::Response& respon
     return;
   }
   Succeed(response, {{"token", realm.WebLogin(credentials)}});
+}
+
+// Every notice is one payment: the order id holds the server's id, and so cannot tell two orders apart.
+void WebServer::TakePayment(const httplib::Request& request, httplib::Response& response) {
+  const Json body = Json::parse(request.body);
+  const int64_t userid = TryParseInt64(body.at("role_id").get<std::string>()).value_or(0);
+  const int payId = TryParseInt(body.at("pay_id").get<std::string>()).value_or(0);
+  const double hundredths = body.at("amount").get<double>() * 100;
+  const auto credit = [&](Player& player) {
+    const Row<cfg::Pay> offer = player.tables.GetPayDataById(payId);
+    Require(offer && std::abs(hundredths - offer->Money) < 0.5, "金额不符");
+    CreditPurchase(player, payId);
+  };
+  game.Push(userid, realm.Edit(userid, credit));
+  Succeed(response, Json::object());
 }
 
 void WebServer::TakeReport(const httplib::Request& request, httplib::Response& response) {

@@ -19,7 +19,7 @@ class GameServer;
 class Realm;
 struct ServerOptions;
 
-// The login web service and the game-info endpoint, on a loopback port.
+// The login web service, the game-info endpoint and the payment notices, on a loopback port.
 class WebServer {
  public:
   struct Report {
@@ -42,6 +42,7 @@ class WebServer {
   void Listen(uint16_t wantedPort);
   void ListServers(const httplib::Request& request, httplib::Response& response);
   void LogIn(const httplib::Request& request, httplib::Response& response);
+  void TakePayment(const httplib::Request& request, httplib::Response& response);
   void TakeReport(const httplib::Request& request, httplib::Response& response);
 
   Realm& realm;

@@ -1,3 +1,4 @@
+#include "player/requests/PlayerRechageHelper.h"
 #include "screens/shop/limitgift/LimitGiftCtrl.h"
 #include "tests/support/Play.h"
 
@@ -57,6 +58,20 @@ TEST_F(LimitGift, EndsAfterTwoHoursAndDoesNotComeBack) {
     LogIn();
     EXPECT_EQ(Mirror().PlayerBaseData->LimitGift.size(), open);
   }
+}
+
+TEST_F(LimitGift, IsSoldOnce) {
+  EarnTwoGifts();
+  const int crystals = Mirror().PlayerBaseData->crystal;
+  Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kCampaignGift);
+  Tap("LimitGiftPanel/BuyButton");
+  StepSeconds(1);
+  EXPECT_TRUE(IsShown("GetAwardPanel"));
+  EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
+  PlayerRechageHelper::Pay(*Config().GetPayDataById(kCampaignGift));
+  StepSeconds(1);
+  EXPECT_EQ(Mirror().PlayerBaseData->crystal, crystals + 120);
+  EXPECT_EQ(server.Read().base->crystal, crystals + 120);
 }
 
 TEST_F(LimitGift, Gallery) {
