@@ -1,9 +1,8 @@
 #include "config/ConfigManager.h"
-#include "config/SplitUtil.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
-#include "player/requests/PlayerRechageHelper.h"
+#include "screens/shop/OfferWidgets.h"
 #include "screens/shop/limitgift/LimitGiftCtrl.h"
 #include "ui/BaseUIModule.h"
 #include "ui/UITextHelp.h"
@@ -56,13 +55,9 @@ class LimitGiftBaseView final : public Component {
 
   void ShowInfo(const pb::LimitGiftData& gift) {
     const Row<cfg::Pay> pay = Config().GetPayDataById(gift.giftId);
-    BtnPriceTxt->SetText(fmt::format("{}元购买", Truncate(pay->Money / 100)));
-    BuyButton->SetListener([pay] { PlayerRechageHelper::Pay(*pay); });
-    const std::vector<SplitItem> rewards = SplitUtil::Get2(pay->Reward1);
-    for (int cell = 0; cell < Count(ItemList); ++cell) {
-      ItemList[cell]->SetActive(cell < Count(rewards));
-      if (cell < Count(rewards)) ItemList[cell]->Show(rewards[cell].id, rewards[cell].num);
-    }
+    BtnPriceTxt->SetText(BuyCaption(*pay));
+    PayOnTap(BuyButton, pay);
+    ShowInCells(ItemList, pay->Reward1);
     TimeTxt->SetText(UITextHelp::HoursAndMinutes(gift.leftTime));
     for (int tab = 0; tab < Count(kTabKinds); ++tab) {
       const bool isShown = gift.giftType == static_cast<int>(kTabKinds[tab]);
