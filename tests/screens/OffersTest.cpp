@@ -171,6 +171,7 @@ TEST_F(Offers, ThePassOpensWithoutASeason) {
 
 TEST_F(Offers, Gallery) {
   EarnSupportChain();
+  server.Edit([](server::Player& player) { player.Grant(server::kPassExpItemId, 320); });
   Picture("SupportGiftPanel");
   Tap("SupportGiftPanel/CloseBtn");
   Open(UINotifEnum::OPEN_PAY_FIRST_PANEL);
@@ -181,7 +182,6 @@ TEST_F(Offers, Gallery) {
   Picture("SevenTaskPanel_Tasks");
   Tap("SevenTaskPanel/GiftsTog");
   Picture("SevenTaskPanel_Packs");
-  server.Edit([](server::Player& player) { player.Grant(server::kPassExpItemId, 320); });
   Open(UINotifEnum::OPEN_ORDER_PANEL);
   for (const std::string tab : {"Order", "Task", "Gift"}) {
     Tap("OrderPanel/" + tab + "Tog");

@@ -11,7 +11,7 @@
 namespace gw {
 namespace {
 
-constexpr std::array kLimitPeriods = {"日", "周", "月", "终生"};
+constexpr std::array kLimitPeriods = {"日限购:", "周限购:", "月限购:", "终生限购:"};
 
 int PurchasesLeft(const cfg::Pay& pack) {
   const auto record = Mirror().GetPlayerShopData(pack.Id);
@@ -35,7 +35,7 @@ class ShopGiftItem final : public Component {
     CostNumTxt->SetText(PriceOf(*pack));
     const auto [period, most] = SplitUtil::Get(pack->Limit).at(0);
     if (period >= 1 && period <= Count(kLimitPeriods)) {
-      LimitTxt->SetText(fmt::format("{}限购:{}次", kLimitPeriods[period - 1], most));
+      LimitTxt->SetText(fmt::format("{}{}次", kLimitPeriods[period - 1], most));
     }
     const int leftNum = PurchasesLeft(*pack);
     StyleObj1_1->SetActive(leftNum > 0 && pack->Money == 0);

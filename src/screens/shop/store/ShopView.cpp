@@ -13,7 +13,7 @@
 namespace gw {
 namespace {
 
-constexpr std::array kLimitPeriods = {"每日", "每周", "每月"};
+constexpr std::array kLimitPeriods = {"每日限购", "每周限购", "每月限购"};
 
 // One entry of a shelf.
 class ShopItem final : public Component {
@@ -49,7 +49,7 @@ class ShopItem final : public Component {
     const auto [period, most] = SplitUtil::Get(offer.Limit).at(0);
     if (period < 1 || period > Count(kLimitPeriods)) return;
     const auto record = Mirror().GetPlayerShopData(offer.ShopID);
-    LimitTxt->SetText(fmt::format("{}限购{}次", kLimitPeriods[period - 1], most - (record ? record->buyCount : 0)));
+    LimitTxt->SetText(fmt::format("{}{}次", kLimitPeriods[period - 1], most - (record ? record->buyCount : 0)));
   }
 };
 GW_COMPONENT(ShopItem)
