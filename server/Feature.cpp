@@ -35,6 +35,11 @@ Feature& Feature::OnNewDay(Hook hook) {
   return *this;
 }
 
+Feature& Feature::OnFreshLogin(Hook hook) {
+  Registry::Instance().freshLogin.push_back(hook);
+  return *this;
+}
+
 Feature& Feature::OnSync(Hook hook) {
   Registry::Instance().sync.push_back(hook);
   return *this;

@@ -55,6 +55,11 @@ void StartRole(Player& player) {
   CatchUp(player);
 }
 
+void LogInAfresh(Player& player) {
+  RunHooks(Registry::Instance().freshLogin, player);
+  CatchUp(player);
+}
+
 bool CatchUp(Player& player) {
   const bool isNewDay = player.clock.Today() > player.account.day;
   if (isNewDay) {

@@ -118,7 +118,7 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
   if (!account) return Refuse(request, ErrorCode::ERR_NotNickUser, "请先创建角色");
   Player player = Open(*std::move(account));
   // A client that reconnects does not reload its shop, so it has to learn of a day change from its next sync.
-  if (!admission->isReconnect) CatchUp(player);
+  if (!admission->isReconnect) LogInAfresh(player);
   Save(player);
 
   const pb::PlayerPVPBaseData identity{player.base.userid, player.base.nickName, player.base.portrait};

@@ -15,6 +15,7 @@ struct Registry {
   std::map<ConfigGetAward, AwardHandler> awards;
   std::vector<Hook> roleCreated;
   std::vector<Hook> newDay;
+  std::vector<Hook> freshLogin;
   std::vector<Hook> sync;
   std::vector<PrepareHook> prepare;
 };

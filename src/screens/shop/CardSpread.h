@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/widgets/Widgets.h"
+#include "ui/UIView.h"
+
+// What the academy's and the mercenary camp's draws have in common.
+namespace gw {
+
+inline constexpr int kCardsInSpread = 5;
+
+// Shows `panel` with a fresh copy of its effect and `count` blank cards, which it gives. What is `covered` stays hidden
+// until the player taps the cards away, which takes a second to become possible.
+std::vector<Ref<SerializableKeyObject>> SpreadCards(const Ref<SerializableKeyObject>& panel, std::string_view effectKey,
+                                                    int count, std::vector<Ref<Node>> covered);
+
+// Adds one draw to the daily and the main-line tasks of that kind.
+void CountDraw(int taskKind);
+
+// Hides `panel`, and lets `button` show and hide it in turn.
+void FoldOut(Button& button, const Ref<Node>& panel);
+
+}  // namespace gw

@@ -1,0 +1,84 @@
+#include "tests/support/Play.h"
+
+namespace gw {
+namespace {
+
+class Academy : public Play {
+ protected:
+  void OpenWithGems(int gems) {
+    server.Prepare({.kind = Kind::Fresh});
+    server.Edit([=](server::Player& player) { player.base.crystal = gems; });
+    LogIn();
+    Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
+  }
+  void Learn(int skillId, int level) {
+    Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = skillId, .level = level})});
+  }
+};
+
+TEST_F(Academy, ADrawIsPaidAndAddsFiveLevelsFromTheChosenPool) {
+  OpenWithGems(599);
+  Tap("Left_Button");
+  EXPECT_FALSE(IsShown("kachi_Button"));
+  for (int turn = 0; turn < 5; ++turn) Tap("Right_Button");
+  EXPECT_EQ(TextOf("choukatypename"), "变身系");
+  Tap("OrdinaryRecruiting_Buttonw");
+  EXPECT_EQ(LastTip(), Config().GetLanguageByKey("SkillPoint_error"));
+
+  Tap("OrdinaryRecruitingMore_Button");
+  int levels = 0;
+  for (const auto& [id, skill] : Mirror().GetPlayerSkillBookDataList()) {
+    EXPECT_EQ(Config().GetSkill(id)->PoolKind, 4);
+    levels += skill->level;
+  }
+  EXPECT_EQ(levels + AllShown("ZhuanHuanMask").size(), 5u);
+  EXPECT_EQ(levels - AllShown("levelup").size(), Mirror().GetPlayerSkillBookDataList().size());
+  EXPECT_FALSE(IsShown("RecruitingMask_Button"));
+  StepSeconds(1.1f);
+  Tap("RecruitingMask_Button");
+  Tap("OrdinaryRecruitingMore_Button");
+  EXPECT_EQ(LastTip(), Config().GetLanguageByKey("CrystalInsufficient_error"));
+  EXPECT_EQ(server.Read().base->crystal, 299);
+}
+
+TEST_F(Academy, SkillsAtTheirTopLevelBecomeOneRefund) {
+  OpenWithGems(300);
+  for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; })) Learn(skill->ID, 99);
+  Tap("OrdinaryRecruitingMore_Button");
+  ASSERT_EQ(AllShown("ZhuanHuanMask").size(), 5u);
+  int shown = 0;
+  for (int card = 0; card < 5; ++card) shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
+  EXPECT_GE(shown, 100);
+  ASSERT_EQ(Received<pb::C2G_ChangeOtherHuoBi>().size(), 1u);
+  EXPECT_EQ(Received<pb::C2G_ChangeOtherHuoBi>()[0].skillPoint, -shown);
+}
+
+TEST_F(Academy, CombinationsCountTheOwnedMembers) {
+  OpenWithGems(0);
+  Learn(422, 1);
+  Tap("ChoukaPanel/CloseBtn");
+  Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
+  EXPECT_FALSE(IsShown("SkillzuheList"));
+  Tap("chakanBtn");
+  EXPECT_THAT(Texts("SkillzuheList"), testing::Contains(testing::HasSubstr("剑与盾  [1/3]")));
+  EXPECT_THAT(Texts("SkillzuheList"), testing::Contains(testing::HasSubstr("风与箭  [0/4]")));
+}
+
+TEST_F(Academy, Gallery) {
+  OpenWithGems(900);
+  Picture("ChoukaPanel");
+  Tap("Right_Button");
+  Tap("kachi_Button");
+  Tap("help_Button");
+  Picture("ChoukaPanel_Pool");
+  Tap("help_Button");
+  Tap("OrdinaryRecruitingMore_Button");
+  StepSeconds(1.1f);
+  Picture("ChoukaPanel_Cards");
+  Tap("RecruitingMask_Button");
+  Tap("chakanBtn");
+  Picture("ChoukaPanel_Combinations");
+}
+
+}  // namespace
+}  // namespace gw
