@@ -43,11 +43,13 @@ TEST_F(Academy, ADrawIsPaidAndAddsFiveLevelsFromTheChosenPool) {
 
 TEST_F(Academy, SkillsAtTheirTopLevelBecomeOneRefund) {
   OpenWithGems(300);
-  for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; })) Learn(skill->ID, 99);
+  for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; }))
+    Learn(skill->ID, 99);
   Tap("OrdinaryRecruitingMore_Button");
   ASSERT_EQ(AllShown("ZhuanHuanMask").size(), 5u);
   int shown = 0;
-  for (int card = 0; card < 5; ++card) shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
+  for (int card = 0; card < 5; ++card)
+    shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
   EXPECT_GE(shown, 100);
   ASSERT_EQ(Received<pb::C2G_ChangeOtherHuoBi>().size(), 1u);
   EXPECT_EQ(Received<pb::C2G_ChangeOtherHuoBi>()[0].skillPoint, -shown);

@@ -17,7 +17,8 @@ class MercenaryCamp : public Play {
     Open(UINotifEnum::OPEN_GUYONGBING_PANEL, 1);
   }
   void Own(int level, int copies) {
-    Mirror().UpDataLocalPlayerBuduiDataList({Share(pb::PlayerBuduiData{.buduiId = kTroop, .buduiLevel = level, .buduiNum = copies})});
+    Mirror().UpDataLocalPlayerBuduiDataList(
+        {Share(pb::PlayerBuduiData{.buduiId = kTroop, .buduiLevel = level, .buduiNum = copies})});
   }
   void OpenFirstTroop() {
     Tap("BuduiBook_Button");
@@ -97,10 +98,13 @@ TEST_F(MercenaryCamp, DetailsShowOnlyTheViewedFormsSkillsAndNoUpgradeAtTheTop) {
   OpenWith(0);
   Own(11, 0);
   OpenFirstTroop();
-  ASSERT_EQ(Config().GetCreature(kTroop)->Skill, "0");
   EXPECT_FALSE(IsShown("Infopart/upbtn"));
   EXPECT_NE(TextOf("SkillText_Text"), "");
+  // Every sample troop has a skill.
+  std::string& skill = const_cast<std::string&>(Config().GetCreature(kTroop)->Skill);
+  const std::string sampleSkill = std::exchange(skill, "0");
   Tap("one_Toggle");
+  skill = sampleSkill;
   EXPECT_EQ(TextOf("SkillText_Text"), "");
 }
 

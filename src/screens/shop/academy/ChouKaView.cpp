@@ -62,7 +62,8 @@ void FillCombination(const KeySet& row, const cfg::SkillGroup& group) {
     const bool isOwned = Mirror().GetPlayerSkillBookDataList().contains(member);
     ownedCount += isOwned;
     CloneActive(row.Get<Text>("textitem"), row.Get<Node>("grid"))
-        ->SetText(fmt::format("<color=#{}>{}</color>", isOwned ? "e9e9e9" : "7e7e7e", Config().GetSkillsLvid(member, 1)->Name));
+        ->SetText(fmt::format("<color=#{}>{}</color>", isOwned ? "e9e9e9" : "7e7e7e",
+                              Config().GetSkillsLvid(member, 1)->Name));
   }
   row.Get<Text>("SkillName_Text")
       ->SetText(fmt::format("<color=#{}>{}  [{}/{}]</color>", UIShowHelp::getJibanColor(group.Quality), group.Name,
@@ -144,7 +145,8 @@ Task<> ChouKaView::DrawForPoints() {
 
 Task<> ChouKaView::DrawForGems(int price) {
   if (Mirror().PlayerBaseData->crystal < price) co_return ShowTipByKey("CrystalInsufficient_error");
-  if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::GlobaSet, globalSetTypeNum::ChouSkillPrice, kPaidInGems)) {
+  if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::GlobaSet, globalSetTypeNum::ChouSkillPrice,
+                                                         kPaidInGems)) {
     showChouka(Draw::Advanced);
   }
 }
@@ -180,7 +182,8 @@ void ChouKaView::ShowChouKaAntioma(const Rows<cfg::Skills>& rows) {
 
 void ChouKaView::ShowHeroCardPanel(const std::vector<SkillChouKa>& cards) {
   PlaySound("ChouSkill", SoundLayer::UI);
-  const auto blanks = SpreadCards(view.OrdinaryRecruitingHeroGridPanel, "magicBookVfx", Count(cards), {view.GoldRecruitingPanel});
+  const auto blanks =
+      SpreadCards(view.OrdinaryRecruitingHeroGridPanel, "magicBookVfx", Count(cards), {view.GoldRecruitingPanel});
   for (size_t i = 0; i < cards.size(); ++i) FillCard(*blanks[i], cards[i]);
   SHowResPanel();
 }
@@ -188,7 +191,8 @@ void ChouKaView::ShowHeroCardPanel(const std::vector<SkillChouKa>& cards) {
 void ChouKaView::showJinengZhuhe() {
   FoldOut(*view.chakanBtn, view.SkillzuheList->Parent()->Parent());
   view.SkillzuheList->DestroyChildren();
-  for (const auto group : Config().GetSkillGroupList()) FillCombination(*CloneActive(view.zuheitem, view.SkillzuheList), *group);
+  for (const auto group : Config().GetSkillGroupList())
+    FillCombination(*CloneActive(view.zuheitem, view.SkillzuheList), *group);
 }
 
 }  // namespace gw

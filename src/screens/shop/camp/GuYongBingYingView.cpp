@@ -100,7 +100,8 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     const auto base = Mirror().PlayerBaseData;
     if (isForGems && base->crystal < Tier().gems) co_return ShowTipByKey("CrystalInsufficient_error");
     if (!isForGems && base->money < Tier().gold) co_return ShowTipByKey("LackOfMoney_error");
-    if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::ChouTroop, nowSelecttype, static_cast<int>(payment))) {
+    if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::ChouTroop, nowSelecttype,
+                                                           static_cast<int>(payment))) {
       showChouka(DrawCard(isForGems ? kRare : kAnyRarity));
     }
   }
@@ -116,7 +117,8 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
 
   void ShowHeroCardPanel(const Rows<cfg::Creature>& troops) {
     PlaySound("ChouGuYongBing", SoundLayer::UI);
-    const auto cards = SpreadCards(view.ShowBuduiListGo, "troopVfx", Count(troops), {view.GoldRecruitingPanel, view.zhaodai_zhaodaiicon});
+    const auto cards = SpreadCards(view.ShowBuduiListGo, "troopVfx", Count(troops),
+                                   {view.GoldRecruitingPanel, view.zhaodai_zhaodaiicon});
     for (size_t i = 0; i < troops.size(); ++i) FillCard(*cards[i], *troops[i]);
     SHowResPanel();
   }

@@ -37,8 +37,12 @@ const Stat kSpellPower = {"ap", &cfg::Creature::Ap, &cfg::Creature::UpAp};
 int LevelOf(int troopId) { return Mirror().GeBuduiDataById(troopId)->buduiLevel; }
 bool IsOwned(int troopId) { return Mirror().GeBuduiDataById(troopId)->buduiId != 0; }
 int CopiesOf(int troopId) { return Mirror().GeBuduiDataById(troopId)->buduiNum; }
-int GoldCost(int troopId) { return ConfigManager::GetTroopsUpGold(Config().GetCreature(troopId)->Quality, LevelOf(troopId)); }
-int CopyCost(int troopId) { return ConfigManager::GetTroopsUpNum(Config().GetCreature(troopId)->LockLv, LevelOf(troopId)); }
+int GoldCost(int troopId) {
+  return ConfigManager::GetTroopsUpGold(Config().GetCreature(troopId)->Quality, LevelOf(troopId));
+}
+int CopyCost(int troopId) {
+  return ConfigManager::GetTroopsUpNum(Config().GetCreature(troopId)->LockLv, LevelOf(troopId));
+}
 
 const cfg::Creature& FormAt(int troopId, int level) {
   return *Config().GetCreature(ConfigManager::GetTrueTroopidByBaseID(troopId, level));
@@ -69,7 +73,8 @@ std::string SkillLines(const cfg::Creature& form) {
 }
 
 // Lets each of a group of toggles call `choose` with its position, and starts with `first`.
-void OfferChoice(const KeySet& keys, const std::vector<std::string>& toggles, int first, std::function<void(int)> choose) {
+void OfferChoice(const KeySet& keys, const std::vector<std::string>& toggles, int first,
+                 std::function<void(int)> choose) {
   for (int i = 0; i < Count(toggles); ++i) {
     keys.Get<Toggle>(toggles[i])->SetListener([choose, i](bool isOn) {
       if (isOn) choose(i);
@@ -145,15 +150,17 @@ void TroopBook::showinfo(int troopId, int formId) {
   Write(details, "LeaderNum_Text", form.Leader);
   ShowCopies(details, troopId);
   for (const Stat& stat : kStats) {
-    Write(details, stat.key + "_Text",
-          fmt::format("{}<color=#38DA59> +{}</color>", FormatFloat(stat.At(form, level)), FormatFloat(form.*stat.gain)));
+    Write(
+        details, stat.key + "_Text",
+        fmt::format("{}<color=#38DA59> +{}</color>", FormatFloat(stat.At(form, level)), FormatFloat(form.*stat.gain)));
   }
   Write(details, "shecheng_Text", form.Range);
   Write(details, "move_Text", form.Move);
   Write(details, "gongsu_Text", form.AtkCd == 0 ? 0 : 1000 / form.AtkCd);
   details.Get<Text>("ap_Text")->GetNode().Parent()->SetActive(form.Ap != 0);
   Write(details, "ap_Text",
-        fmt::format("{}<color=#3FCC60> +{}</color>", FormatTrimmed(kSpellPower.At(form, level), 1), FormatFloat(form.UpAp)));
+        fmt::format("{}<color=#3FCC60> +{}</color>", FormatTrimmed(kSpellPower.At(form, level), 1),
+                    FormatFloat(form.UpAp)));
   Write(details, "SkillText_Text", SkillLines(form));
   details.Get<Image>("HeroInfo_camp")->SetSprite(AtlasController::GetCampIcon(form.Camp));
   Portray(details, "troopicon", form);
