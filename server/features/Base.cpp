@@ -20,6 +20,8 @@ pb::G2C_GetAwardByConfig GetAward(Player& player, const pb::C2G_GetAwardByConfig
 
 // The request repeats the offer that the player agreed to: the energy, and its price.
 void BuyEnergy(Player& player, const pb::C2G_GetAwardByConfig& request) {
+  // Joining the conquest arena asks for nothing at no price.
+  if (request.awardId == 0 && request.oherID == 0) return;
   const cfg::configuration& offer = player.Setting(Tunable::kEnergyPurchase);
   const std::vector<int> prices = ParseInts(offer.Ids1, '|');
   const int bought = player.TimesDone(kEnergyPurchases);

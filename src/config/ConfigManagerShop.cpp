@@ -5,8 +5,8 @@
 namespace gw {
 namespace {
 
-constexpr int kFundOffer = 5;
-constexpr int kFirstRechargeOffer = 7;
+constexpr int kFundOffer = static_cast<int>(ShopItemType::Funds);
+constexpr int kFirstRechargeOffer = static_cast<int>(ShopItemType::First);
 constexpr int kNeedsPlayerLevel = 1;
 constexpr int kNeedsCampaignLevel = 2;
 constexpr size_t kSupportPacksShown = 6;
