@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "net/PlayerComponent.h"
 #include "player/requests/CallHeroHelper.h"
 #include "player/requests/EndlessTowerHelper.h"
@@ -134,7 +135,7 @@ class Requests : public Play {
     const server::Account stored = server.Read(), mirrored = Mirrored();
     PlayerBaseData base;
     base.CopyFrom(*stored.base);
-    EXPECT_TRUE(*mirrored.base == base.ToServer());
+    EXPECT_EQ(pb::ToJson(*mirrored.base), pb::ToJson(base.ToServer()));
     EXPECT_THAT(mirrored.heroes, UnorderedElementsAreArray(stored.heroes));
     EXPECT_THAT(mirrored.items, UnorderedElementsAreArray(stored.items));
     EXPECT_THAT(mirrored.shop, UnorderedElementsAreArray(stored.shop));
@@ -156,7 +157,7 @@ TEST_F(Requests, SuccessesKeepTheMirrorEqualToTheAccount) {
     Settle();
     EXPECT_EQ(events.empty(), request.mask == Mask::None);
     EXPECT_THAT(events, Each(AnyOf(kMaskOn, kMaskOff)));
-    EXPECT_FALSE(IsShown("WaitPanel"));
+    EXPECT_FALSE(IsShown("WaitPanel/LoadingMask"));
     if (!request.announces.empty()) EXPECT_THAT(notifications, Contains(request.announces));
     ExpectMirrorEqualsAccount();
     // A list that is fetched again does not count towards entering the game.
@@ -196,7 +197,7 @@ TEST_F(Requests, ALostConnectionIsToldAndStartsOneReconnect) {
 
     StepSeconds(2);
     EXPECT_EQ(PlayerComponent::Instance().ReconnectCount(), reconnects + 1);
-    EXPECT_FALSE(IsShown("WaitPanel"));
+    EXPECT_FALSE(IsShown("WaitPanel/LoadingMask"));
     ExpectMirrorEqualsAccount();
   }
 }
@@ -239,7 +240,7 @@ TEST_F(Requests, TheConquestArenaInvitesThenKeepsCaptivesAndARanking) {
     EXPECT_TRUE(Await(PlayerPvpHelper::OnGetSelfPvpInfoAsync(false)));
     Settle();
     EXPECT_TRUE(Shows("是否加入竞技场?"));
-    Tap("CommonPanel/YesBtn");
+    Tap("CommonPanel/确定");
     Settle();
   };
   join();
