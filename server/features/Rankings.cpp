@@ -30,9 +30,10 @@ std::vector<pb::HighPlayerData> Standings(const Player& player, Board board) {
     if (const auto entry = StateOf<RankingEntries>(account).*board) entries.push_back(*entry);
   }
   const int direction = board == &RankingEntries::conquest ? 1 : -1;
-  std::ranges::sort(entries, {}, [=](const auto& entry) { return std::pair(direction * entry.levels, entry.playerId); });
+  std::ranges::sort(entries, {},
+                    [=](const auto& entry) { return std::pair(direction * entry.levels, entry.playerId); });
   entries.resize(std::min(entries.size(), kRankingLength));
-  for (int place = 0; pb::HighPlayerData& entry : entries) entry.rankLv = ++place;
+  for (int place = 0; pb::HighPlayerData & entry : entries) entry.rankLv = ++place;
   return entries;
 }
 

@@ -35,7 +35,8 @@ pb::G2C_UpdateOrderTaskDetailsNum CountEvents(Player& player, const pb::C2G_Upda
   for (const Row<cfg::Zhanlintask> task : player.tables.GetZhanlinTasks(kDaily)) {
     if (task->Subtype == request.type) sheet.Add(task->Id, request.add);
   }
-  player.knownBase.orderTaskDetails = player.base.orderTaskDetails = sheet.Text();
+  // Pushed as well as answered: the client may apply the counted request's older push after this answer.
+  player.base.orderTaskDetails = sheet.Text();
   return {player.base.orderTaskDetails};
 }
 

@@ -35,7 +35,8 @@ pb::G2C_UpdateSevenTaskDetailsNum CountEvents(Player& player, const pb::C2G_Upda
       if (task->Type == request.type) sheet.Add(task->Id, request.add);
     }
   }
-  player.knownBase.sevenTaskDetails = player.base.sevenTaskDetails = sheet.Text();
+  // Pushed as well as answered: the client may apply the counted request's older push after this answer.
+  player.base.sevenTaskDetails = sheet.Text();
   return {player.base.sevenTaskDetails};
 }
 

@@ -135,7 +135,7 @@ class Requests : public Play {
     const server::Account stored = server.Read(), mirrored = Mirrored();
     PlayerBaseData base;
     base.CopyFrom(*stored.base);
-    EXPECT_EQ(pb::ToJson(*mirrored.base), pb::ToJson(base.ToServer()));
+    EXPECT_EQ(*mirrored.base, base.ToServer());
     EXPECT_THAT(mirrored.heroes, UnorderedElementsAreArray(stored.heroes));
     EXPECT_THAT(mirrored.items, UnorderedElementsAreArray(stored.items));
     EXPECT_THAT(mirrored.shop, UnorderedElementsAreArray(stored.shop));
