@@ -1,0 +1,60 @@
+#include "battle/level/hud/SkillUpUI.h"
+
+#include "battle/effects/SkillWindowC.h"
+#include "battle/level/MiGongUI.h"
+#include "battle/level/hud/BattleMainUI.h"
+#include "battle/level/hud/HeroOptUIItem.h"
+#include "battle/units/HeroUnitC.h"
+#include "engine/scene/Registry.h"
+#include "engine/widgets/Widgets.h"
+#include "player/TempDataSave.h"
+
+namespace gw {
+namespace {
+
+HeroOptUIItem& SlotOf(int heroId) { return *MiGongUI::Instance()->BattleMainUI->FindOptUIItem(heroId); }
+
+}  // namespace
+
+GW_COMPONENT(SkillUpUI)
+
+void SkillUpUI::QueueShow(int heroId, bool isShowUI) {
+  if (isShowUI && !ActiveSelf()) {
+    std::erase(queueShowList_, heroId);
+    queueShowList_.insert(queueShowList_.begin(), heroId);
+    return LoopShow();
+  }
+  if (std::ranges::find(queueShowList_, heroId) == queueShowList_.end()) queueShowList_.push_back(heroId);
+  if (ActiveSelf()) lbLearnTimes->SetText(SlotOf(heroId_).CanUpdateLvTimes);
+}
+
+void SkillUpUI::LoopShow() {
+  std::erase_if(queueShowList_, [](int heroId) { return SlotOf(heroId).CanUpdateLvTimes <= 0; });
+  if (queueShowList_.empty()) return OnBtnCloseClick();
+  heroId_ = queueShowList_.front();
+  SetShow();
+}
+
+void SkillUpUI::SetShow() {
+  SetActive(true);
+  FightHeroData& hero = *SlotOf(heroId_).fightHeroData;
+  lbLearnTimes->SetText(SlotOf(heroId_).CanUpdateLvTimes);
+  // The offers are kept, so closing the popup draws no new ones.
+  if (hero.curShowCanLearnList.empty()) hero.curShowCanLearnList = DrawHeroOffers(hero);
+  ShowItems(hero.curShowCanLearnList, false);
+  fightSkillListItem->ShowHeroSkillList(hero, FightSkillListItem::Kind::Learned);
+}
+
+void SkillUpUI::Learn(const cfg::Skills& skill) {
+  HeroOptUIItem& slot = SlotOf(heroId_);
+  TempDataSave::Instance().ClearFightHeroDataShowSkillList(heroId_, BattleTeam::BlueTeam);
+  if (slot.HeroUnitC && !slot.HeroUnitC->IsDown()) {
+    slot.HeroUnitC->allySkillWindow->AddOrUpdatePlayerSkill(fmt::format("{}+{}", skill.skillid, skill.Level), false);
+  } else {
+    TempDataSave::Instance().UpdateHeroFightDataOneSkill(heroId_, skill, BattleTeam::BlueTeam);
+  }
+  slot.RefreshUpdateLvTimes(-1, false);
+  lbLearnTimes->SetText(slot.CanUpdateLvTimes);
+}
+
+}  // namespace gw

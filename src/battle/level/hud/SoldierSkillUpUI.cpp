@@ -1,0 +1,58 @@
+#include "battle/level/hud/SoldierSkillUpUI.h"
+
+#include "battle/effects/SkillWindowC.h"
+#include "battle/units/BattleLevel.h"
+#include "battle/units/SoldierUnitC.h"
+#include "battle/units/SpawnPlayerC.h"
+#include "config/ConfigManager.h"
+#include "engine/scene/Registry.h"
+#include "engine/widgets/Widgets.h"
+#include "player/TempDataSave.h"
+
+namespace gw {
+namespace {
+
+Row<cfg::Soldiers> CurrentTask() {
+  return Config().FightSoldierSkillDict.Find(TempDataSave::Instance().curSoldierTaskId);
+}
+
+}  // namespace
+
+GW_COMPONENT(SoldierSkillUpUI)
+
+// The first hero's entry stands for all squads.
+void SoldierSkillUpUI::SetShow() {
+  if (ActiveSelf()) return;
+  SetActive(true);
+  FightHeroData& first = *TempDataSave::Instance().tmpFightHeroList.at(0);
+  SkillOffers& offers = first.curShowSoldierCanLearnList;
+  if (offers.empty()) offers = DrawSoldierOffers(first.mySoldierSkillDict);
+  ShowItems(offers, true);
+  fightSkillListItem->ShowSoldierSkillList(first);
+}
+
+void SoldierSkillUpUI::Learn(const cfg::Skills& skill) {
+  TempDataSave& battle = TempDataSave::Instance();
+  constexpr BattleTeam kTeam = BattleTeam::BlueTeam;
+  for (const Ref<SoldierUnitC>& soldier : BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(kTeam).Soldiers()) {
+    if (!soldier) continue;
+    battle.ClearFightHeroDataSoldierShowSkillList(soldier->ownHeroUnitId, kTeam);
+    if (soldier->IsDown()) {
+      battle.UpdateHeroFightDataSoldierOneSkill(soldier->ownHeroUnitId, skill, kTeam);
+    } else {
+      soldier->allySkillWindow->AddOrUpdatePlayerSkill(fmt::format("{}+{}", skill.skillid, skill.Level), false);
+    }
+    if (const Row<cfg::Soldiers> task = CurrentTask()) soldier->AddSoldierTaskProp(*task);
+  }
+}
+
+void SoldierSkillUpUI::OnBtnCloseClick() {
+  SkillPickUI::OnBtnCloseClick();
+  const Row<cfg::Soldiers> task = CurrentTask();
+  if (!task) return;
+  TempDataSave& battle = TempDataSave::Instance();
+  battle.lastSoldierTaskId = std::exchange(battle.curSoldierTaskId, task->Nextid);
+  battle.CheckCurSoldierTask();
+}
+
+}  // namespace gw

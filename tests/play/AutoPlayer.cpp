@@ -1,0 +1,159 @@
+#include "tests/play/AutoPlayer.h"
+
+#include "battle/level/MiGongManager.h"
+#include "battle/level/MiGongUI.h"
+#include "battle/level/buildings/EmptyBuildC.h"
+#include "battle/level/hud/BattleMainUI.h"
+#include "battle/level/hud/HeroOptUIItem.h"
+#include "battle/units/HeroUnitC.h"
+#include "battle/units/SpawnPlayerC.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/WorldFollower.h"
+#include "player/TempDataSave.h"
+
+namespace gw {
+namespace {
+
+constexpr float kTurnSeconds = 0.5f;
+// Enemies nearer to the city than this are met; a hero this near to them needs no order.
+constexpr float kAlarmDistance = 16, kFightingDistance = 5;
+// The part of the canvas that the HUD leaves free.
+constexpr Rect kClearView{{-620, -280}, {700, 380}};
+
+Vec2 CenterOfBox(Node& node) { return Box::Of(node).WorldRect().Center(); }
+Ref<Node> MainCity() { return &BattleLevel::Instance().spawnPlayerC->mainCity->GetNode(); }
+
+Ref<UnitC> NearestEnemy(Vec3 to) {
+  const auto enemies = BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(BattleTeam::RedTeam).Units();
+  const auto distance = [to](const Ref<UnitC>& unit) { return GroundDistance(unit->GetNode().Position(), to); };
+  return enemies.empty() ? Ref<UnitC>() : std::ranges::min(enemies, {}, distance);
+}
+
+}  // namespace
+
+BattleMainUI& AutoPlayer::Hud() { return *MiGongUI::Instance()->BattleMainUI; }
+int AutoPlayer::Gold() { return TempDataSave::Instance().startMineralNum; }
+
+void AutoPlayer::EnterLevel(int levelId) {
+  TempDataSave::Instance().PrepareBattle(levelId, Config().GetMigongDataById(levelId)->LevelType);
+  Notify(UINotifEnum::CLOSE_MAIN_PANEL);
+  SwitchScene(kBattleScene);
+  WaitForScene();
+}
+
+bool AutoPlayer::PlayToTheEnd(float maxSeconds) {
+  if (!PlayUntil([this] { return IsOver(); }, maxSeconds)) throw std::runtime_error("The battle did not end.");
+  return IsShown("WinUI");
+}
+
+bool AutoPlayer::PlayUntil(const std::function<bool()>& condition, float maxSeconds) {
+  const double deadline = Time::UnscaledNow() + maxSeconds;
+  while (!condition()) {
+    if (IsOver() || Time::UnscaledNow() > deadline) return false;
+    PickSkills();
+    if (BattleLevel::IsRunning() && !TempDataSave::Instance().isInPvp) TakeTurn();
+    StepUntil(condition, kTurnSeconds);
+  }
+  return true;
+}
+
+// A skill pick may open in any frame and take a tap meant for something else, so a turn is one small deed.
+void AutoPlayer::TakeTurn() {
+  if (++turn_ % 4 == 0) return MeetTheEnemy();
+  if (!CallTroops()) Develop();
+}
+
+void AutoPlayer::PickSkills() {
+  for (const std::string pick : {"SoldierSkillUpUI", "SkillUpUI"}) {
+    if (CanTap(pick + "/Card1")) {
+      Tap(pick + "/Card1");
+    } else if (IsShown(pick + "/noOfferTip") && CanTap(pick + "/btnClose")) {
+      Tap(pick + "/btnClose");
+    }
+  }
+}
+
+bool AutoPlayer::CallTroops() {
+  if (Time::Scale() == 0) return true;
+  const auto tapIfAffordable = [this](const Ref<Button>& button, const Ref<Text>& price) {
+    if (Gold() < ParseInt(price->GetText())) return false;
+    TapAt(CenterOfBox(button->GetNode()));
+    return true;
+  };
+  for (const Ref<HeroOptUIItem>& slot : Hud().heroOptUIItems) {
+    if (!slot->GetNode().ActiveInHierarchy()) continue;
+    const bool canCall = slot->heroBattleState == HeroBattleState::WaitActivate && !slot->lockObj->ActiveSelf();
+    if (canCall && tapIfAffordable(slot->heroBg, slot->heroCost1)) return true;
+    if (slot->heroCostIcon2->ActiveInHierarchy() && tapIfAffordable(slot->heroBg, slot->heroCost2)) return true;
+    if (slot->soldierCostIcon1->ActiveInHierarchy() && tapIfAffordable(slot->soldierBg, slot->soldierCost1)) return true;
+  }
+  return false;
+}
+
+// A miner first, then the city as far as there are heroes to call, then towers and upgrades.
+void AutoPlayer::Develop() {
+  constexpr int kWorthALook = 60;
+  if (Gold() < kWorthALook || turn_ % 4 != 1) return;
+  const TempDataSave& battle = TempDataSave::Instance();
+  const bool hasHeroesWaiting = std::ssize(battle.tmpFightHeroList) > battle.mainCityLv;
+  if (Buy(MainCity(), "togMainBuild_Farm")) return;
+  if (hasHeroesWaiting) return void(Buy(MainCity(), "togUpdate"));
+  const auto slots = MiGongManager::Instance().GetAllEmptyBuildCs();
+  if (!slots.empty()) {
+    const Ref<Node> site = &slots[turn_ / 4 % slots.size()]->GetNode();
+    if (Buy(site, "togTower") || Buy(site, "togFactory")) return;
+  }
+  const auto buildings = BattleLevel::Instance().GetAllBuildCs();
+  const Ref<Building> building = buildings.at(turn_ / 4 % buildings.size());
+  if (building->buildType == BuildType::JianTower) Buy(&building->GetNode(), "togTower");
+}
+
+bool AutoPlayer::Buy(const Ref<Node>& site, std::string_view option) {
+  if (Time::Scale() == 0) return false;
+  TapInWorld(site);
+  const std::string path = fmt::format("BuildHUDUI/{}", option);
+  bool isBought = false;
+  if (CanTap(path) && TryParseInt(TextOf(path + "/priceText")).value_or(INT_MAX) <= Gold()) {
+    Tap(path);
+    isBought = CanTap(path + "/BuyBtn");
+    if (isBought) Tap(path + "/BuyBtn");
+  }
+  if (IsShown("BuildHUDUI/closeBtn")) TapAt({-900, 0});
+  return isBought;
+}
+
+void AutoPlayer::MeetTheEnemy() {
+  for (const Ref<HeroOptUIItem>& slot : Hud().heroOptUIItems) {
+    const Ref<UnitC> enemy = NearestEnemy(MainCity()->Position());
+    if (!enemy || Time::Scale() == 0) return;
+    const Vec3 threat = enemy->GetNode().Position();
+    if (GroundDistance(threat, MainCity()->Position()) > kAlarmDistance) return;
+    if (slot->heroBattleState != HeroBattleState::Normal || !slot->HeroUnitC) continue;
+    const Vec3 hero = slot->HeroUnitC->GetNode().Position();
+    if (GroundDistance(NearestEnemy(hero)->GetNode().Position(), hero) < kFightingDistance) continue;
+    DragBetween(CenterOfBox(slot->heroBg->GetNode()), BringIntoView(threat));
+  }
+}
+
+Vec2 AutoPlayer::BringIntoView(Vec3 point) {
+  for (int tries = 0; tries < 4; ++tries) {
+    const Vec2 seen = WorldFollower::ToCanvas(point).value();
+    if (kClearView.Contains(seen)) break;
+    const Vec2 pull = glm::clamp(-seen, Vec2(-500, -250), Vec2(500, 250));
+    DragBetween(-pull / 2.0f, pull / 2.0f);
+  }
+  return WorldFollower::ToCanvas(point).value();
+}
+
+void AutoPlayer::TapInWorld(const Ref<Node>& thing) { TapAt(BringIntoView(thing->Position())); }
+
+void AutoPlayer::FollowFinger() {
+  if (!StepUntil([this] { return IsShown("Finger"); }, 5)) throw std::runtime_error("The tutorial shows no finger.");
+  StepSeconds(0.3f);
+  TapAt(Box::Of(*NodeAt("Finger")).WorldPosition());
+}
+
+}  // namespace gw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/support/Play.h"
+
+namespace gw {
+
+class BattleMainUI;
+
+// Plays battles as a sensible player would. It reads the game's state freely, but acts only by taps and drags.
+class AutoPlayer : public Play {
+ protected:
+  // From the hall, without the mode's own screen.
+  void EnterLevel(int levelId);
+
+  // Until the victory or the defeat screen is shown; gives whether the battle was won.
+  bool PlayToTheEnd(float maxSeconds = 600);
+  // Plays until `condition` holds, and gives whether it did before the battle or the time ended.
+  bool PlayUntil(const std::function<bool()>& condition, float maxSeconds = 600);
+  // Waits for the tutorial's finger, and taps what it points at.
+  void FollowFinger();
+
+  // Taps a building or a slot, after dragging the map until it is in the clear.
+  void TapInWorld(const Ref<Node>& thing);
+  // Opens the ring on `site` and buys that option. Gives false if it is locked or too dear.
+  bool Buy(const Ref<Node>& site, std::string_view option);
+  // Takes the first card of every open skill pick.
+  void PickSkills();
+
+  static BattleMainUI& Hud();
+  static int Gold();
+  bool IsOver() { return IsShown("WinUI") || IsShown("FailUI"); }
+
+ private:
+  void TakeTurn();
+  bool CallTroops();
+  void Develop();
+  void MeetTheEnemy();
+  Vec2 BringIntoView(Vec3 point);
+
+  int turn_ = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,235 @@
+#include "battle/level/MiGongManager.h"
+#include "battle/level/MiGongUI.h"
+#include "battle/level/hud/BattleMainUI.h"
+#include "battle/level/hud/HeroOptUIItem.h"
+#include "battle/level/hud/WinUI.h"
+#include "battle/units/HeroUnitC.h"
+#include "battle/units/SoldierUnitC.h"
+#include "battle/units/SpawnPlayerC.h"
+#include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
+#include "player/TempDataSave.h"
+#include "proto/Protocol.pb.h"
+#include "tests/play/AutoPlayer.h"
+
+namespace gw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class BattleScreens : public AutoPlayer {
+ protected:
+  void Begin(int levelId = 12) {
+    EnterHall();
+    EnterLevel(levelId);
+  }
+  void CallFirstHero() {
+    Tap("HeroSlot1/heroBg");
+    StepSeconds(0.5f);
+  }
+  static HeroOptUIItem& Slot(int index = 0) { return *Hud().heroOptUIItems.at(index); }
+  static BattleTeamSpawnUnit& Side(BattleTeam team) { return BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(team); }
+};
+
+TEST_F(BattleScreens, PauseOutlastsPopupsAndDefersTheSpeed) {
+  Begin();
+  Tap("btnPause");
+  Tap("btnSpeed");
+  EXPECT_EQ(TextOf("speedText"), "x2");
+  Tap("btnHeroSkillInfo");
+  Tap("SkillInfoUI/btnClose");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Preferences::GetInt("PVE_Speed", 1), 1);
+
+  Tap("btnPause");
+  EXPECT_GT(Time::Scale(), 1);
+  EXPECT_EQ(Preferences::GetInt("PVE_Speed", 1), 2);
+  Tap("btnSpeed");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreens, RestartingAndLeavingInMidFightReportNothing) {
+  Begin();
+  const int startingGold = Gold();
+  const auto isFighting = [] { return Side(BattleTeam::RedTeam).Units().size() >= 3; };
+  Tap("btnSpeed");
+  ASSERT_TRUE(PlayUntil(isFighting));
+  Tap("btnPause");
+  Tap("btnSetting");
+  Tap("MenuUI/btnRestart");
+  WaitForScene();
+  EXPECT_GT(Time::Scale(), 1);
+  EXPECT_EQ(Gold(), startingGold);
+  EXPECT_THAT(Side(BattleTeam::BlueTeam).Units(), testing::IsEmpty());
+
+  ASSERT_TRUE(PlayUntil(isFighting));
+  Tap("btnSetting");
+  Tap("MenuUI/btnExit");
+  WaitForScene();
+  StepSeconds(3);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(notifications, Contains(UINotifEnum::OPEN_DUNGEONS_PANEL));
+  EXPECT_FALSE(Sent<pb::C2G_GetAwardByConfig>());
+}
+
+TEST_F(BattleScreens, TheVolumeSwitchesAreStoredAndRestoreASilentVolume) {
+  Begin();
+  Preferences::SetInt("music_on", 0);
+  Tap("btnSetting");
+  EXPECT_TRUE(IsShown("noMusicTip"));
+  Picture("MenuUI");
+  Tap("btnMusic");
+  Tap("btnAudio");
+  Tap("MenuUI/btnClose");
+  EXPECT_EQ(Preferences::GetInt("music_on", -1), 80);
+  EXPECT_EQ(Preferences::GetInt("Effectmusic", -1), 0);
+}
+
+TEST_F(BattleScreens, TheHeroBarRefusesWhatIsLockedOrTooDear) {
+  Begin();
+  Hud().SetStartMineralNum(0);
+  CallFirstHero();
+  Tap("HeroSlot2/heroBg");
+  Tap("HeroSlot1/soldierBg");
+  Slot().HeroDie();
+  Tap("HeroSlot1/heroBg");
+  EXPECT_THAT(tips, ElementsAre("升级基地可出战更多英雄", "购买士兵所需金币不足", "复活所需金币不足"));
+  EXPECT_EQ(Side(BattleTeam::BlueTeam).Units().size(), 1);
+}
+
+TEST_F(BattleScreens, SoldiersRevivedTogetherArePaidForAndGetPlacesOfTheirOwn) {
+  Begin();
+  CallFirstHero();
+  const int cap = Slot().curHeroSoldierNumMax;
+  for (int i = 0; i < cap; ++i) {
+    ++Slot().fightHeroData->curAliveSoldierNum;
+    Slot().SoldierDie();
+  }
+  Hud().SetStartMineralNum(Config().FightBaseDic->SoldierRiseCost * 5 / 2);
+  Tap("HeroSlot1/soldierBg");
+  EXPECT_EQ(Gold(), Config().FightBaseDic->SoldierRiseCost / 2);
+  EXPECT_EQ(TextOf("HeroSlot1/curSoldierNum"), fmt::format("2/{}", cap));
+
+  StepSeconds(static_cast<float>(Config().FightBaseDic->SoldierRise) / 1000 + 0.5f);
+  std::vector<int> places;
+  for (const auto& soldier : Side(BattleTeam::BlueTeam).Soldiers()) places.push_back(soldier->callIndex);
+  EXPECT_THAT(places, testing::UnorderedElementsAre(0, 1, 2));
+}
+
+TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndDoesNotBlockTheNextHerosGallery) {
+  Begin();
+  CallFirstHero();
+  Slot(0).RefreshUpdateLvTimes(1, true);
+  StepSeconds(0.5f);
+  const std::vector<std::string> cards = Texts("SkillUpUI/Cards");
+  EXPECT_EQ(Time::Scale(), 0);
+  Picture("SkillUpUI");
+  Tap("SkillUpUI/btnClose");
+
+  Slot(1).RefreshUpdateLvTimes(1, true);
+  StepSeconds(0.5f);
+  Tap("SkillUpUI/Card2");
+  EXPECT_FALSE(CanTap("SkillUpUI/Card1"));
+  StepSeconds(1);
+  EXPECT_EQ(Texts("SkillUpUI/Cards"), cards);
+  Tap("SkillUpUI/Card1");
+  StepSeconds(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  for (const int hero : {0, 1}) EXPECT_EQ(Slot(hero).fightHeroData->inSideSkills.size(), 1) << hero;
+
+  Tap("btnHeroSkillInfo");
+  Tap("SkillInfoUI/skillIcon");
+  EXPECT_TRUE(IsShown("SkillInfoUI/skillTip"));
+  Picture("SkillInfoUI");
+  Tap("togLearnSkill");
+  EXPECT_FALSE(IsShown("SkillInfoUI/skillTip"));
+  EXPECT_EQ(AllShown("SkillInfoUI/skillIcon").size(), 2);
+}
+
+TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
+  Begin();
+  CallFirstHero();
+  Hud().SetStartMineralNum(500);
+  while (!IsShown("SoldierSkillUpUI")) Tap("HeroSlot1/soldierBg");
+  StepSeconds(0.5f);
+  Picture("SoldierSkillUpUI");
+  Tap("SoldierSkillUpUI/Card3");
+  StepSeconds(1);
+  EXPECT_EQ(TextOf("lbSoliderSkillDesc"), "3/6");
+  Tap("btnSoliderSkillInfo");
+  EXPECT_TRUE(Shows("士兵属性提升5%", "SoldierSkillInfoUI"));
+  EXPECT_EQ(AllShown("SoldierSkillInfoUI/HeroSkillItem").size(), 1);
+  Picture("SoldierSkillInfoUI");
+}
+
+TEST_F(BattleScreens, AnEarlyWavePaysItsBonusOnce) {
+  Begin();
+  ASSERT_TRUE(StepUntil([this] { return IsShown("monsterSpawnTip"); }));
+  const int before = Gold();
+  Tap("monsterSpawnTip");
+  const int paid = Gold();
+  EXPECT_GT(paid, before);
+  EXPECT_EQ(TextOf("mineralAdd"), fmt::format("+{}", paid - before));
+  TapOver("monsterSpawnTip");
+  EXPECT_EQ(Gold(), paid);
+}
+
+TEST_F(BattleScreens, AnUndefendedLevelIsLostAndItsShortcutLeadsOnGallery) {
+  Begin();
+  Tap("btnSpeed");
+  ASSERT_TRUE(StepUntil([this] { return IsOver(); }, 300));
+  Picture("FailUI");
+  Tap("FailUI/btnEquip");
+  WaitForScene();
+  EXPECT_THAT(notifications, Contains(UINotifEnum::OPEN_EQUIP_PANEL));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreens, AwardsAreMergedByItemAndTaggedByOriginGallery) {
+  Begin();
+  WinUI& win = *MiGongUI::Instance()->WinUI;
+  win.Show("1|0|1", false, "1:12:5#1:11:7|1:12:10");
+  Settle();
+  EXPECT_FALSE(IsShown("fullHpTip1"));
+  EXPECT_TRUE(IsShown("noHeroDeadTip1"));
+  EXPECT_THAT(Texts("awardsRoot/ItemCell[0]"), ElementsAre("15", "挑战"));
+  EXPECT_THAT(Texts("awardsRoot/ItemCell[1]"), ElementsAre("7", "挑战"));
+
+  win.ShowPVPAward(1200, 16, "1:12:500");
+  Settle();
+  EXPECT_THAT(Texts("scoreRoot"), ElementsAre("积分：1200", "+16"));
+  EXPECT_EQ(AllShown("awardsRoot/ItemCell").size(), 1);
+  Picture("WinUI_Arena");
+}
+
+TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
+  EnterHall({.heroLevel = 8, .pveMaxLevel = 16});
+  EnterLevel(15);
+  StepSeconds(1);
+  Picture("Battle_Start");
+  TapInWorld(NodeAt("resBuildPoint1"));
+  Tap("BuildHUDUI/togTower");
+  Picture("Battle_Ring");
+  TapAt({-900, 0});
+  ASSERT_TRUE(PlayUntil([] {
+    const auto hero = Slot().HeroUnitC;
+    return Hud().CurWave >= 3 && Time::Scale() > 0 && hero && hero->unitState() == UnitState::NormalAttack &&
+           Side(BattleTeam::RedTeam).Units().size() >= 5;
+  }));
+  Picture("Battle_Fight");
+  EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST(SpawnTip, LiesOnTheBorderTowardItsPoint) {
+  const Rect bound{{-850.3f, -270.7f}, {850.3f, 270.7f}};
+  for (int degrees = 0; degrees < 360; ++degrees) {
+    const Vec2 toward{std::cos(glm::radians(1.0f * degrees)), std::sin(glm::radians(1.0f * degrees))};
+    const Vec2 tip = BattleMainUI::GetOutInRectPos(bound, toward * 3000.0f);
+    EXPECT_NEAR(glm::dot(glm::normalize(tip), toward), 1, 1e-4) << degrees;
+    EXPECT_NEAR(std::max(std::abs(tip.x) / bound.max.x, std::abs(tip.y) / bound.max.y), 1, 1e-4) << degrees;
+  }
+}
+
+}  // namespace
+}  // namespace gw
