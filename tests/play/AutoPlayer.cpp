@@ -24,7 +24,6 @@ constexpr float kAlarmDistance = 16, kFightingDistance = 5;
 constexpr Rect kClearView{{-620, -280}, {700, 380}};
 
 Vec2 CenterOfBox(Node& node) { return Box::Of(node).WorldRect().Center(); }
-Ref<Node> MainCity() { return &BattleLevel::Instance().spawnPlayerC->mainCity->GetNode(); }
 
 Ref<UnitC> NearestEnemy(Vec3 to) {
   const auto enemies = BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(BattleTeam::RedTeam).Units();
@@ -35,6 +34,7 @@ Ref<UnitC> NearestEnemy(Vec3 to) {
 }  // namespace
 
 BattleMainUI& AutoPlayer::Hud() { return *MiGongUI::Instance()->BattleMainUI; }
+Ref<Node> AutoPlayer::MainCity() { return &BattleLevel::Instance().spawnPlayerC->mainCity->GetNode(); }
 int AutoPlayer::Gold() { return TempDataSave::Instance().startMineralNum; }
 
 void AutoPlayer::EnterLevel(int levelId) {

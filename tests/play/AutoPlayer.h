@@ -27,6 +27,7 @@ class AutoPlayer : public Play {
   void PickSkills();
 
   static BattleMainUI& Hud();
+  static Ref<Node> MainCity();
   static int Gold();
   bool IsOver() { return IsShown("WinUI") || IsShown("FailUI"); }
 

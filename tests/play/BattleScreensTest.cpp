@@ -208,6 +208,10 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   EnterLevel(15);
   StepSeconds(1);
   Picture("Battle_Start");
+  Tap("Chests/PveChallengeItem");
+  EXPECT_TRUE(Shows("首次挑战奖励", "ChallengeUI"));
+  Picture("ChallengeUI");
+  Tap("ChallengeUI/btnCheck");
   TapInWorld(NodeAt("resBuildPoint1"));
   Tap("BuildHUDUI/togTower");
   Picture("Battle_Ring");
@@ -219,6 +223,23 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   }));
   Picture("Battle_Fight");
   EXPECT_TRUE(PlayToTheEnd());
+}
+
+TEST_F(BattleScreens, GivingUpAWorldBossEndsTheBattleAndReportsOnceGallery) {
+  EnterHall();
+  const cfg::Xboss& boss = *Config().XbossDict.All().front();
+  TempDataSave::Instance().CirculateBossId = boss.Id;
+  TempDataSave::Instance().CirculateBossStartHp = boss.Hp;
+  EnterLevel(boss.Mpaid);
+  ASSERT_TRUE(PlayUntil([this] { return IsShown("BossHealthBar") && Time::Scale() > 0; }));
+  Picture("Battle_WorldBoss");
+  Tap("btnSetting");
+  Tap("MenuUI/btnExit");
+  Tap("CommonPanel/确定");
+  const int secondsLeft = Hud().TotalLeftTime;
+  StepSeconds(3);
+  EXPECT_EQ(Hud().TotalLeftTime, secondsLeft);
+  EXPECT_EQ(Received<pb::C2G_BossFight>().size(), 1);
 }
 
 TEST(SpawnTip, LiesOnTheBorderTowardItsPoint) {

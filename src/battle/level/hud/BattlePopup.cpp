@@ -51,7 +51,7 @@ void RestartBattle(Component& screen) {
   level.SetPVETimeScale(static_cast<float>(level.GetPVEGameSpeed()), true);
   level.SetMapCanDrag(true);
   level.isGameOver = true;
-  MiGongUI::Instance()->BattleMainUI->IsPause = false;
+  BattleHud().IsPause = false;
   screen.SetActive(false);
   SwitchScene(kBattleScene);
 }

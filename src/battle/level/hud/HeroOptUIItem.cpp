@@ -33,7 +33,6 @@ constexpr int kSquadPlaces = 20;
 constexpr float kNextLessonSeconds = 1;
 
 const cfg::Fight& Rules() { return *Config().FightBaseDic; }
-BattleMainUI& Hud() { return *MiGongUI::Instance()->BattleMainUI; }
 int Gold() { return TempDataSave::Instance().startMineralNum; }
 float Research(SciAttType kind) { return BattleLevel::Instance().Research(kind); }
 bool Roll(float percent) { return percent >= static_cast<float>(Random::Range(1, 101)); }
@@ -206,14 +205,14 @@ void HeroOptUIItem::CallHero(int cost, Call call) {
   const Ref<Node> idlePoint = level.playerIdleObjs.at(calledBefore < level.playerIdleObjs.size() ? calledBefore : 0);
   level.SpawnHero(fightHeroData->heroId, level.playerBornTrans->Position(), idlePoint->Position(), BattleTeam::BlueTeam,
                   call == Call::SkillRevival, {this, callFreeSoldiers});
-  Hud().ChangeMineralNum(-cost);
-  Hud().InitHeroShow(true);
+  BattleHud().ChangeMineralNum(-cost);
+  BattleHud().InitHeroShow(true);
 }
 
 void HeroOptUIItem::CallSoldier(int cost, Call call) {
   if (call != Call::First) --fightHeroData->curDeadSoldierNum;
   ++fightHeroData->curAliveSoldierNum;
-  Hud().ChangeMineralNum(-cost);
+  BattleHud().ChangeMineralNum(-cost);
   ShowSquad();
   SpawnSoldier(call == Call::SkillRevival);
   if (call == Call::First) CountCalledSoldier();

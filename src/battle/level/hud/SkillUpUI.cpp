@@ -12,7 +12,7 @@
 namespace gw {
 namespace {
 
-HeroOptUIItem& SlotOf(int heroId) { return *MiGongUI::Instance()->BattleMainUI->FindOptUIItem(heroId); }
+HeroOptUIItem& SlotOf(int heroId) { return *BattleHud().FindOptUIItem(heroId); }
 
 }  // namespace
 

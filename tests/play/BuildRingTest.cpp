@@ -1,0 +1,59 @@
+#include "battle/level/hud/BattleMainUI.h"
+#include "tests/play/AutoPlayer.h"
+
+namespace gw {
+namespace {
+
+class BuildRing : public AutoPlayer {
+ protected:
+  BuildRing() {
+    EnterHall();
+    EnterLevel(12);
+    Hud().SetStartMineralNum(500);
+  }
+  static const cfg::FightUp& Tower(int level) {
+    return *Config().GetFightUpDbByLevelAndType(BuildType::JianTower, level);
+  }
+};
+
+TEST_F(BuildRing, ATowerIsBoughtWithTheLastCoinAndSoldAgain) {
+  const Ref<Node> site = NodeAt("resBuildPoint1");
+  TapInWorld(site);
+  Tap("BuildHUDUI/togTower");
+  EXPECT_EQ(TextOf("detailName"), Tower(1).Name);
+  const int price = std::stoi(TextOf("togTower/priceText"));
+  Hud().SetStartMineralNum(price - 1);
+  Tap("togTower/BuyBtn");
+  EXPECT_EQ(LastTip(), "金币不足");
+  Hud().SetStartMineralNum(price);
+  Tap("togTower/BuyBtn");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_FALSE(IsShown("hudBtnsRoot"));
+
+  StepSeconds(4);
+  TapInWorld(site);
+  Tap("togSell");
+  Hud().SetStartMineralNum(0);
+  Tap("togSell/BuyBtn");
+  EXPECT_EQ(Gold(), Tower(1).Sell);
+  TapInWorld(site);
+  EXPECT_TRUE(CanTap("togFactory"));
+}
+
+TEST_F(BuildRing, TheCityUpgradesOnceAtATimeAndItsLevelLocksTechnologies) {
+  const Ref<Node> city = MainCity();
+  ASSERT_TRUE(Buy(city, "togMainBuild_Farm"));
+  TapInWorld(city);
+  Tap("togMainBuild_Farm/lockTip");
+  EXPECT_EQ(LastTip(), "需要该建筑升级到2级");
+  TapAt({-900, 0});
+
+  ASSERT_TRUE(Buy(city, "togUpdate"));
+  Buy(city, "togUpdate");
+  EXPECT_EQ(LastTip(), "当前建筑正在升级中");
+  StepSeconds(9);
+  EXPECT_TRUE(Buy(city, "togMainBuild_Farm"));
+}
+
+}  // namespace
+}  // namespace gw
