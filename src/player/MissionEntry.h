@@ -5,6 +5,9 @@
 
 namespace gw {
 
+// The sub type of the daily task of passing levels.
+inline constexpr int kDaliyPassPveguanka = 29;
+
 enum class MissionState { Open, Done, Claimed };
 
 // A mission's progress. The one-event records store it as "id+progress+state"; the target comes from the table.

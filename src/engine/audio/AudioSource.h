@@ -13,6 +13,9 @@ class AudioSource : public Component {
   // From the start, cutting off what it was playing. Without a clip it only stops.
   void Play();
   void Play(AudioClip newClip);
+  // The same, and these set `loop`.
+  void PlayLoop(AudioClip newClip) { loop = true, Play(newClip); }
+  void PlayOnce(AudioClip newClip) { loop = false, Play(newClip); }
   // Beside `clip`; it plays to its end, whatever becomes of the source.
   void PlayOneShot(AudioClip oneShot) const;
   void Stop();

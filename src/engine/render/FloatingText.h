@@ -27,14 +27,14 @@ class FloatingText : public Renderer {
 
   // `size` is a factor. The text stays `extraSeconds` longer than usual.
   static void Show(std::string text, Vec3 position, float size = 1, Color color = {}, float extraSeconds = 0);
+  // Made when it is first needed. Hiding its node hides the texts.
+  static FloatingText& OfScene();
   // The latest texts, the oldest first.
   static const std::deque<Entry>& Recent();
 
   void Draw(Painter& painter, const Appearance& appearance) const override;
 
  private:
-  static FloatingText& OfScene();
-
   std::deque<Entry> entries_;
   int shownCount_ = 0;
 };

@@ -22,7 +22,6 @@ namespace {
 enum RewardGroup { kEveryWin, kFirstWin, kThreeStars };
 
 constexpr int kAllStars = 7;
-constexpr int kDaliyPassPveguanka = 29;  // The daily task of passing levels.
 constexpr std::array kFightSteps = {13, 15, 17, 19};
 // Where the block below the chests goes.
 constexpr Vec2 kBelowChests{6.3f, -168.8f}, kInPlaceOfChests{6.3f, -24.64f};
