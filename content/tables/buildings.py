@@ -29,7 +29,7 @@ BUILDINGS = [
     Building(10031, 13, "巨人塔", "Tower_JuRen", "💪", 51, 1, 150, "近战士兵"),
     Building(10041, 12, "复苏塔", "Tower_Relive", "💖", 55, 1, 150, "英雄和士兵"),
     Building(10071, 17, "镜像塔", "Tower_Mirror", "🪞", 61, 1, 150, "英雄"),
-    Building(9001, WALL, "城墙", "Wall", "🧱", 11, 0, 50, "挡住敌人的去路，城门只为友军打开。"),
+    Building(9001, WALL, "城墙", "Wall", "🧱", 11, 0, 50, "王城的门户，城门为友军打开。"),
 ]
 
 # Columns that differ from those of an ordinary building, by kind, one value for each level.
