@@ -1,0 +1,199 @@
+#include "battle/effects/BuffManager.h"
+#include "battle/level/buildings/BuildManager.h"
+#include "battle/level/buildings/EmptyBuildC.h"
+#include "battle/level/buildings/MineralNPCC.h"
+#include "battle/level/chests/ChallengePosC.h"
+#include "battle/units/SoldierUnitC.h"
+#include "engine/animation/ClipPlayer.h"
+#include "proto/Protocol.pb.h"
+#include "tests/play/LevelTest.h"
+
+namespace gw {
+namespace {
+
+// A level whose wave is far off.
+class Base : public LevelTest {
+ protected:
+  void Enter(int levelId = 12) {
+    EnterHall({.pveMaxLevel = 31});
+    Shorten(levelId).OutMonster = 600'000;
+    EnterLevel(levelId);
+    Hud().SetStartMineralNum(300);
+  }
+  Ref<BuildC> Raise(BuildType type, const std::string& address) {
+    const Ref<EmptyBuildC> slot = Level().GetAllEmptyBuildCs().at(0);
+    const Task<> work = slot->StartBuild(Config().GetFightUpDbByLevelAndType(type, 1), address);
+    StepUntil([&] { return !work.IsRunning(); });
+    Step(3);
+    return slot->GetNode().GetComponentInChildren<BuildC>();
+  }
+  void Upgrade(BuildC& building) {
+    building.StartAddFightData();
+    EXPECT_TRUE(StepUntil([&] { return !building.isInUpdate; }, 15));
+    Step(3);
+  }
+  Ref<SoldierUnitC> CallSoldier() {
+    Tap("soldierBg");
+    Step(5);
+    return Level().spawnPlayerC->GetSpawnUnit(BattleTeam::BlueTeam).Soldiers().back();
+  }
+  size_t Miners() { return Level().GetNode().GetComponentsInChildren<MineralNPCC>().size(); }
+  int IncomeOf(float seconds) {
+    Hud().SetStartMineralNum(0);
+    StepSeconds(seconds);
+    return Gold();
+  }
+};
+
+TEST_F(Base, MinersPayForEachTripAndGoWithTheirFarm) {
+  Enter();
+  const int fromResearch = 12 * RoundToInt(Level().Research(SciAttType::SciAttType_102));
+  City().MineralTechUpdate();
+  const Ref<BuildC> farm = Raise(BuildType::Farm, "Farm");
+  Upgrade(*farm);
+  EXPECT_EQ(Miners(), 4);
+  const int trip = Config().FightBaseDic->UpNum + 3;
+  EXPECT_NEAR(IncomeOf(12) - fromResearch, 4 * 2 * trip, trip);
+
+  farm->StartAddFightData();
+  Step(2);
+  farm->Sell();
+  Step(2);
+  EXPECT_EQ(Miners(), 2);
+  EXPECT_FALSE(IsShown("BuildUpdateTime/leftTimeCom"));
+}
+
+TEST_F(Base, WithoutADepositOnlyTheMineralBuildingEarns) {
+  Enter(26);
+  Raise(BuildType::Farm, "Farm");
+  EXPECT_EQ(Miners(), 0);
+  const int before = IncomeOf(10);
+  const int yield = Raise(BuildType::Mineral, "MineralBuild")->Effect().val2;
+  EXPECT_NEAR(IncomeOf(10) - before, 2 * yield, yield / 2);
+}
+
+TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRing) {
+  Enter();
+  const float bonus = City().HpMax - static_cast<float>(City().fightUp->Hp);
+  City().StartAddFightData();
+  StepSeconds(2);
+  City().ShowHealthBar(1000);
+  ASSERT_TRUE(StepUntil([] { return City().Level == 2; }));
+  EXPECT_EQ(City().HpMax, static_cast<float>(City().fightUp->Hp) + bonus);
+  EXPECT_THAT(City().HpMax - City().CurHp, testing::AllOf(testing::Gt(700), testing::Lt(1000)));
+  EXPECT_EQ(Level().playerBornTrans->Parent()->name, "Lv2");
+
+  const Ref<HeroUnitC> hero = CallHero();
+  hero->MoveToPosition(hero->Position(), 4);
+  hero->statusC->SetCurHp(1);
+  StepSeconds(1.1f);
+  EXPECT_GE(hero->statusC->curHp(), hero->statusC->totalHData.Hp / 100);
+}
+
+TEST_F(Base, BarracksCampAndHospitalServeTheSquadUntilTheyFall) {
+  Enter();
+  const Ref<HeroUnitC> hero = CallHero();
+  const Ref<SoldierUnitC> soldier = CallSoldier();
+  const float attack = soldier->statusC->totalHData.Atk;
+  const Ref<BuildC> camp = Raise(BuildType::Train, "Train");
+  EXPECT_GT(soldier->statusC->totalHData.Atk, attack);
+  EXPECT_FALSE(BuildManager::Instance()->IsCanBuildTower(BuildType::Train));
+  for (int hit = 0; hit < 2; ++hit) camp->ShowHealthBar(camp->HpMax);
+  EXPECT_NEAR(soldier->statusC->totalHData.Atk, attack, 1);
+  EXPECT_TRUE(BuildManager::Instance()->IsCanBuildTower(BuildType::Train));
+
+  const int& cap = Hud().heroOptUIItems[0]->curHeroSoldierNumMax;
+  const int capBefore = cap;
+  const Ref<BuildC> barracks = Raise(BuildType::Factory, "Factory");
+  Upgrade(*barracks);
+  EXPECT_EQ(cap, capBefore + 2);
+  barracks->Sell();
+  EXPECT_EQ(cap, capBefore);
+
+  const Ref<BuildC> hospital = Raise(BuildType::Hospital, "Hospital");
+  EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(hero->buildHealthEffObj); }, 5));
+}
+
+TEST_F(Base, SpecialTowersLendTheirSkillsToThoseTheyServe) {
+  Enter();
+  const Ref<HeroUnitC> hero = CallHero();
+  const auto buffs = [](const Ref<UnitC>& unit) { return unit->statusC->buffManager->myOwnBuffDict.size(); };
+  const Ref<SoldierUnitC> veteran = CallSoldier();
+  const size_t soldierBuffs = buffs(veteran), heroBuffs = buffs(hero);
+  const Ref<BuildC> tower = Raise(BuildType::ThunderTower, "Tower_Thunder");
+  EXPECT_GT(buffs(veteran), soldierBuffs);
+  EXPECT_EQ(buffs(CallSoldier()), buffs(veteran));
+  EXPECT_EQ(buffs(hero), heroBuffs);
+  tower->Sell();
+  EXPECT_EQ(buffs(veteran), soldierBuffs);
+}
+
+TEST_F(Base, AnArrowTowerLuresAndKillsAndAGateOpensForFriends) {
+  Enter();
+  const Ref<BuildC> tower = Raise(BuildType::JianTower, "JianTower");
+  Level().spawnPlayerC->SpawnMonster({.position = tower->GetNode().Position() + Vec3(7, 0, 1), .monsterId = kGrunt});
+  Step(5);
+  EXPECT_EQ(Enemies().at(0)->AttackBuild, tower);
+  EXPECT_TRUE(StepUntil([] { return Enemies().empty(); }, 6));
+
+  const Ref<ClipPlayer> gate = Get<ClipPlayer>("Wall");
+  CallHero();
+  EXPECT_TRUE(StepUntil([&] { return gate->Current() == "men_you_open"; }));
+  EXPECT_TRUE(StepUntil([&] { return gate->Current() == "men_you_close"; }));
+}
+
+TEST_F(Base, EveryBuildingGallery) {
+  Enter(41);
+  Raise(BuildType::MirrorTower, "Tower_Mirror");
+  Raise(BuildType::ThunderTower, "Tower_Thunder");
+  Upgrade(*Raise(BuildType::JianTower, "JianTower"));
+  Raise(BuildType::Hospital, "Hospital")->StartAddFightData();
+  Level().GetAllEmptyBuildCs().at(0)->StartBuild(Config().GetFightUpDbByLevelAndType(BuildType::Farm, 1), "Farm");
+  City().ShowHealthBar(900);
+  StepSeconds(1);
+  Picture("Battle_Base");
+}
+
+using Chests = Base;
+
+TEST_F(Chests, OpenForAHeroWhoStaysOnceTheGuardsAreDead) {
+  Enter(24);
+  const Ref<ChallengePosC> chest = Get<ChallengePosC>("ChallengePos1");
+  const Ref<HeroUnitC> hero = CallHero();
+  const auto stand = [&](Vec3 place, float seconds) {
+    hero->GetNode().SetPosition(place);
+    hero->MoveToPosition(place, 4);
+    StepSeconds(seconds);
+  };
+  for (const Ref<UnitC>& guard : Enemies(true)) {
+    if (guard.As<MonsterUnitC>()->challengePosC != chest) continue;
+    EXPECT_TRUE(chest->isAliveSameOwned);
+    Kill(*guard);
+  }
+  EXPECT_EQ(TempDataSave::Instance().challengeCallList,
+            (std::vector{FightChallengeSate::BeKilled, FightChallengeSate::Call}));
+
+  const Vec3 beside = chest->awardPos->Position() + Vec3(0, 0, -1.5f);
+  stand(beside, 1.5f);
+  stand(Level().playerBornTrans->Position(), 0.2f);
+  stand(beside, 1.5f);
+  EXPECT_FALSE(chest->isReward);
+  Hud().SetStartMineralNum(0);
+  const int exp = hero->fightHeroData->curTotalExp;
+  ASSERT_TRUE(StepUntil([&] { return hero->fightHeroData->curTotalExp == exp + 60; }, 5));
+  EXPECT_GE(Gold(), 100);
+}
+
+TEST_F(Chests, OnlyClearedOnesWithAPrizeAreClaimedAndLivingGuardsHoldNoVictoryBack) {
+  EnterHall({.pveMaxLevel = 44});
+  Shorten(44).Showitem = "1:12:500";
+  EnterLevel(44);
+  for (const Ref<UnitC>& guard : Enemies(true)) {
+    if (guard.As<MonsterUnitC>()->OwnedFormIdx < 3) Kill(*guard);
+  }
+  KillAllThatCome();
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).otherAward, "1:12:500");
+}
+
+}  // namespace
+}  // namespace gw

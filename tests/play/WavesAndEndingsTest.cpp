@@ -1,0 +1,178 @@
+#include "engine/scene/Templates.h"
+#include "player/NetworkPlayerManager.h"
+#include "proto/Protocol.pb.h"
+#include "server/Account.proto"
+#include "tests/play/LevelTest.h"
+
+namespace gw {
+namespace {
+
+using Waves = LevelTest;
+using Endings = LevelTest;
+
+TEST_F(Waves, ComeAtTheirTimesFromTheirLibrariesAndByTheirKinds) {
+  EnterHall();
+  cfg::Migong& row = Shorten(12);
+  row.OutMonster = 10'000;
+  row.RoundOut = 4000;
+  row.Export = "1:2:0|2:3:2#9:5:0";
+  row.TroopLib = "1:8101|2:8102,8104";
+  row.BossMonster = "1#1#0|2#2#0";
+  EnterLevel(12);
+
+  ASSERT_TRUE(StepUntil([this] { return IsShown("monsterMoveLine01Effect"); }));
+  StepSeconds(2.8f);
+  EXPECT_TRUE(Enemies().empty());
+  StepSeconds(2);
+  ASSERT_EQ(Enemies().size(), 2);
+  for (const Ref<UnitC>& enemy : Enemies()) Kill(*enemy);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(IsShown("monsterMoveLine01Effect"));
+
+  // The group at a spawn point that the map lacks is left out.
+  ASSERT_TRUE(StepUntil([] { return Hud().CurWave == 2; }, 20));
+  StepSeconds(4);
+  ASSERT_EQ(Enemies().size(), 3);
+  for (const Ref<UnitC>& enemy : Enemies()) EXPECT_EQ(enemy->UnitId, kBat);
+}
+
+TEST_F(Waves, AnEmptyFieldDoesNotWinBeforeTheLastBossIsOut) {
+  EnterHall();
+  Shorten(12).BOSS = fmt::format("1#{}#2", kBoss);
+  Templates::Instance().extraFrames = [](std::string_view address) { return address == "Mammoth_3d" ? 30 : 0; };
+  EnterLevel(12);
+  EXPECT_EQ(KillAllThatCome(), 3);
+  EXPECT_TRUE(IsShown("WinUI"));
+}
+
+TEST_F(Endings, AWonLevelKeepsItsBestStarsAndIsClaimedOnceEachTime) {
+  EnterHall({.pveMaxLevel = 23});
+  Shorten(23);
+  const auto win = [this](bool isFirstPass, float damage) {
+    EnterLevel(23);
+    TempDataSave::Instance().isFirstPass = isFirstPass;
+    for (int second = 0; second < 2; ++second) StepSeconds(1), City().ShowHealthBar(damage);
+    KillAllThatCome();
+    Tap("WinUI/btnClose");
+    WaitForScene();
+    return Split(Mirror().GetFindOneEventData(OneEventId::kCampaignStars)->EventStr, '|').at(10);
+  };
+  EXPECT_EQ(win(true, 500), "5");
+  EXPECT_EQ(server.Read().base.pveMaxLevel, 24);
+  EXPECT_EQ(win(false, 0), "7");
+  EXPECT_EQ(win(false, 500), "7");
+
+  std::vector<int> firstThreeStars;
+  for (const auto& claim : Received<pb::C2G_GetAwardByConfig>()) firstThreeStars.push_back(claim.oherID);
+  EXPECT_EQ(firstThreeStars, (std::vector{0, 1, 0}));
+}
+
+struct Ending {
+  int levelId;
+  bool isWin;
+  int reports;
+  uint16_t opcode;
+};
+
+class EachEnding : public LevelTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EachEnding, IsReportedOnceOrNotAtAll) {
+  const Ending ending = GetParam();
+  EnterHall({.pveMaxLevel = 31});
+  Shorten(ending.levelId);
+  EnterLevel(ending.levelId);
+  server.Game().ClearRequests();
+  EXPECT_EQ(IsShown("Mineral"), HasMining(Level().battleWanfa));
+  if (ending.isWin) {
+    KillAllThatCome();
+  } else {
+    for (int hit = 0; hit < 2; ++hit) City().ShowHealthBar(1e9f);
+    StepSeconds(2);
+  }
+  EXPECT_EQ(std::ranges::count(server.Game().Requests(), ending.opcode, &pb::Frame::opcode), ending.reports);
+  EXPECT_EQ(IsShown("FailUI"), ending.reports == 0);
+}
+
+constexpr uint16_t kClaim = pb::C2G_GetAwardByConfig::opcode, kCopy = pb::C2G_GetCopyAward::opcode;
+constexpr uint16_t kBossFight = pb::C2G_BossFight::opcode;
+INSTANTIATE_TEST_SUITE_P(Modes, EachEnding,
+                         testing::ValuesIn(std::vector<Ending>{{12, false, 0, kClaim},
+                                                               {26, true, 1, kClaim},
+                                                               {26, false, 0, kClaim},
+                                                               {411, true, 1, kCopy},
+                                                               {411, false, 0, kCopy},
+                                                               {421, true, 1, kCopy},
+                                                               {421, false, 0, kCopy},
+                                                               {431, true, 1, kCopy},
+                                                               {431, false, 0, kCopy},
+                                                               {501, true, 1, kBossFight},
+                                                               {501, false, 1, kBossFight}}),
+                         [](const auto& info) {
+                           return fmt::format("Level{}{}", info.param.levelId, info.param.isWin ? "Won" : "Lost");
+                         });
+
+TEST_F(Endings, ATimedLevelIsLostWhenItsTimeIsUp) {
+  EnterHall();
+  Shorten(421).Second = 4;
+  EnterLevel(421);
+  EXPECT_EQ(City().Level, 3);
+  EXPECT_TRUE(StepUntil([this] { return IsShown("FailUI"); }, 6));
+}
+
+TEST_F(Endings, AnEndlessRunLoopsItsWavesAndReportsThoseSurvived) {
+  EnterHall();
+  Shorten(201).Export = "1:1:0|1:1:0|1:2:0|1:1:0|1:1:0";
+  TempDataSave& battle = TempDataSave::Instance();
+  battle.PrepareBattle(201, static_cast<int>(BattleType::Endless));
+  battle.isInEndless = true;
+  battle.endlessStartWave = 7;
+  SwitchScene(kBattleScene);
+  WaitForScene();
+  EXPECT_TRUE(StepUntil([] { return Enemies().size() == 2; }, 16));
+
+  Level().LoseBattle();
+  StepSeconds(30);
+  EXPECT_EQ(Hud().CurWave, 8);
+  ASSERT_EQ(Received<pb::C2G_UpdateEndlessTower>().size(), 1);
+  EXPECT_EQ(Received<pb::C2G_UpdateEndlessTower>()[0].level, 7);
+}
+
+class ArenaEndings : public LevelTest {
+ protected:
+  ArenaEndings() {
+    EnterHall();
+    TempDataSave& battle = TempDataSave::Instance();
+    battle.PrepareArenaBattle(301, static_cast<int>(BattleType::PVP),
+                              {*FightHeroData::FromFormation(FormationType::Pvp).at(0)->playerHeroData});
+    Templates::Instance().extraFrames = [](std::string_view address) { return address.ends_with("_3d") ? 30 : 0; };
+    Notify(UINotifEnum::CLOSE_MAIN_PANEL);
+    SwitchScene(kBattleScene);
+    WaitForScene();
+    StepSeconds(0.5f);
+  }
+  static void Wipe(BattleTeam team) {
+    for (const Ref<UnitC>& unit : Level().spawnPlayerC->GetSpawnUnit(team).Units()) Kill(*unit);
+  }
+};
+
+TEST_F(ArenaEndings, SlowModelsAreAwaitedAndARefusedWinIsSentThreeTimesGallery) {
+  EXPECT_EQ(Enemies().size(), TempDataSave::Instance().redFightHeroAndSoldierNum);
+  StepSeconds(1.5f);
+  Picture("Battle_Arena");
+  ASSERT_FALSE(Level().isGameOver);
+  Wipe(BattleTeam::RedTeam);
+  StepSeconds(4);
+  ASSERT_EQ(Received<pb::C2G_ArenaFight>().size(), 3);  // the server knows no such opponent
+  EXPECT_EQ(Received<pb::C2G_ArenaFight>()[2].result, 1);
+  EXPECT_FALSE(IsOver());
+}
+
+TEST_F(ArenaEndings, BothSidesFallingTogetherIsADefeat) {
+  Wipe(BattleTeam::RedTeam);
+  Wipe(BattleTeam::BlueTeam);
+  StepSeconds(1);
+  EXPECT_EQ(Received<pb::C2G_ArenaFight>().at(0).result, 0);
+}
+
+}  // namespace
+}  // namespace gw
