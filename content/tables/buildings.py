@@ -52,13 +52,13 @@ def building_row(order, building, level):
                Type1=building.kind, Build=building.sprite, Spine=building.sprite + "Preview",
                Effice="{" + ":".join(map(str, effect)) + "}",
                Skill=str(skill), DefBuild=2 + 3 * level, Hp=500 + 300 * level, HpRise=2 * level,
-               Sell=building.cost * level // 2, Text=f"{building.name} {level}级\\n{text}", Text1=f"{building.name}\\n{text}", Edit=1)
+               Sell=building.cost * level // 2, Text=f"{level}级\\n{text}", Text1=f"{building.name}\\n{text}", Edit=1)
     return row | {column: values[level - 1] for column, values in SPECIAL.get(building.kind, {}).items()}
 
 
 def tech_row(first_id, build_id, name, level, price, effect, text):
     return dict(ID=first_id + level - 1, BuildId=build_id, Concern=CITY_ID, Name=name, Unlock="11", Unlock1="1", Lv=level,
-                Cost=price, NeedLv=level, Type1=CITY, Build="0", Effice=str(effect), Skill="0", Text=f"{name}\\n{text}")
+                Cost=price, NeedLv=level, Type1=CITY, Build="0", Effice=str(effect), Skill="0", Text=text)
 
 
 def tables():

@@ -39,6 +39,7 @@ int AutoPlayer::Gold() { return TempDataSave::Instance().startMineralNum; }
 
 void AutoPlayer::EnterLevel(int levelId) {
   TempDataSave::Instance().PrepareBattle(levelId, Config().GetMigongDataById(levelId)->LevelType);
+  Notify(UINotifEnum::CLOSE_DUNGEONS_PANEL);
   Notify(UINotifEnum::CLOSE_MAIN_PANEL);
   SwitchScene(kBattleScene);
   WaitForScene();

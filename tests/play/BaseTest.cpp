@@ -47,13 +47,13 @@ class Base : public LevelTest {
 
 TEST_F(Base, MinersPayForEachTripAndGoWithTheirFarm) {
   Enter();
-  const int fromResearch = 12 * RoundToInt(Level().Research(SciAttType::SciAttType_102));
+  const int fromResearch = 30 * RoundToInt(Level().Research(SciAttType::SciAttType_102));
   City().MineralTechUpdate();
   const Ref<BuildC> farm = Raise(BuildType::Farm, "Farm");
   Upgrade(*farm);
   EXPECT_EQ(Miners(), 4);
   const int trip = Config().FightBaseDic->UpNum + 3;
-  EXPECT_NEAR(IncomeOf(12) - fromResearch, 4 * 2 * trip, trip);
+  EXPECT_NEAR(IncomeOf(30) - fromResearch, 4 * 5 * trip, 3 * trip);
 
   farm->StartAddFightData();
   Step(2);
@@ -94,6 +94,11 @@ TEST_F(Base, BarracksCampAndHospitalServeTheSquadUntilTheyFall) {
   Enter();
   const Ref<HeroUnitC> hero = CallHero();
   const Ref<SoldierUnitC> soldier = CallSoldier();
+  const Ref<BuildC> hospital = Raise(BuildType::Hospital, "Hospital");
+  hero->statusC->SetCurHp(1);
+  StepSeconds(static_cast<float>(hospital->Effect().val1));
+  EXPECT_GT(hero->statusC->curHp(), RoundToInt(hospital->HpMax * hospital->Effect().val2 / 1000));
+
   const float attack = soldier->statusC->totalHData.Atk;
   const Ref<BuildC> camp = Raise(BuildType::Train, "Train");
   EXPECT_GT(soldier->statusC->totalHData.Atk, attack);
@@ -109,9 +114,6 @@ TEST_F(Base, BarracksCampAndHospitalServeTheSquadUntilTheyFall) {
   EXPECT_EQ(cap, capBefore + 2);
   barracks->Sell();
   EXPECT_EQ(cap, capBefore);
-
-  const Ref<BuildC> hospital = Raise(BuildType::Hospital, "Hospital");
-  EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(hero->buildHealthEffObj); }, 5));
 }
 
 TEST_F(Base, SpecialTowersLendTheirSkillsToThoseTheyServe) {

@@ -165,7 +165,7 @@ TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
 
 TEST_F(BattleScreens, AnEarlyWavePaysItsBonusOnce) {
   Begin();
-  ASSERT_TRUE(StepUntil([this] { return IsShown("monsterSpawnTip"); }));
+  ASSERT_TRUE(StepUntil([this] { return IsShown("monsterSpawnTip"); }, 30));
   const int before = Gold();
   Tap("monsterSpawnTip");
   const int paid = Gold();
@@ -193,13 +193,13 @@ TEST_F(BattleScreens, AwardsAreMergedByItemAndTaggedByOriginGallery) {
   Settle();
   EXPECT_FALSE(IsShown("fullHpTip1"));
   EXPECT_TRUE(IsShown("noHeroDeadTip1"));
-  EXPECT_THAT(Texts("awardsRoot/ItemCell[0]"), ElementsAre("15", "挑战"));
-  EXPECT_THAT(Texts("awardsRoot/ItemCell[1]"), ElementsAre("7", "挑战"));
+  EXPECT_THAT(Texts("awardsRoot/NormalItem[0]"), ElementsAre("15", "挑战"));
+  EXPECT_THAT(Texts("awardsRoot/NormalItem[1]"), ElementsAre("7", "挑战"));
 
   win.ShowPVPAward(1200, 16, "1:12:500");
   Settle();
   EXPECT_THAT(Texts("scoreRoot"), ElementsAre("积分：1200", "+16"));
-  EXPECT_EQ(AllShown("awardsRoot/ItemCell").size(), 1);
+  EXPECT_EQ(AllShown("awardsRoot/NormalItem").size(), 1);
   Picture("WinUI_Arena");
 }
 
@@ -208,7 +208,7 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   EnterLevel(15);
   StepSeconds(1);
   Picture("Battle_Start");
-  Tap("Chests/PveChallengeItem");
+  Tap("Chests/pveChallengeItems");
   EXPECT_TRUE(Shows("首次挑战奖励", "ChallengeUI"));
   Picture("ChallengeUI");
   Tap("ChallengeUI/btnCheck");

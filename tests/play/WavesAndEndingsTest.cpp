@@ -1,7 +1,7 @@
 #include "engine/scene/Templates.h"
 #include "player/NetworkPlayerManager.h"
 #include "proto/Protocol.pb.h"
-#include "server/Account.proto"
+#include "server/Account.pb.h"
 #include "tests/play/LevelTest.h"
 
 namespace gw {
@@ -58,7 +58,7 @@ TEST_F(Endings, AWonLevelKeepsItsBestStarsAndIsClaimedOnceEachTime) {
     return Split(Mirror().GetFindOneEventData(OneEventId::kCampaignStars)->EventStr, '|').at(10);
   };
   EXPECT_EQ(win(true, 500), "5");
-  EXPECT_EQ(server.Read().base.pveMaxLevel, 24);
+  EXPECT_EQ(server.Read().base->pveMaxLevel, 24);
   EXPECT_EQ(win(false, 0), "7");
   EXPECT_EQ(win(false, 500), "7");
 

@@ -220,8 +220,7 @@ void BuildHUDUI::OfferSale() {
   option.toggle->SetListener([this, refund](bool isOn) {
     if (isOn) ShowDetail("出售", fmt::format("该建筑出售可获得{}", refund));
   });
-  option.BuyBtn->SetListener([this, refund] {
-    BattleLevel::Instance().ChangeMineralNum(refund);
+  option.BuyBtn->SetListener([this] {
     OnCloseBtn(false);
     buildC->Sell();
   });
