@@ -108,6 +108,7 @@ void AutoPlayer::Develop() {
     if (Buy(site, "togTower") || Buy(site, "togFactory")) return;
   }
   const auto buildings = BattleLevel::Instance().GetAllBuildCs();
+  if (buildings.empty()) return;
   const Ref<Building> building = buildings.at(turn_ / 4 % buildings.size());
   if (building->buildType == BuildType::JianTower) Buy(&building->GetNode(), "togTower");
 }
