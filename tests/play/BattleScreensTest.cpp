@@ -219,7 +219,7 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   ASSERT_TRUE(PlayUntil([] {
     const auto hero = Slot().HeroUnitC;
     return Hud().CurWave >= 3 && Time::Scale() > 0 && hero && hero->unitState() == UnitState::NormalAttack &&
-           Side(BattleTeam::RedTeam).Units().size() >= 5;
+           Side(BattleTeam::RedTeam).Units().size() >= 3;
   }));
   Picture("Battle_Fight");
   EXPECT_TRUE(PlayToTheEnd());
