@@ -89,7 +89,8 @@ bool AutoPlayer::CallTroops() {
     const bool canCall = slot->heroBattleState == HeroBattleState::WaitActivate && !slot->lockObj->ActiveSelf();
     if (canCall && tapIfAffordable(slot->heroBg, slot->heroCost1)) return true;
     if (slot->heroCostIcon2->ActiveInHierarchy() && tapIfAffordable(slot->heroBg, slot->heroCost2)) return true;
-    if (slot->soldierCostIcon1->ActiveInHierarchy() && tapIfAffordable(slot->soldierBg, slot->soldierCost1)) return true;
+    if (slot->soldierCostIcon1->ActiveInHierarchy() && tapIfAffordable(slot->soldierBg, slot->soldierCost1))
+      return true;
   }
   return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/level/MiGongManager.h"
+#include "battle/level/buildings/MainCityBuildC.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
-#include "battle/level/buildings/MainCityBuildC.h"
 #include "battle/units/HeroUnitC.h"
 #include "battle/units/MonsterUnitC.h"
 #include "battle/units/SpawnPlayerC.h"

@@ -41,7 +41,8 @@ TEST_F(Tutorial, ANewAccountFollowsTheFingerWinsAndIsRewardedGallery) {
   EXPECT_EQ(after.base->pveMaxLevel, 12);
   EXPECT_EQ(after.base->guideStep, GuideStep::LineUpButton);
   EXPECT_GT(goldOnServer(), goldBefore);
-  const auto stars = std::ranges::find(after.events, OneEventId::kCampaignStars, &pb::PlayerOneEventDataServer::oneEventId);
+  const auto stars =
+      std::ranges::find(after.events, OneEventId::kCampaignStars, &pb::PlayerOneEventDataServer::oneEventId);
   ASSERT_NE(stars, after.events.end());
   EXPECT_EQ(stars->extend, 12);
 

@@ -71,7 +71,8 @@ BuildEffect BuildC::Effect() const { return ConfigManager::GetFightUpEffectByFig
 
 BuildEffect BuildC::EffectGain() const {
   const BuildEffect now = Effect();
-  const auto below = ConfigManager::GetFightUpEffectByFightUpDb(Config().GetFightUpDbByLevelAndType(buildType, Level - 1));
+  const auto below =
+      ConfigManager::GetFightUpEffectByFightUpDb(Config().GetFightUpDbByLevelAndType(buildType, Level - 1));
   return {now.val1 - below.val1, now.val2 - below.val2, now.val3 - below.val3};
 }
 

@@ -182,7 +182,8 @@ void BuildHUDUI::OfferBuilding(BuildType kind, int level) {
   }
   RingOption& option = AddOption(KindOf(kind).option);
   const std::string& picture = (offer.next ? offer.next : offer.current)->Build;
-  if (!picture.empty() && picture != "0") option.icon->SetSprite(AtlasController::GetSprite(AtlasType::TowerIcon, picture));
+  if (!picture.empty() && picture != "0")
+    option.icon->SetSprite(AtlasController::GetSprite(AtlasType::TowerIcon, picture));
   SetTogShow(option, offer, offer.next ? BuildingLock(*offer.next, !offer.current) : "");
 }
 

@@ -24,7 +24,9 @@ constexpr float kRingModelRadius = 5;
 
 MiGongManager& Battle() { return MiGongManager::Instance(); }
 int Research(SciAttType kind) { return RoundToInt(Battle().Research(kind)); }
-std::vector<Ref<MineralNPCC>> Miners() { return Battle().spawnPlayerC->GetNode().GetComponentsInChildren<MineralNPCC>(); }
+std::vector<Ref<MineralNPCC>> Miners() {
+  return Battle().spawnPlayerC->GetNode().GetComponentsInChildren<MineralNPCC>();
+}
 
 int LivingHeroes() {
   const auto heroes = Battle().spawnPlayerC->GetSpawnUnit(BuildC::battleTeam).spawnHeroObjDict.Values();
@@ -74,7 +76,8 @@ void MainCityBuildC::OnUpgraded() {
 void MainCityBuildC::Work() {
   if (!IsDue(secondPassTime_, 1)) return;
   HealRing();
-  Battle().ChangeMineralNum(Research(SciAttType::SciAttType_102) + LivingHeroes() * Research(SciAttType::SciAttType_105));
+  Battle().ChangeMineralNum(Research(SciAttType::SciAttType_102) +
+                            LivingHeroes() * Research(SciAttType::SciAttType_105));
   if (Battle().battleWanfa != BattleType::Equip) return;
   Battle().ChangeMineralNum(Battle().migong->Secondcoin);
   Battle().GiveHeroesExp(Battle().migong->Exp);
@@ -97,7 +100,8 @@ void MainCityBuildC::FarmTechUpdate() {
 }
 
 void MainCityBuildC::MineralTechUpdate() {
-  const Row<cfg::FightUp> tech = Config().GetFightUpDbByBuildIDAndConcernAndLv(kMineralTech, kTechConcern, ++MineralTechLv);
+  const Row<cfg::FightUp> tech =
+      Config().GetFightUpDbByBuildIDAndConcernAndLv(kMineralTech, kTechConcern, ++MineralTechLv);
   mineralExtraNum = ParseInt(tech->Effice);
   for (const Ref<MineralNPCC>& miner : Miners()) miner->RefreshSpine();
 }

@@ -25,7 +25,8 @@ class TrainBuildC : public BuildC {
   void RemoveAllFightData() override { Train(Effect(), -1); }
 
   static void Train(BuildEffect effect, int sign) {
-    for (const auto& soldier : BattleLevel::Instance().spawnPlayerC->GetNode().GetComponentsInChildren<SoldierUnitC>()) {
+    for (const auto& soldier :
+         BattleLevel::Instance().spawnPlayerC->GetNode().GetComponentsInChildren<SoldierUnitC>()) {
       soldier->UpdateAtkAndHp(sign * effect.val1, sign * effect.val2, sign * effect.val3);
     }
   }

@@ -55,7 +55,8 @@ std::vector<Ref<UnitC>> TowerBuildC::MonstersInRange() const {
     const Ref<UnitC> unit = collider->GetComponent<UnitC>();
     if (unit && unit->IsMonster() && !unit->IsDown() && unit->statusC->curHp() > 0) monsters.push_back(unit);
   }
-  std::ranges::stable_sort(monsters, {}, [here](const Ref<UnitC>& unit) { return GroundDistance(unit->Position(), here); });
+  std::ranges::stable_sort(monsters, {},
+                           [here](const Ref<UnitC>& unit) { return GroundDistance(unit->Position(), here); });
   return monsters;
 }
 

@@ -52,7 +52,9 @@ void FightDrops::AddDrop(const Award& reward, Vec3 from) {
   if (type < DropType::Item || type > DropType::Skill) return;
   const MiGongManager& level = MiGongManager::Instance();
   const Ref<Node> object = level.FightDropItem3d->Clone({&level.spawnPlayerC->GetNode(), from});
-  object->Find(type == DropType::BattleGold ? "kuangEff" : type == DropType::BattleExp ? "expEff" : "otherEff")
+  object->Find(type == DropType::BattleGold  ? "kuangEff"
+               : type == DropType::BattleExp ? "expEff"
+                                             : "otherEff")
       ->SetActive(true);
 
   const Ref<Node> icon = level.FightDropItemPrefab->Clone({level.FightDropItemsRoot});

@@ -28,7 +28,8 @@ void SkillInfoUI::SetSkillListShow() {
   const FightLineUp& lineUp = TempDataSave::Instance().tmpFightHeroList;
   for (size_t i = 0; i < fightSkillListItems.size(); ++i) {
     fightSkillListItems[i]->SetActive(i < lineUp.size());
-    if (i < lineUp.size()) fightSkillListItems[i]->ShowHeroSkillList(*lineUp[i], togLearnSkill->IsOn() ? Learned : Brought);
+    if (i < lineUp.size())
+      fightSkillListItems[i]->ShowHeroSkillList(*lineUp[i], togLearnSkill->IsOn() ? Learned : Brought);
   }
 }
 
