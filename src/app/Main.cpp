@@ -30,6 +30,7 @@ constexpr int kReportSeconds = 180;
 constexpr int kLongestAbsence = 30;  // Seconds in the background that a session is trusted to survive.
 constexpr int kInitialLoads = 9;
 constexpr int kTutorialLevel = 11;
+constexpr char kClickSound[] = "yisell";  // Of every button and toggle.
 
 // A phone renders at one of two sizes; on the desktop the window's size is the player's choice.
 void ChooseResolution() {
@@ -68,6 +69,7 @@ void Main::OnAwake() {
   ConfigManager::Instance().Init(LoadTable);
   OpenFirstScreens();
   musicSet();
+  Input::Instance().onControlTapped.Add({this, [](Control&) { PlaySound(kClickSound, SoundLayer::Game); }});
 }
 
 void Main::ApplySettings() {

@@ -120,7 +120,10 @@ Task<> LoginView::FetchServers() {
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
   }
-  if (!servers || servers->empty()) co_return ShowTip("服务器连接失败");
+  if (!servers || servers->empty()) {
+    view.selectServerName->SetText("未连接服务器");
+    co_return ShowTip("服务器连接失败");
+  }
   Choose(DefaultServer(*servers));
   ListServers(*servers);
 }

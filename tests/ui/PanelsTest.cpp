@@ -1,0 +1,58 @@
+#include "engine/audio/Mixer.h"
+#include "tests/support/Play.h"
+
+namespace gw {
+namespace {
+
+using Panels = Play;
+
+TEST_F(Panels, ADialogOpenedByADialogsButtonStaysAndButtonsClick) {
+  Launch();
+  std::vector<std::string> sounds;
+  Mixer::Instance().onPlay.Add([&](AudioClip clip) { sounds.push_back(clip.Name()); });
+  ShowDialog({.centent = "要继续吗？", .yes = [] { ShowDialog({.centent = "真的吗？"}); }});
+  StepSeconds(0.5f);
+  Picture("CommonPanel");
+  Tap("QUEDINGBtn");
+  EXPECT_TRUE(Shows("真的吗？", "CommonPanel"));
+  Tap("QUXIAOBtn");
+  EXPECT_FALSE(IsShown("CommonPanel"));
+  EXPECT_THAT(sounds, testing::ElementsAre("yisell", "yisell"));
+}
+
+TEST_F(Panels, TheWaitMaskBlocksUntilTheOldestTimeOut) {
+  Launch();
+  ShowWaitMask(true);
+  StepSeconds(1);
+  EXPECT_FALSE(CanTap("ServerSureBtn"));
+  Picture("WaitPanel");
+  ShowWaitMask(false);
+  EXPECT_TRUE(CanTap("ServerSureBtn"));
+  PassTime(9);
+  ShowWaitMask(true);
+  StepSeconds(9.5f);
+  EXPECT_TRUE(IsShown("LoadingMask"));
+  StepSeconds(1);
+  EXPECT_FALSE(IsShown("LoadingMask"));
+}
+
+TEST_F(Panels, AnAwardReplacesTheOneBeforeAndALevelUpShowsTheGain) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_AWARD_PANEL, std::string("0"));
+  EXPECT_FALSE(IsShown("GetAwardPanel"));
+  const std::string entry = fmt::format("1:{}:", Mirror().SortBagItemList(BagItemType::All).at(0)->itemid);
+  Open(UINotifEnum::OPEN_AWARD_PANEL, entry + "1");
+  Open(UINotifEnum::OPEN_AWARD_PANEL, entry + "20|" + entry + "300|");
+  StepSeconds(0.6f);
+  EXPECT_EQ(AllShown("AwardList/numberText").size(), 2u);
+  Picture("GetAwardPanel");
+  Open(UINotifEnum::CLOSE_AWARD_PANEL);
+
+  Open(UINotifEnum::OPEN_LEVELUP_PANEL, LevelUpInfo{9, 11});
+  StepSeconds(0.6f);
+  EXPECT_EQ(TextOf("addlevel_Text"), "+2");
+  Picture("LevelUpPanel");
+}
+
+}  // namespace
+}  // namespace gw
