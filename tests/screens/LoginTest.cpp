@@ -46,7 +46,6 @@ TEST_F(Login, ANewcomerHearsTheStoryNamesARoleAndHasItAfterARelaunch) {
   EXPECT_FALSE(CanTap("NameOKBtn"));
   Picture("LoginPanel-story");
   ASSERT_TRUE(StepUntil([&] { return !IsShown("LoginMask"); }, 13));
-  Main::Instance()->isOpenGuide = false;  // Straight on to the hall.
   Tap("RandomNameBtn");
   Picture("LoginPanel-name");
   Type("InputUserName", " 白砾 小小领主 ");
@@ -54,6 +53,8 @@ TEST_F(Login, ANewcomerHearsTheStoryNamesARoleAndHasItAfterARelaunch) {
   ASSERT_TRUE(StepUntil([&] { return IsShown("LoadingPanel"); }));
   StepSeconds(0.2f);
   Picture("LoadingPanel");
+  WaitForScene();
+  EXPECT_FALSE(IsShown("MainPanel")) << "the tutorial battle comes first";
   const int64_t userid = Mirror().PlayerBaseData->userid;
 
   settings.isOpenGuide = false;
