@@ -1,9 +1,9 @@
 #include "screens/hall/main/GameHallManager.h"
 
+#include "battle/effects/BulletShotC.h"
 #include "battle/effects/BulletStatusC.h"
 #include "battle/units/AniToEvent.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -63,10 +63,15 @@ class AniToAtk final : public Component {
       Fire(head, GameHallManager::Instance()->RandTarget(), true);
   }
 
-  void Fire(const Ref<Node>& from, const Ref<Node>&, bool) const {
+  void Fire(const Ref<Node>& from, const Ref<Node>& target, bool isLaser) const {
     const Ref<Node> bullet =
         aniToEvent_->attackPrefab->Clone({.position = from->Position(), .rotation = GetNode().Rotation()});
+    bullet->GetComponent<BulletStatusC>()->AniDo(target, from, isLaser, bulletVfxSize);
     bullet->SetLocalScale(Vec3(bulletVfxSize));
+    // Nothing in the hall stops a bullet, which would fly on through the town.
+    const Ref<BulletShotC> mover = bullet->GetComponent<BulletShotC>();
+    if (!mover || !target || isLaser) return;
+    bullet->DestroyAfter(glm::distance(from->Position(), target->Position()) / mover->Speed);
   }
 
   Ref<ClipPlayer> myAni_;
@@ -136,7 +141,6 @@ void GameHallManager::ShowTroop(int troopId, int firstPoint, int pointOfLargeOne
 }
 
 void GameHallManager::SpawnTroop(const std::string& icon, int point, float size) {
-  if (!Templates::Instance().Exists(icon + "_3d")) return;
   const Ref<Node> model = Templates::Instance().Get(icon + "_3d")->Clone({armyTranList.at(point)});
   model->SetLocalScale(Vec3(size));
   model->AddComponent<AniToAtk>();

@@ -105,7 +105,6 @@ void MainLogicView::BindFeatures() {
 
 Task<> MainLogicView::LoadModel() {
   for (const Row<cfg::BuildShow> row : Config().GetBuildShow()) {
-    if (!Templates::Instance().Exists("Garrick")) co_return;
     const Ref<Node> model = co_await InstantiateAsync(row->Hero != "0" ? row->Hero : row->Soldier, {Root});
     if (!model) co_return;
     const std::vector<std::string> place = Split(row->Coordinate, '|');

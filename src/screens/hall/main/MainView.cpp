@@ -180,7 +180,9 @@ void MainView::UpdateBuilding(const Building& building) {
   TimeHelper::Invoke(begin, kConstructionSeconds);
 }
 
+// A hall that is shown again during a construction starts it a second time.
 void MainView::updateoneevent(int step) {
+  if (IsHallStepDone(step)) return;
   const auto progress = Mirror().GetFindOneEventData(OneEventId::kHallProgress);
   progress->EventStr += fmt::format("|{}", step);
   Mirror().SingerUpDatePlayerOneEventServerDict({progress});
