@@ -35,6 +35,26 @@ TEST_F(HallServices, ATaskIsPaidOnceAndAChapterWhenAllItsTasksAre) {
   EXPECT_EQ(LastTip(), "章节任务尚未完成");
 }
 
+TEST_F(HallServices, AChaptersRewardLeadsToTheNextChapter) {
+  server.Prepare({});
+  server.Edit([](server::Player& player) {
+    std::vector<std::string> claimed;
+    for (const auto task : player.tables.GetFindNowTaskDataDict(kMainLineTasks, 1)) {
+      claimed.push_back(fmt::format("{}+{}+2", task->MissionID, task->UseNum));
+    }
+    player.Event(OneEventId::kMainLineTasks).eventStr = Join(claimed, "|");
+  });
+  LogIn();
+  Tap("MainPanel/TaskBtn");
+  Tap("renwu_Toggle");
+  Tap("renwuLevel_WanCheng_Button");
+  EXPECT_THAT(tips, testing::IsEmpty());
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).awardId,
+            Config().FindLevelFirstTaskData(kMainLineTasks, 1)->MissionID);
+  EXPECT_EQ(TextOf("renwuLevelName_Text"), Config().FindLevelFirstTaskData(kMainLineTasks, 2)->ChapterName);
+  EXPECT_FALSE(IsShown("renwuLevel_WanCheng_Button"));
+}
+
 TEST_F(HallServices, EightDailyTasksOpenTheChestOncePerDay) {
   server.Prepare({});
   server.Edit([](server::Player& player) {
@@ -88,6 +108,31 @@ TEST_F(HallServices, AMailsRewardSurvivesARefusalAndIsTakenOnce) {
   EXPECT_FALSE(Shows("商会的谢礼", "MailList"));
 }
 
+TEST_F(HallServices, MailKeepsItsOrderWhileItIsReadAndShowsAnyText) {
+  server.Prepare({});
+  server.Edit([](server::Player& player) {
+    player.account.mails.clear();
+    for (int n = 1; n <= 20; ++n) player.SendMail(fmt::format("信{}", n), "{0} {</b><color=#" + std::string(1500, 'x'));
+  });
+  LogIn();
+  Tap("MainPanel/mailBtn");
+  StepSeconds(0.2f);
+  EXPECT_EQ(TextOf("maiTittle"), "信20");
+  EXPECT_THAT(TextOf("mail_contentText"), testing::StartsWith("{0} {"));
+  const std::vector<std::string> listed = Texts("MailList");
+  Tap("MailList/信19");
+  EXPECT_EQ(Texts("MailList"), listed);
+  Picture("MailPanel_LongText");
+
+  // A reload replaces the list before the first mail of the redrawn grid opens.
+  Get<Button>("delBtn")->Invoke();
+  Mirror().playerMailList.clear();
+  StepSeconds(0.2f);
+  EXPECT_FALSE(IsShown("mail_contentPart")) << "the mail that was to open next has gone";
+  EXPECT_FALSE(Shows("信19", "MailList"));
+  EXPECT_EQ(server.Read().mails.size(), 19u);
+}
+
 TEST_F(HallServices, OpeningTheMailOftenNeverEntersTheGameAgain) {
   EnterHall();
   for (int time = 0; time < 10; ++time) {
@@ -123,6 +168,7 @@ TEST_F(HallServices, ALockedEntourageCanBeLookedAtButNotTaken) {
   EnterHall({.pveMaxLevel = 12});
   Open(UINotifEnum::OPEN_TROOPSUNIVER_PANEL);
   EXPECT_EQ(TextOf("qinmidu_num_Text").substr(0, 2), "0/");
+  EXPECT_EQ(TextOf("suicongstate_Text"), "") << "stage 0 has no name";
   Picture("TroopsUniverPanel");
   Tap("suicong_qiehuan_Button");
   Tap("suicongView_Content/heroClick_Button[3]");

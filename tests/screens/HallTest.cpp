@@ -1,7 +1,154 @@
+#include "battle/effects/BulletStatusC.h"
+#include "engine/widgets/Widgets.h"
+#include "screens/hall/main/GameHallManager.h"
+#include "screens/hall/main/MainLogicView.h"
 #include "tests/support/Play.h"
 
 namespace gw {
 namespace {
+
+class Hall : public Play {
+ protected:
+  void EnterWith(const server::PreparedAccount& account, const std::function<void(server::Player&)>& change) {
+    server.Prepare(account);
+    server.Edit(change);
+    LogIn(account);
+  }
+  Ref<MainLogicView> Logic() { return Get<MainLogicView>("MainPanel"); }
+  std::string Stored(int oneEventId) {
+    std::string text;
+    server.Edit([&](server::Player& player) { text = player.Event(oneEventId).eventStr; });
+    return text;
+  }
+  void DismissAward() { TapAt({0, -500}); }
+};
+
+TEST_F(Hall, EveryEntryOpensItsScreen) {
+  EnterHall();
+  Mirror().PlayerBaseData->SevenTaskOutTime = Mirror().NowServerTime() + 3600;
+  Mirror().PlayerBaseData->HookAwardStr = "5|0";
+  Open(UINotifEnum::UPDATE_MAIN_RES);
+  Open(UINotifEnum::GET_HOOK_AWARD);
+  const std::pair<const char*, const char*> entries[] = {
+      {"酒馆", "JiuGuanPanel"}, {"英雄", "JiuGuanPanel"},  {"英雄召唤", "CallPanel"},     {"商店", "ShopPanel"},
+      {"任务", "RenwuPanel"},   {"出征", "DungeonsPanel"}, {"mailBtn", "MailPanel"},      {"设置", "SetPanel"},
+      {"HookBtn", "HookPanel"}, {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"}};
+  for (const auto& [entry, screen] : entries) {
+    Tap(fmt::format("MainPanel/{}", entry));
+    EXPECT_TRUE(IsShown(screen)) << entry;
+    if (IsShown(screen)) Tap(fmt::format("{}/CloseBtn", screen));
+    EXPECT_FALSE(IsShown(screen)) << entry;
+  }
+  EXPECT_THAT(tips, testing::IsEmpty());
+}
+
+TEST_F(Hall, AGateOpensExactlyAtItsThreshold) {
+  EnterHall();
+  using N = UINotifEnum;
+  const auto campaign = &PlayerBaseData::pveMaxLevel, level = &PlayerBaseData::PlayerLevel;
+  const std::tuple<const char*, int, int PlayerBaseData::*, std::string_view> gates[] = {
+      {"装备工坊", 1121, campaign, N::OPEN_EQUIP_PANEL},
+      {"士兵训练", 1115, campaign, N::OPEN_SOLDIER_TECH_PANEL},
+      {"无尽之塔", 1129, campaign, N::OPEN_ENDLESS_TOWER_PANEL},
+      {"每日副本", 1116, level, N::OPEN_COPY_PANEL},
+      {"竞技场", 1128, level, N::OPEN_ARENA_PANEL},
+      {"世界首领", 1139, level, N::OPEN_BOSS_PANEL}};
+  for (const auto& [entry, row, field, opening] : gates) {
+    const Ref<Button> button = NodeAt(fmt::format("MainPanel/{}", entry))->GetComponentInParent<Button>();
+    const auto tapAt = [&](int value) {
+      (*Mirror().PlayerBaseData).*field = value;
+      button->Invoke();
+      Settle();
+      return std::ranges::count(notifications, opening);
+    };
+    const auto gate = Config().GetConfiguration(row);
+    EXPECT_EQ(tapAt(static_cast<int>(gate->Ids) - 1), 0) << entry;
+    EXPECT_EQ(LastTip(), gate->Ids1);
+    EXPECT_EQ(tapAt(static_cast<int>(gate->Ids)), 1) << entry;
+  }
+}
+
+TEST_F(Hall, TheIdleRewardGrowsInThreeStages) {
+  EnterHall();
+  constexpr int kHidden = -1;
+  const std::tuple<const char*, int, int> cases[] = {{"5|0", 600, 0},  {"0|2", 601, 1},         {"5|0", 7200, 1},
+                                                     {"5|0", 7201, 2}, {"0.9|0", 600, kHidden}, {"5", 600, kHidden}};
+  for (const auto& [amounts, seconds, stage] : cases) {
+    Mirror().PlayerBaseData->HookAwardStr = amounts;
+    Mirror().PlayerBaseData->HookTime = seconds;
+    Notify(UINotifEnum::GET_HOOK_AWARD);
+    EXPECT_EQ(IsShown("MainPanel/HookBtn"), stage != kHidden) << amounts;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Logic()->HookObjs[i]->ActiveSelf(), i == stage) << seconds;
+  }
+}
+
+TEST_F(Hall, TheSignInPaysOnceADayAndEndsAfterTheSeventh) {
+  EnterHall();
+  for (size_t day = 1; day <= 7; ++day) {
+    EXPECT_TRUE(IsShown("SignBtn_tips"));
+    Tap("MainPanel/签到");
+    if (day % 2 == 1) {
+      Tap("signPart/lingqu_Button");
+      DismissAward();
+      EXPECT_FALSE(IsShown("signPart/lingqu_Button"));
+    }
+    TapAt({0, -500});  // Closing the panel claims an unclaimed day.
+    if (day % 2 == 0) DismissAward();
+    EXPECT_FALSE(IsShown("SignBtn_tips"));
+    EXPECT_EQ(Stored(OneEventId::kSignIn), std::to_string(day));
+    PassTime(secondsPerDay);
+    Open(UINotifEnum::OPEN_MAIN_PANEL);
+  }
+  Open(UINotifEnum::UPDATE_MAIN_RES);
+  EXPECT_FALSE(IsShown("MainPanel/签到"));
+  NodeAt("SignBtn_tips")->GetComponentInParent<Button>()->Invoke();
+  Settle();
+  TapAt({0, -500});
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().size(), 7u) << "there is no eighth day";
+  EXPECT_THAT(tips, testing::IsEmpty());
+}
+
+TEST_F(Hall, ATotalRechargeRewardIsDueAtItsAmountAndStaysClaimed) {
+  EnterWith({}, [](server::Player& player) {
+    player.base.totalRenMinBi = static_cast<float>(player.tables.GetRMBAwardDayList().at(1)->Need);
+  });
+  Tap("MainPanel/RMBBtn");
+  EXPECT_EQ(AllShown("RMBPart/lingqu_Button").size(), 2u);
+  Tap("RMBPart/lingqu_Button[1]");
+  EXPECT_THAT(tips, testing::IsEmpty());
+  EXPECT_THAT(Stored(OneEventId::kRechargeRewards), testing::StartsWith("0|1|0"));
+
+  Relaunch();
+  LogIn();
+  Tap("MainPanel/RMBBtn");
+  EXPECT_EQ(AllShown("RMBPart/lingqu_Button").size(), 1u);
+}
+
+TEST_F(Hall, BuildingsThatAreDueRiseSideBySideAndAreRecordedOnce) {
+  EnterWith({.pveMaxLevel = 15},
+            [](server::Player& player) { player.Event(OneEventId::kHallProgress).eventStr = "1"; });
+  EXPECT_TRUE(IsShown("troopsBtn_lock"));
+  Open(UINotifEnum::OPEN_MAIN_PANEL);
+  StepSeconds(1.6f);
+  EXPECT_TRUE(IsShown("guyongbyJianZaoVfx"));
+  StepSeconds(2);
+  EXPECT_EQ(Stored(OneEventId::kHallProgress), "1|81|82");
+  EXPECT_TRUE(IsShown("guyongbytittle") && IsShown("tiejiangputitle") && IsShown("XunlianChang_Lock"));
+  EXPECT_FALSE(IsShown("guyongbyJianZaoVfx") || IsShown("troopsBtn_lock"));
+}
+
+TEST_F(Hall, TheLineUpShootsAtTheTargets) {
+  EnterHall();
+  Ref<BulletStatusC> bullet;
+  for (int frame = 0; frame < 200 && !bullet; ++frame) {
+    Step();
+    if (const Ref<Node> node = FindNode("BulletMelee")) bullet = node->GetComponent<BulletStatusC>();
+  }
+  ASSERT_TRUE(bullet);
+  EXPECT_THAT(GameHallManager::Instance()->targetTranList, testing::Contains(bullet->target));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(bullet) << "it ends at the target";
+}
 
 class HallGallery : public Play {};
 
