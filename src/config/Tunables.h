@@ -7,6 +7,7 @@ inline constexpr int kMaxEnergy = 1012;       // Ids1 at level 1, and Ids more w
 inline constexpr int kEnergyPurchase = 1013;  // gives Ids; Ids1 lists the day's prices
 inline constexpr int kEnergyCeiling = 1014;   // Ids1
 inline constexpr int kExpPerEnergy = 1104;
+inline constexpr int kArenaPurchase = 1126;  // Ids attempts a day, at the price in Ids1
 
 // Feature gates: Ids is the threshold, Ids1 the refusal.
 inline constexpr int kSoldierResearchGate = 1115;  // on the campaign level
