@@ -3,9 +3,10 @@
 namespace gw::server {
 namespace {
 
-constexpr std::array<const char*, kRivalCount> kNames = {
-    "北境孤狼", "赤焰伯爵", "银月女侯", "铁壁老爹", "风语者",   "暮色游侠", "金穗领主", "霜牙",     "灰塔学士", "海崖男爵",
-    "夜巡人",   "橡木盾",   "晨星骑士", "沙海旅人", "苔原猎手", "小麦团长", "雾港船主", "石桥守卫", "见习城主"};
+constexpr std::array<const char*, kRivalCount> kNames = {"北境孤狼", "赤焰伯爵", "银月女侯", "铁壁老爹", "风语者",
+                                                         "暮色游侠", "金穗领主", "霜牙",     "灰塔学士", "海崖男爵",
+                                                         "夜巡人",   "橡木盾",   "晨星骑士", "沙海旅人", "苔原猎手",
+                                                         "小麦团长", "雾港船主", "石桥守卫", "见习城主"};
 constexpr int kTopScore = 1900;
 constexpr int kScoreStep = 50;
 constexpr int kTopLevel = 60;

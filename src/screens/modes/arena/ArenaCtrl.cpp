@@ -25,11 +25,14 @@ PropDic ArenaCtrl::GetArenaProp(const pb::PlayerHeroData& hero, int robotId) {
   const std::vector<float> factors = Config().GetRobotAttr(robotId);
   PropDic stats = PropUtil::CreatePropDic();
   size_t next = 0;
-  for (const PropType stat : {Hp, Atk, Def, Ap, MDef, Dex}) stats[stat] = factors.at(next++) * static_cast<float>(hero.heroLv);
+  for (const PropType stat : {Hp, Atk, Def, Ap, MDef, Dex})
+    stats[stat] = factors.at(next++) * static_cast<float>(hero.heroLv);
   return stats;
 }
 
-int ArenaCtrl::GetPowerNum(const pb::PlayerArenaMatchInfoPB& opponent) { return PowerOf(opponent.heroList, opponent.type); }
+int ArenaCtrl::GetPowerNum(const pb::PlayerArenaMatchInfoPB& opponent) {
+  return PowerOf(opponent.heroList, opponent.type);
+}
 
 int ArenaCtrl::GetPowerNum2(const pb::PlayerArenaInfoPB& record) { return PowerOf(record.heroList, kRankingRobot); }
 

@@ -23,7 +23,8 @@ class ArenaBaseView final : public Component {
   void Show() {
     for (const auto& panel : {MapListObj, FightObj, RewardObj, RankObj, RePortObj}) panel->SetActive(false);
     ShowBtns();
-    ArenaAnswers::Instance().showList = {this, [this](const auto& own, const auto& ranking) { ShowList(own, ranking); }};
+    ArenaAnswers::Instance().showList = {this,
+                                         [this](const auto& own, const auto& ranking) { ShowList(own, ranking); }};
     ArenaAnswers::Instance().showReport = {this, [this](const auto& own) {
                                              CurPlayerArenaInfo = own;
                                              ShowReport();
@@ -67,8 +68,10 @@ class ArenaBaseView final : public Component {
     RankBtn->SetListener(this, &ArenaBaseView::ShowRank);
     RewardBtn->SetListener(this, &ArenaBaseView::ShowReward);
     ReportBtn->SetListener(this, &ArenaBaseView::ShowReport);
-    ReportContentShowBtn->SetListener([this] { ShowFight(*CurPlayerArenaReportInfo.targetPlayer, Purpose::Report, 0); });
-    ReportContentDelBtn->SetListener([this] { ArenaHelper::OnDelArenaReportAsync(CurPlayerArenaReportInfo.createTime); });
+    ReportContentShowBtn->SetListener(
+        [this] { ShowFight(*CurPlayerArenaReportInfo.targetPlayer, Purpose::Report, 0); });
+    ReportContentDelBtn->SetListener(
+        [this] { ArenaHelper::OnDelArenaReportAsync(CurPlayerArenaReportInfo.createTime); });
   }
 
   void ShowList(const pb::PlayerArenaInfoPB& own, const std::vector<pb::PlayerArenaInfoPB>& ranking) {

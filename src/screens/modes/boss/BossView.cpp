@@ -27,7 +27,9 @@ pb::PlayerBossFightInfoPB GetBossFightInfo(const pb::PlayerBossInfoPB& record, c
 
 std::string GetTimeStr(int seconds) { return fmt::format("{}分{}秒", seconds / 60, seconds % 60); }
 
-void ShowModel(const Ref<Node>& root, const cfg::Xboss& stage) { ResUtil::LoadSpine(root, ReplaceAll(stage.Spine, "_3d", "")); }
+void ShowModel(const Ref<Node>& root, const cfg::Xboss& stage) {
+  ResUtil::LoadSpine(root, ReplaceAll(stage.Spine, "_3d", ""));
+}
 
 class BossItem final : public Component {
  public:
@@ -56,7 +58,8 @@ class BossRankItem final : public Component {
     StyleObj1->SetActive(entry != nullptr);
     StyleObj2->SetActive(entry == nullptr);
     if (!entry) return;
-    RankTxt->SetText(fmt::format("<color=#{}>第{}名</color>", kPlaceColors[std::min(place, Count(kPlaceColors)) - 1], place));
+    RankTxt->SetText(
+        fmt::format("<color=#{}>第{}名</color>", kPlaceColors[std::min(place, Count(kPlaceColors)) - 1], place));
     NameTxt->SetText(entry->nickName);
     ScoreTxt->SetText(entry->score);
     TimeTxt->SetText(GetTimeStr(entry->bossCostTime));
@@ -95,7 +98,8 @@ class BossBaseView final : public Component {
   void Show() {
     for (const auto& panel : {MapObj, TipsObj, RankObj, FightObj}) panel->SetActive(false);
     ShowBtns();
-    BossAnswers::Instance().showList = {this, [this](auto& own, auto& ranking, auto& buffs) { ShowList(own, ranking, buffs); }};
+    BossAnswers::Instance().showList = {
+        this, [this](auto& own, auto& ranking, auto& buffs) { ShowList(own, ranking, buffs); }};
     BossAnswers::Instance().resetList = {this, [this](auto& own) { ResetList(own); }};
     BossHelper::OnGetBossDataAsync();
   }
@@ -136,7 +140,8 @@ class BossBaseView final : public Component {
     for (const auto& tab : {RankTog1, RankTog2, RewardTog1, RewardTog2}) {
       tab->SetListener([this, tab](bool isOn) {
         if (!isOn) return;
-        (tab == RankTog1 || tab == RankTog2 ? CurSelectRank : CurSelectReward) = tab == RankTog1 || tab == RewardTog1 ? 1 : 2;
+        (tab == RankTog1 || tab == RankTog2 ? CurSelectRank : CurSelectReward) =
+            tab == RankTog1 || tab == RewardTog1 ? 1 : 2;
         ShowRank();
       });
     }
@@ -145,7 +150,8 @@ class BossBaseView final : public Component {
     });
   }
 
-  void ShowList(const pb::PlayerBossInfoPB& own, const std::vector<pb::PlayerBossInfoPB>& ranking, const std::vector<int>& buffs) {
+  void ShowList(const pb::PlayerBossInfoPB& own, const std::vector<pb::PlayerBossInfoPB>& ranking,
+                const std::vector<int>& buffs) {
     CurPlayerBossInfo = own;
     CurRankList = ranking;
     CurBuffs = buffs;
@@ -210,7 +216,8 @@ class BossBaseView final : public Component {
     battle.CirculateBossStartHp = GetBossFightInfo(CurPlayerBossInfo, *CurXBoss).curHp;
     for (int index = 0; index < Count(CurBuffs); ++index) {
       if (CurBuffs[index] == 0) continue;
-      AppendSkill(index < kEnemyBuffs ? battle.CirculateExtraEnemySkill : battle.CirculateExtraFriendHeroSkill, CurBuffs[index]);
+      AppendSkill(index < kEnemyBuffs ? battle.CirculateExtraEnemySkill : battle.CirculateExtraFriendHeroSkill,
+                  CurBuffs[index]);
     }
     LeaveForBattle();
   }

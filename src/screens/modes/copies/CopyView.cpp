@@ -13,10 +13,11 @@ namespace {
 const PlayerBaseData& Own() { return *Mirror().PlayerBaseData; }
 
 void ShowTodaysRewards(const std::vector<Ref<NormalItem>>& cells, const cfg::Dungeon& row) {
-  const std::array fromSunday = {row.Rewardshow7, row.Rewardshow1, row.Rewardshow2, row.Rewardshow3, row.Rewardshow4,
-                                 row.Rewardshow5, row.Rewardshow6};
+  const std::array fromSunday = {row.Rewardshow7, row.Rewardshow1, row.Rewardshow2, row.Rewardshow3,
+                                 row.Rewardshow4, row.Rewardshow5, row.Rewardshow6};
   std::string award;
-  for (const int itemId : ParseInts(fromSunday[Mirror().GetNowDateTime().weekday], '|')) award += fmt::format("1:{}:0|", itemId);
+  for (const int itemId : ParseInts(fromSunday[Mirror().GetNowDateTime().weekday], '|'))
+    award += fmt::format("1:{}:0|", itemId);
   ShowAwardInCells(cells, award);
 }
 
@@ -38,7 +39,8 @@ class CopyOptView final : public Component {
     if (!Dungeon) return;
     CurTimes = Own().CopyTimes.at(Dungeon->type - 1);
     TimesTxt->SetText(CurTimes);
-    for (const auto& text : {EnergyTxt, EnergyTxt1}) text->SetText(fmt::format("{}/{}", Own().energy, Mirror().GetPlayerMaxEnergy()));
+    for (const auto& text : {EnergyTxt, EnergyTxt1})
+      text->SetText(fmt::format("{}/{}", Own().energy, Mirror().GetPlayerMaxEnergy()));
   }
 
   Ref<Text> NameTxt, DiffTxt, TimesTxt, LvlTxt, EnergyTxt, EnergyTxt1;
@@ -54,7 +56,8 @@ class CopyOptView final : public Component {
     Dungeon = dungeon;
     NameTxt->SetText(dungeon->Name);
     DiffTxt->SetText(fmt::format("难度{}", dungeon->Difficulty));
-    LvlTxt->SetText(fmt::format("<color=#{}>{}</color>", Own().PlayerLevel < dungeon->Unlocklv ? "FF0000" : "00FF00", dungeon->Unlocklv));
+    LvlTxt->SetText(fmt::format("<color=#{}>{}</color>", Own().PlayerLevel < dungeon->Unlocklv ? "FF0000" : "00FF00",
+                                dungeon->Unlocklv));
     ShowTodaysRewards(ItemList, *dungeon);
     RefreshEnergy();
     const bool isCleared = dungeon->Difficulty <= CurDiff;
@@ -85,7 +88,8 @@ class CopyOptView final : public Component {
 
   void Fight() {
     if (CurTimes == 0) return ShowTip("挑战次数不足");
-    if (Mirror().GetPlayerFormationDataByType(FormationType::Pve).empty()) return ShowTip("没有出战英雄，请设置编队后再试");
+    if (Mirror().GetPlayerFormationDataByType(FormationType::Pve).empty())
+      return ShowTip("没有出战英雄，请设置编队后再试");
     if (Own().PlayerLevel < Dungeon->Unlocklv) return ShowTip("等级不足");
     if (!CheckEnergy()) return;
     SetActive(false);
