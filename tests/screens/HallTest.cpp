@@ -30,16 +30,17 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
   Open(UINotifEnum::UPDATE_MAIN_RES);
   Open(UINotifEnum::GET_HOOK_AWARD);
   const std::pair<const char*, const char*> entries[] = {
-      {"酒馆", "JiuGuanPanel"}, {"英雄", "JiuGuanPanel"},  {"英雄召唤", "CallPanel"},     {"商店", "ShopPanel"},
-      {"任务", "RenwuPanel"},   {"出征", "DungeonsPanel"}, {"mailBtn", "MailPanel"},      {"设置", "SetPanel"},
-      {"HookBtn", "HookPanel"}, {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"}};
+      {"酒馆", "JiuGuanPanel"}, {"英雄", "JiuGuanPanel"},  {"英雄召唤", "CallPanel"},        {"商店", "ShopPanel"},
+      {"任务", "RenwuPanel"},   {"出征", "DungeonsPanel"}, {"mailBtn", "MailPanel"},         {"设置", "SetPanel"},
+      {"HookBtn", "HookPanel"}, {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"},   {"每日副本", "CopyPanel"},
+      {"竞技场", "ArenaPanel"}, {"世界首领", "BossPanel"}, {"无尽之塔", "EndlessTowerPanel"}};
   for (const auto& [entry, screen] : entries) {
     Tap(fmt::format("MainPanel/{}", entry));
     EXPECT_TRUE(IsShown(screen)) << entry;
     if (IsShown(screen)) Tap(fmt::format("{}/CloseBtn", screen));
     EXPECT_FALSE(IsShown(screen)) << entry;
   }
-  EXPECT_THAT(tips, testing::IsEmpty());
+  EXPECT_THAT(tips, testing::ElementsAre("保存成功")) << "leaving the tower saves its line-up";
 }
 
 TEST_F(Hall, AGateOpensExactlyAtItsThreshold) {

@@ -27,6 +27,11 @@ class SideModes : public Play {
     BossHelper::OnBossFightAsync(stage, damage, 125, {});
     Settle();
   }
+  // Also lets the tip fade, which would be in the next picture.
+  void ExpectRefusal(std::string_view tip) {
+    EXPECT_EQ(LastTip(), tip);
+    StepSeconds(3);
+  }
   // The loading screen is not given the time to start the battle.
   void StartBattle(std::string_view button) {
     Get<Button>(button)->Invoke();
@@ -40,7 +45,7 @@ TEST_F(SideModes, ArenaResultsMoveTheScoreAndLeaveReportsGallery) {
   ReportArenaFight(0, 0);
   ReportArenaFight(1, 1);
   ReportArenaFight(1, 1);
-  EXPECT_EQ(LastTip(), "对手已更换");
+  ExpectRefusal("对手已更换");
   Open(UINotifEnum::OPEN_ARENA_PANEL);
   EXPECT_EQ(TextOf("MapListObj/ScoreTxt"), "当前积分：1015");
   EXPECT_TRUE(IsShown("Rival2/WinObj"));
@@ -78,7 +83,7 @@ TEST_F(SideModes, AnArenaAttemptIsBoughtAndFoughtGallery) {
 TEST_F(SideModes, TheBossKeepsItsWoundsAndItsUsedHeroesUntilAResetGallery) {
   const int hp = Config().GetXbossDb(1)->Hp;
   ReportBossFight(2, 1);
-  EXPECT_EQ(LastTip(), "首领尚未解锁");
+  ExpectRefusal("首领尚未解锁");
   ReportBossFight(1, hp * 2);
   Open(UINotifEnum::OPEN_BOSS_PANEL);
   EXPECT_EQ(TextOf("BossItemParent/HpTxt"), fmt::format("0/{}", hp));
@@ -117,7 +122,7 @@ TEST_F(SideModes, BossScoreRewardsComeOnceGallery) {
 TEST_F(SideModes, ACopyOffersOneDifficultyBeyondTheClearedGallery) {
   PlayerBaseHelper::OnGetCopyAwardAsync(412, false);
   Settle();
-  EXPECT_EQ(LastTip(), "副本尚未解锁");
+  ExpectRefusal("副本尚未解锁");
   Edit([](server::Player& player) { player.base.copyDiff[0] = 1; });
   Open(UINotifEnum::OPEN_COPY_PANEL);
   Picture("CopyPanel");
@@ -132,6 +137,14 @@ TEST_F(SideModes, ACopyOffersOneDifficultyBeyondTheClearedGallery) {
   EXPECT_EQ(TextOf("copyOptView/TimesTxt"), std::to_string(before.CopyTimes[0] - 1));
   StartBattle("copyOptView/FightBtn");
   EXPECT_EQ(Battle().migongId, 411);
+}
+
+TEST_F(SideModes, ALockedCopyCannotBeChosen) {
+  Edit([](server::Player& player) { player.base.pveMaxLevel = player.tables.GetDungeon(3, 1)->Unlock - 1; });
+  Open(UINotifEnum::OPEN_COPY_PANEL);
+  EXPECT_TRUE(Shows("解锁", "Copy3"));
+  TapOver("Copy3/CopyName");
+  EXPECT_FALSE(IsShown("copyOptView"));
 }
 
 TEST_F(SideModes, TowerRewardsFollowTheBestWaveGallery) {
