@@ -6,8 +6,8 @@
 
 namespace gw::server {
 
-Peer::Peer(const LocalServer& server) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-  const auto port = static_cast<uint16_t>(ParseInt(Split(server.GameAddress(), ':').back()));
+Peer::Peer(const std::string& hostAndPort) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+  const auto port = static_cast<uint16_t>(ParseInt(Split(hostAndPort, ':').back()));
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
   const timeval patience{.tv_sec = 30};
   setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -37,17 +37,17 @@ ServerOptions ServerTest::Options(const std::filesystem::path& dataDir) {
           .cheapPasswordHashes = true};
 }
 
-std::pair<int, std::string> ServerTest::PostLogin(const std::string& body, const std::string& accessToken) {
-  httplib::Client client(server->LoginHost());
+std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body, const std::string& accessToken) {
+  httplib::Client client(host);
   const auto result = client.Post("/quick/login", {{"Authorization", accessToken}}, body, "application/json");
   if (!result) throw std::runtime_error("the web service did not answer");
   return {result->status, result->body};
 }
 
-std::string ServerTest::GateToken(const std::string& name, const std::string& password) {
+std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name, const std::string& password) {
   const std::string request =
       fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, password);
-  const std::vector<std::string> pieces = Split(PostLogin(request, server->WebToken()).second, '"');
+  const std::vector<std::string> pieces = Split(PostLogin(host, request, accessToken).second, '"');
   return pieces.at(std::ranges::find(pieces, "token") - pieces.begin() + 2);
 }
 

@@ -12,7 +12,8 @@ namespace gw::server {
 // A bare connection to the game server, which waits for each answer.
 class Peer {
  public:
-  explicit Peer(const LocalServer& server);
+  explicit Peer(const LocalServer& server) : Peer(server.GameAddress()) {}
+  explicit Peer(const std::string& hostAndPort);
   Peer(const Peer&) = delete;
   ~Peer();
 
@@ -38,6 +39,10 @@ class Peer {
   pb::FrameReader reader;
 };
 
+// The status and the body of a web login's answer, and the gate token that a good one brings.
+std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body, const std::string& accessToken);
+std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name, const std::string& password);
+
 // The local server without the client.
 class ServerTest : public testing::Test {
  protected:
@@ -47,9 +52,12 @@ class ServerTest : public testing::Test {
   ServerTest() { server->SetTime(kNoon); }
   static ServerOptions Options(const std::filesystem::path& dataDir = {});
 
-  // The status and the body of the web login's answer.
-  std::pair<int, std::string> PostLogin(const std::string& body, const std::string& accessToken);
-  std::string GateToken(const std::string& name = "player", const std::string& password = "password");
+  std::pair<int, std::string> PostLogin(const std::string& body, const std::string& accessToken) {
+    return gw::server::PostLogin(server->LoginHost(), body, accessToken);
+  }
+  std::string GateToken(const std::string& name = "player", const std::string& password = "password") {
+    return gw::server::GateToken(server->LoginHost(), server->WebToken(), name, password);
+  }
   pb::G2C_LoginGateGame LogIn(Peer& who, const std::string& token) {
     return who.Call(pb::C2G_LoginGateGame{token, "1.0.0"});
   }

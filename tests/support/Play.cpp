@@ -14,12 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path MakeScratchFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "gravelwyn-play-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-  return path;
-}
-
 }  // namespace
 
 Play::Play()
@@ -30,14 +24,11 @@ Play::Play()
               .keepRequestLog = true,
               .delayAnswersByFrames = true}),
       settings{.loginHost = server.LoginHost(), .loginAccessToken = server.WebToken()},
-      application{.dataFolder = MakeScratchFolder()} {
+      application{.dataFolder = folder.path} {
   PassTime(0);
 }
 
-Play::~Play() {
-  EndClient();
-  std::filesystem::remove_all(application.dataFolder);
-}
+Play::~Play() { EndClient(); }
 
 void Play::Launch() {
   isLaunched_ = true;

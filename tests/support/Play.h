@@ -8,6 +8,7 @@
 #include "server/LocalServer.h"
 #include "server/Player.h"
 #include "server/network/GameServer.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/UiTest.h"
 #include "ui/Notices.h"
 
@@ -51,6 +52,7 @@ class Play : public UiTest {
     return !Received<Request>().empty();
   }
 
+  ScratchFolder folder;
   server::LocalServer server;
   // These count from the next launch.
   SettingValues settings;

@@ -1,0 +1,80 @@
+#include <signal.h>
+
+#include <thread>
+
+#include "engine/core/Random.h"
+#include "tests/server/ServerTest.h"
+#include "tests/soak/Soak.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace gw::server {
+namespace {
+
+// The server's own program, on a data folder.
+class ServerProcess {
+ public:
+  static constexpr const char* kToken = "token";
+
+  explicit ServerProcess(const std::filesystem::path& dataDir) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
+    output_ = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {}", program.string(), dataDir.string(), kToken).c_str(), "r");
+    pid_ = ParseInt(LastWordOfLine());
+    loginHost = LastWordOfLine();
+    gameAddress = LastWordOfLine();
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    Kill();
+    pclose(output_);
+  }
+
+  void Kill() const { kill(pid_, SIGKILL); }
+
+  std::string loginHost, gameAddress;
+
+ private:
+  std::string LastWordOfLine() {
+    char line[256];
+    if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server did not start");
+    return Words(line).back();
+  }
+
+  FILE* output_;
+  int pid_;
+};
+
+using KilledServerSoak = ServerTest;
+
+TEST_F(KilledServerSoak, NothingThatWasAnsweredIsLost) {
+  const ScratchFolder folder;
+  const auto moneySpent = [&] { return LocalServer(Options(folder.path)).Read().base->totalRenMinBi; };
+  LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
+  constexpr float kPriceOfFirstPack = 6;
+
+  RandomSource dice;
+  const int kills = Soak::Length(2, 40);
+  for (int round = 0; round < kills; ++round) {
+    const float before = moneySpent();
+    int answered = 0;
+    {
+      const ServerProcess process(folder.path);
+      Peer buyer(process.gameAddress);
+      ASSERT_EQ(LogIn(buyer, gw::server::GateToken(process.loginHost, ServerProcess::kToken, "player", "password")).error, 0);
+      const std::jthread killer([&, pause = std::chrono::milliseconds(dice.Range(1, 200))] {
+        std::this_thread::sleep_for(pause);
+        process.Kill();
+      });
+      const auto buyOnAndOn = [&] {
+        while (buyer.Call(pb::C2G_TestPlayerRechage{"1", 1}).error == 0) ++answered;
+      };
+      EXPECT_THROW(buyOnAndOn(), std::bad_optional_access);
+    }
+    // The purchase under way may have been made or not.
+    const float purchases = (moneySpent() - before) / kPriceOfFirstPack;
+    EXPECT_TRUE(purchases == answered || purchases == answered + 1) << "Round " << round << ": " << purchases << " of " << answered;
+  }
+  Soak::Tally("kills", kills);
+}
+
+}  // namespace
+}  // namespace gw::server
