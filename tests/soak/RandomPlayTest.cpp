@@ -60,10 +60,11 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
   // Backs out, and where that does not help takes any other way, until the hall's buttons answer.
   bool FindsTheHall() {
     for (int attempt = 0; attempt < 400; ++attempt) {
-      if (Scene::Instance().Name() == "GameHall" && CanTap("MainPanel/设置")) return true;
+      if (Scene::Instance().Name() == "GameHall" && CanTap("MainPanel/出征")) return true;
       std::vector<Ref<Control>> exits = Controls();
       std::erase_if(exits, [](const Ref<Control>& control) { return !LeadsOut(control->GetNode().name); });
-      TapAt(exits.empty() || attempt % 4 == 3 ? SomeControl() : Vec2(Any(exits)->GetNode().Position()));
+      const Vec2 exit = exits.empty() ? SomePoint() : MiddleOf(*Any(exits));
+      TapAt(attempt % 8 == 7 ? SomeControl() : exit);
       StepSeconds(attempt % 10 == 9 ? 5 : 0.3f);
     }
     return false;
@@ -72,7 +73,7 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
  private:
   static bool LeadsOut(const std::string& name) {
     const std::string lower = ToLower(name);
-    return std::ranges::any_of(std::array{"close", "back", "return", "exit", "quit", "menu", "sure", "mask"},
+    return std::ranges::any_of(std::array{"close", "back", "return", "exit", "quit", "menu", "sure", "cancel", "mask"},
                                [&](const char* word) { return lower.find(word) != std::string::npos; });
   }
   template <class Container>
@@ -86,15 +87,16 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
     std::erase_if(controls, [](const Ref<Control>& control) { return !IsInReach(*control); });
     return controls;
   }
+  static Vec2 MiddleOf(const Control& control) { return Box::Of(control.GetNode()).LaidWorldRect().Center(); }
   static bool IsInReach(const Control& control) {
-    const Ref<Box> hit = Input::Receiver(Canvases::Instance().HitTest(control.GetNode().Position()));
+    const Ref<Box> hit = Input::Receiver(Canvases::Instance().HitTest(MiddleOf(control)));
     return hit && &hit->GetNode() == &control.GetNode();
   }
 
   Vec2 SomeControl() {
     std::vector<Ref<Control>> controls = Scene::Root().GetComponentsInChildren<Control>();
     for (int draw = 0; draw < 60 && !controls.empty(); ++draw) {
-      if (const Ref<Control> control = Any(controls); IsInReach(*control)) return control->GetNode().Position();
+      if (const Ref<Control> control = Any(controls); IsInReach(*control)) return MiddleOf(*control);
     }
     return SomePoint();
   }
@@ -127,7 +129,8 @@ TEST_P(RandomPlaySoak, NothingBreaksAndTheHallCanBeReached) {
     if (++done % kInputsBetweenRests == 0) ExpectMirrorEqualsServer();
   }
   Soak::Tally("inputs", done);
-  if (!HasFailure()) EXPECT_TRUE(FindsTheHall()) << testing::PrintToString(Texts());
+  if (!HasFailure()) EXPECT_TRUE(FindsTheHall()) << Join(Texts(), " ");
+  if (HasFailure()) Picture(fmt::format("RandomPlay_{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlaySoak, testing::Range(1, 1 + Soak::Length(3, 80)), testing::PrintToStringParamName());
