@@ -1,0 +1,44 @@
+#pragma once
+
+#include "screens/heroes/workshop/EquipParts.h"
+
+namespace gw {
+
+class EquipItem;
+class EquipItemGroup;
+
+// The workshop: the list of pieces, and four tabs that work on the selected one.
+class EquipBaseView final : public Component {
+ public:
+  void Show();
+  void OnSelectItem(ItemRecord piece);
+  // After a change to that piece; 0 after any other change to the bag.
+  void UpdateItem(int64_t uid);
+  void ShowRes() const;
+
+  Ref<Button> CloseBtn, BagBtn;
+  Ref<Toggle> LvlupTog, StarupTog, EncTog, DecomposeTog;
+  Ref<Toggle> AllTog, WeaponTog, ClothesTog, ShoesTog, NecklaceTog;
+  Ref<EquipTab> EquipLvlupView, EquipStarUpView, EquipEncView, EquipDecomposeView;
+  Ref<EquipTab> EquipStarupTipsView, EquipEncOptView;
+  Ref<Text> GoldTxt, GemTxt, PieceText, ShowNumTxt;
+  Ref<EquipItemGroup> ItemGroupObj;
+  Ref<Node> ItemGroupListParent;
+  GW_FIELDS(CloseBtn, BagBtn, LvlupTog, StarupTog, EncTog, DecomposeTog, AllTog, WeaponTog, ClothesTog, ShoesTog, NecklaceTog,
+            EquipLvlupView, EquipStarUpView, EquipEncView, EquipDecomposeView, EquipStarupTipsView, EquipEncOptView,
+            GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent)
+
+ private:
+  void BindToggles();
+  void ShowBtns();
+  void ShowEquipList(EquipType equipType);
+  void DropVanishedPieces();
+  void HideTabs() const;
+  void Reset();
+
+  Ref<EquipTab> curSelectTab;  // None before the first show, and after a reset.
+  EquipType curEquipTab = EquipType::Default;
+  std::vector<Ref<EquipItem>> equipItems;
+};
+
+}  // namespace gw
