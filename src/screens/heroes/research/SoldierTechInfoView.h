@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proto/Research.pb.h"
 #include "config/SoldierResearch.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"

@@ -1,0 +1,210 @@
+#include "tests/support/Play.h"
+
+namespace gw {
+namespace {
+
+constexpr int kSword = 20313, kWhetstone = 10201;
+
+// A new role with gold, materials and two swords, of which the first is the better.
+class Workshop : public Play {
+ protected:
+  void OpenWith(int level, int exp) {
+    server.Prepare({.kind = Kind::Fresh, .accountLevel = 30});
+    server.Edit([&](server::Player& player) {
+      for (pb::PlayerItemData& entry : player.account.items) entry.itemNum = 0;
+      player.base.money = 100'000;
+      player.Grant("1:10201:50|1:10401:20|1:10501:20|1:10511:5");
+      pb::PlayerItemData& sword = player.GrantEquipment(kSword);
+      sword.level = level;
+      sword.exp = exp;
+      swordId = sword.id;
+      player.GrantEquipment(kSword - 100);
+    });
+    LogIn();
+    Open(UINotifEnum::OPEN_EQUIP_PANEL);
+  }
+  void Press(const std::string& path) {
+    Tap(path);
+    StepSeconds(0.3f);
+  }
+  pb::PlayerItemData Sword() {
+    const auto items = server.Read().items;
+    const auto sword = std::ranges::find(items, swordId, &pb::PlayerItemData::id);
+    return sword == items.end() ? pb::PlayerItemData() : *sword;
+  }
+  int Gold() { return server.Read().base->money; }
+
+  int64_t swordId = 0;
+};
+
+TEST_F(Workshop, APieceIsLevelledToItsStageAndStarredAtTheShownCostsGallery) {
+  OpenWith(4, 10);
+  Picture("EquipPanel_LevelUp");
+  const int price = ParseInt(TextOf("GoldCell"));
+  Press("LvlupBtn");
+  EXPECT_EQ(Sword().level, 5);
+  EXPECT_EQ(Gold(), 100'000 - price);
+
+  Tap("StarupTog");
+  Press("EquipStarUpView/OptBtn");
+  EXPECT_EQ(LastTip(), "装备未强化满级无法升星");
+  Tap("LvlupTog");
+  Press("LvlupBtn");
+  if (IsShown("CommonPanel")) Press("CommonPanel/确定");
+  Press("LvlupBtn");
+  EXPECT_EQ(LastTip(), "强化等级已满");
+
+  Tap("StarupTog");
+  Picture("EquipPanel_StarUp");
+  Press("EquipStarUpView/OptBtn");
+  EXPECT_EQ(Sword().level, 6);
+  EXPECT_EQ(TextOf("EquipStarupTipsView/NextLvlTxt"), "Lv.6");
+  Picture("EquipPanel_Starred");
+}
+
+TEST_F(Workshop, SurplusBeyondAStagesBarIsClampedForNothing) {
+  OpenWith(5, 130);
+  Tap("LvlupBtn");
+  EXPECT_TRUE(Shows("经验溢出30,是否继续？"));
+  Press("CommonPanel/确定");
+  EXPECT_EQ(Sword().exp, 100);
+  EXPECT_EQ(Gold(), 100'000);
+}
+
+TEST_F(Workshop, ASecondEnchantmentWaitsForTheChoiceGallery) {
+  OpenWith(1, 0);
+  Tap("EncTog");
+  Press("EquipEncView/EncBtn");
+  const std::string first = Sword().encInfo;
+  Tap("EquipEncView/EquipGroupUnLockBtn");
+  Picture("EquipPanel_Enchant");
+  Press("EquipEncView/EncBtn");
+  const std::string second = Sword().encTempInfo;
+  EXPECT_EQ(second.substr(0, 3), first.substr(0, 3)) << "The lock keeps the set.";
+  EXPECT_EQ(Mirror().GetItemCount(10511), 4);
+  Picture("EquipPanel_EnchantChoice");
+
+  Tap("EncSaveBtn");
+  EXPECT_EQ(Sword().encInfo, first);
+  Tap("PopupTog");
+  Press("PopupConfirmBtn");
+  EXPECT_EQ(Sword().encInfo, second);
+  Press("EquipEncView/EncBtn");
+  Press("EncCloseBtn");
+  EXPECT_EQ(Sword().encInfo, second);
+  EXPECT_FALSE(IsShown("EquipEncOptView"));
+}
+
+TEST_F(Workshop, ADecomposedPieceLeavesTheListAndPaysWhatWasShownGallery) {
+  OpenWith(3, 10);
+  // Back from the bag, the workshop works on what it shows.
+  Tap("ItemGroupListParent/SelectBtn[1]");
+  Tap("BagBtn");
+  Tap("BagPanel/CloseBtn");
+  Tap("DecomposeTog");
+  Picture("EquipPanel_Decompose");
+  const int gold = ParseInt(TextOf("GoldCell")), stones = ParseInt(TextOf("EquipDecomposeView/ItemCell"));
+  Tap("EquipDecomposeView/OptBtn");
+  Press("CommonPanel/确定");
+  EXPECT_EQ(Sword().id, 0);
+  EXPECT_EQ(Gold(), 100'000 + gold);
+  EXPECT_EQ(Mirror().GetItemCount(kWhetstone), 50 + stones);
+  EXPECT_EQ(TextOf("ShowNumTxt"), "1/500");
+  EXPECT_TRUE(Shows("精制长剑", "EquipDecomposeView"));
+}
+
+class Bag : public Play {
+ protected:
+  static int ItemThatIsUsedAs(int use) {
+    for (const Row<cfg::Item> item : Config().ItemDict) {
+      if (item->Used == use) return item->ID;
+    }
+    return 0;
+  }
+  void TapItem(int itemId) {
+    const auto listed = Mirror().SortBagItemList(BagItemType::All);
+    const auto place = std::ranges::find(listed, itemId, [](const ItemRecord& item) { return item->itemid; }) - listed.begin();
+    Tap(fmt::format("BagPanel/ItemGroupListParent/SelectBtn[{}]", place));
+  }
+};
+
+TEST_F(Bag, ABoxGivesWhatWasPickedAndCancelledPicksAreNotSentGallery) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_BAG_PANEL);
+  const int box = ItemThatIsUsedAs(3), boxes = Mirror().GetItemCount(box);
+  TapItem(box);
+  Tap("UseAmount/AddBtn");
+  Picture("BagPanel");
+  Tap("ItemUseBtn");
+  for (int tap = 0; tap < 3; ++tap) Tap("UseItemParent/AddBtn[1]");
+  EXPECT_EQ(TextOf("ItemUseNumConfirmTxt"), "已选择数量:2/2");
+  Picture("BagPanel_Choice");
+  Tap("ItemUseConfirmBtn");
+  EXPECT_EQ(Mirror().GetItemCount(box), boxes - 2);
+  Open(UINotifEnum::CLOSE_AWARD_PANEL);
+
+  TapItem(box);
+  Tap("ItemUseBtn");
+  Tap("UseItemParent/AddBtn");
+  Tap("ItemUseCancelBtn");
+  const int energy = Mirror().PlayerBaseData->energy;
+  TapItem(ItemThatIsUsedAs(2));
+  Tap("ItemUseBtn");
+  EXPECT_THAT(Received<pb::C2G_UseItem>().back().selectItems, testing::IsEmpty());
+  EXPECT_GT(Mirror().PlayerBaseData->energy, energy);
+}
+
+TEST_F(Bag, PartOfAStackIsDecomposedForTheShownGoldGallery) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_BAG_PANEL);
+  const int gold = Mirror().PlayerBaseData->money, stones = Mirror().GetItemCount(kWhetstone);
+  Tap("ItemDecomposeBtn");
+  Tap("ItemDecomposeBtn");
+  EXPECT_EQ(LastTip(), "未选择道具");
+  TapItem(kWhetstone);
+  Tap("DecomposeAmount/AddBtn");
+  Tap("ItemDecomposePopupUseBtn");
+  const int yield = ParseInt(TextOf("ItemDecomposeNumTxt"));
+  EXPECT_EQ(yield, 2 * 50 * Config().GetItemDataByID(kWhetstone)->Quality);
+  Picture("BagPanel_Decompose");
+  Tap("ItemDecomposeBtn");
+  EXPECT_EQ(Mirror().PlayerBaseData->money, gold + yield);
+  EXPECT_EQ(Mirror().GetItemCount(kWhetstone), stones - 2);
+  EXPECT_FALSE(IsShown("ItemDecomposeObj"));
+}
+
+using SoldierTraining = Play;
+
+TEST_F(SoldierTraining, ANodeOpensOnceItsConditionHoldsGallery) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_SOLDIER_TECH_PANEL);
+  Tap("TogType[1]");
+  const auto train = [this](int position, int times) {
+    Tap(fmt::format("TechBtnPos[{}]", position - 1));
+    for (int i = 0; i < times; ++i) {
+      Tap("updateBtn");
+      StepSeconds(0.3f);
+    }
+    Picture(fmt::format("SoldierTechPanel_Node{}", position));
+    Tap("closeInfoBtn");
+  };
+  Tap("TogPage2LockBtn");
+  EXPECT_EQ(LastTip(), "需要上级训练等级达到20");
+  train(5, 1);
+  EXPECT_EQ(Mirror().GetCurLvByID1(2105), 0);
+  train(1, 2);
+  train(5, 1);
+  StepSeconds(2);
+  EXPECT_EQ(TextOf("PageText"), "Lv:3");
+  Picture("SoldierTechPanel");
+  Tap("BuffBtn");
+  EXPECT_THAT(Texts("BuffAddPanel"), testing::IsSupersetOf({"骑兵总加成", "+16", "+2%"}));
+  Picture("SoldierTechPanel_Total");
+
+  Relaunch();
+  LogIn();
+  EXPECT_EQ(Mirror().GetCurLvByID1(2101), 2);
+}
+
+}  // namespace
+}  // namespace gw
