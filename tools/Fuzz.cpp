@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   reader = &*found;
 
   const std::filesystem::path corpus = (*argv)[1];
-  for (size_t i = 0; i < reader->samples.size(); ++i) std::ofstream(corpus / fmt::format("sample{}", i)) << reader->samples[i];
+  for (size_t i = 0; i < reader->samples.size(); ++i)
+    std::ofstream(corpus / fmt::format("sample{}", i)) << reader->samples[i];
   return 0;
 }
 

@@ -22,7 +22,8 @@ std::vector<int> TimesGiven(Player& player, const cfg::Item& item, const std::ve
                             const pb::C2G_UseItem& request) {
   const bool givesOne = item.Used == GivesChoice || item.Used == GivesRandom;
   std::vector<int> times(contents.size(), givesOne ? 0 : request.itemNum);
-  for (int i = 0; item.Used == GivesRandom && i < request.itemNum; ++i) ++times.at(player.Roll(0, static_cast<int>(times.size()) - 1));
+  for (int i = 0; item.Used == GivesRandom && i < request.itemNum; ++i)
+    ++times.at(player.Roll(0, static_cast<int>(times.size()) - 1));
   if (item.Used != GivesChoice) return times;
 
   int left = request.itemNum;

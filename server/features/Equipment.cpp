@@ -42,7 +42,8 @@ pb::G2C_EquipLvlup LevelUp(Player& player, const pb::C2G_EquipLvlup& request) {
 
 pb::G2C_EquipStarUp StarUp(Player& player, const pb::C2G_EquipStarUp& request) {
   pb::PlayerItemData& piece = Piece(player, request.equipId);
-  const cfg::EquipLv& stage = *player.tables.GetEquipLv(piece.level, player.tables.GetItemDataByID(piece.itemid)->Quality);
+  const cfg::EquipLv& stage =
+      *player.tables.GetEquipLv(piece.level, player.tables.GetItemDataByID(piece.itemid)->Quality);
   Require(stage.StarCast != "0" && piece.exp == stage.Exp, "装备未强化满级无法升星");
   const StarCast cast(stage);
   player.Charge(cast.costs);
@@ -86,15 +87,20 @@ pb::G2C_EquipEnc Enchant(Player& player, const pb::C2G_EquipEnc& request) {
 
 pb::G2C_EquipEncOpt KeepOrDiscard(Player& player, const pb::C2G_EquipEncOpt& request) {
   pb::PlayerItemData& piece = Piece(player, request.equipId);
-  Require(!piece.encTempInfo.empty() && (request.encOptType == kKeep || request.encOptType == kDiscard), "没有待确认的附魔");
+  Require(!piece.encTempInfo.empty() && (request.encOptType == kKeep || request.encOptType == kDiscard),
+          "没有待确认的附魔");
   if (request.encOptType == kKeep) piece.encInfo = piece.encTempInfo;
   piece.encTempInfo.clear();
   SparePush(player, piece);
   return {.encInfo = piece.encInfo};
 }
 
-const auto feature =
-    Feature().Handle(Lock).Handle(LevelUp, Pushes::BeforeAnswer).Handle(StarUp, Pushes::BeforeAnswer).Handle(Enchant).Handle(KeepOrDiscard);
+const auto feature = Feature()
+                         .Handle(Lock)
+                         .Handle(LevelUp, Pushes::BeforeAnswer)
+                         .Handle(StarUp, Pushes::BeforeAnswer)
+                         .Handle(Enchant)
+                         .Handle(KeepOrDiscard);
 
 }  // namespace
 }  // namespace gw::server

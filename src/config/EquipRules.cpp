@@ -15,11 +15,14 @@ int GoldPerExp(const ConfigManager& tables, const cfg::Item& piece) {
   return tables.GetEquipAddByQualityAndType(piece.Quality, piece.Type2, piece.Type3)->Coldcast;
 }
 
-int ExpOf(const ConfigManager& tables, int itemId) { return std::max(ParseInt(tables.GetItemDataByID(itemId)->Effect), 1); }
+int ExpOf(const ConfigManager& tables, int itemId) {
+  return std::max(ParseInt(tables.GetItemDataByID(itemId)->Effect), 1);
+}
 
 }  // namespace
 
-EquipLevelUp EquipLevelUp::Plan(const ConfigManager& tables, const cfg::Item& piece, int level, int exp, int costItemId) {
+EquipLevelUp EquipLevelUp::Plan(const ConfigManager& tables, const cfg::Item& piece, int level, int exp,
+                                int costItemId) {
   const cfg::EquipLv& row = *tables.GetEquipLv(level, piece.Quality);
   const bool isCapped = level == row.LvMax || row.StarCast != "0";
   const int each = ExpOf(tables, costItemId), missing = std::max(row.Exp - exp, 0);

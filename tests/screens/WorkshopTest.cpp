@@ -123,7 +123,8 @@ class Bag : public Play {
   }
   void TapItem(int itemId) {
     const auto listed = Mirror().SortBagItemList(BagItemType::All);
-    const auto place = std::ranges::find(listed, itemId, [](const ItemRecord& item) { return item->itemid; }) - listed.begin();
+    const auto place =
+        std::ranges::find(listed, itemId, [](const ItemRecord& item) { return item->itemid; }) - listed.begin();
     Tap(fmt::format("BagPanel/ItemGroupListParent/SelectBtn[{}]", place));
   }
 };

@@ -37,14 +37,16 @@ ServerOptions ServerTest::Options(const std::filesystem::path& dataDir) {
           .cheapPasswordHashes = true};
 }
 
-std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body, const std::string& accessToken) {
+std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body,
+                                      const std::string& accessToken) {
   httplib::Client client(host);
   const auto result = client.Post("/quick/login", {{"Authorization", accessToken}}, body, "application/json");
   if (!result) throw std::runtime_error("the web service did not answer");
   return {result->status, result->body};
 }
 
-std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name, const std::string& password) {
+std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name,
+                      const std::string& password) {
   const std::string request =
       fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, password);
   const std::vector<std::string> pieces = Split(PostLogin(host, request, accessToken).second, '"');

@@ -41,7 +41,8 @@ class Peer {
 
 // The status and the body of a web login's answer, and the gate token that a good one brings.
 std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body, const std::string& accessToken);
-std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name, const std::string& password);
+std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name,
+                      const std::string& password);
 
 // The local server without the client.
 class ServerTest : public testing::Test {

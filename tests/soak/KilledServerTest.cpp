@@ -17,7 +17,10 @@ class ServerProcess {
 
   explicit ServerProcess(const std::filesystem::path& dataDir) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
-    output_ = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {}", program.string(), dataDir.string(), kToken).c_str(), "r");
+    output_ =
+        popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {}", program.string(), dataDir.string(), kToken)
+                  .c_str(),
+              "r");
     pid_ = ParseInt(LastWordOfLine());
     loginHost = LastWordOfLine();
     gameAddress = LastWordOfLine();
@@ -59,7 +62,8 @@ TEST_F(KilledServerSoak, NothingThatWasAnsweredIsLost) {
     {
       const ServerProcess process(folder.path);
       Peer buyer(process.gameAddress);
-      ASSERT_EQ(LogIn(buyer, gw::server::GateToken(process.loginHost, ServerProcess::kToken, "player", "password")).error, 0);
+      ASSERT_EQ(
+          LogIn(buyer, gw::server::GateToken(process.loginHost, ServerProcess::kToken, "player", "password")).error, 0);
       const std::jthread killer([&, pause = std::chrono::milliseconds(dice.Range(1, 200))] {
         std::this_thread::sleep_for(pause);
         process.Kill();
@@ -71,7 +75,8 @@ TEST_F(KilledServerSoak, NothingThatWasAnsweredIsLost) {
     }
     // The purchase under way may have been made or not.
     const float purchases = (moneySpent() - before) / kPriceOfFirstPack;
-    EXPECT_TRUE(purchases == answered || purchases == answered + 1) << "Round " << round << ": " << purchases << " of " << answered;
+    EXPECT_TRUE(purchases == answered || purchases == answered + 1)
+        << "Round " << round << ": " << purchases << " of " << answered;
   }
   Soak::Tally("kills", kills);
 }

@@ -32,7 +32,8 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
   void NoteScreens() {
     for (const Ref<Node>& canvas : NodeAt("UIRoot")->Children()) {
       for (const Ref<Node>& screen : canvas->Children()) {
-        if (screen->ActiveInHierarchy() && reached_.insert(screen->name).second) Soak::Note("screens_reached", screen->name);
+        if (screen->ActiveInHierarchy() && reached_.insert(screen->name).second)
+          Soak::Note("screens_reached", screen->name);
       }
     }
   }
@@ -133,7 +134,8 @@ TEST_P(RandomPlaySoak, NothingBreaksAndTheHallCanBeReached) {
   if (HasFailure()) Picture(fmt::format("RandomPlay_{}", GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlaySoak, testing::Range(1, 1 + Soak::Length(3, 80)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlaySoak, testing::Range(1, 1 + Soak::Length(3, 80)),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace gw

@@ -268,7 +268,11 @@ void UiTest::Picture(std::string_view name) {
   Step();
   if (const char* gallery = std::getenv("GRAVELWYN_GALLERY")) {
     std::filesystem::create_directories(gallery);
+    // A tip that lingers from an earlier step would cover the subject.
+    const Ref<Node> tip = name.starts_with("Tip") || !IsShown("TipsPanel") ? nullptr : FindNode("TipsPanel");
+    if (tip) tip->SetLocalScale(Vec3(0));
     RenderSystem::Instance().SavePng(std::filesystem::path(gallery) / fmt::format("{}.png", name));
+    if (tip) tip->SetLocalScale(Vec3(1));
   }
   for (const std::string& address : std::exchange(missingSprites_, {})) {
     ADD_FAILURE() << name << " lacks the sprite " << address;

@@ -85,7 +85,8 @@ class BagBaseView final : public Component {
  public:
   void Show(bool resetPos) {
     using enum BagItemType;
-    for (const auto& [toggle, tab] : {std::pair{AllTog, All}, {MaterialTog, Material}, {PieceTog, Piece}, {CostTog, Cost}}) {
+    for (const auto& [toggle, tab] :
+         {std::pair{AllTog, All}, {MaterialTog, Material}, {PieceTog, Piece}, {CostTog, Cost}}) {
       toggle->SetListener([=, this](bool isOn) {
         if (isOn) ShowTab(tab, resetPos);
       });
@@ -126,11 +127,12 @@ class BagBaseView final : public Component {
   Ref<Button> ItemDecomposeBtn, ItemDecomposeCancalBtn, ItemDecomposePopupUseBtn, ItemDecomposePopupCloseBtn;
   Ref<Text> ItemDecomposeNumTxt;
   Ref<AmountPicker> DecomposeAmount;
-  GW_FIELDS(CloseBtn, EquipBtn, GoldTxt, GemTxt, PieceText, AllTog, MaterialTog, PieceTog, CostTog, SelectTog, ItemGroupObj,
-            ItemGroupListParent, DetailObj, UseObj, NumObj, ItemImg, ItemBgImg, ItemBorderImg, ItemNameTxt, ItemNumTxt,
-            ItemDescTxt, ItemTypeTxt, ItemUseLvTxt, UseAmount, ItemUseBtn, UseItemObj, UseItemParent, UseItem, ItemUseCancelBtn,
-            ItemUseConfirmBtn, ItemUseNumConfirmTxt, ItemDecomposeObj, ItemDecomposePopupObj, ItemDecomposeBtn,
-            ItemDecomposeCancalBtn, ItemDecomposePopupUseBtn, ItemDecomposePopupCloseBtn, ItemDecomposeNumTxt, DecomposeAmount)
+  GW_FIELDS(CloseBtn, EquipBtn, GoldTxt, GemTxt, PieceText, AllTog, MaterialTog, PieceTog, CostTog, SelectTog,
+            ItemGroupObj, ItemGroupListParent, DetailObj, UseObj, NumObj, ItemImg, ItemBgImg, ItemBorderImg,
+            ItemNameTxt, ItemNumTxt, ItemDescTxt, ItemTypeTxt, ItemUseLvTxt, UseAmount, ItemUseBtn, UseItemObj,
+            UseItemParent, UseItem, ItemUseCancelBtn, ItemUseConfirmBtn, ItemUseNumConfirmTxt, ItemDecomposeObj,
+            ItemDecomposePopupObj, ItemDecomposeBtn, ItemDecomposeCancalBtn, ItemDecomposePopupUseBtn,
+            ItemDecomposePopupCloseBtn, ItemDecomposeNumTxt, DecomposeAmount)
 
  private:
   void ShowTab(BagItemType selectType, bool resetPos) {
@@ -263,7 +265,8 @@ class BagBaseView final : public Component {
 
   void RefreshDecomposeNum() const {
     int64_t gold = 0;
-    for (const Ref<BagItem>& cell : bagItems) gold += int64_t{cell->chosen} * DecomposeYield::GoldFor(RowOf(cell->playerItemData));
+    for (const Ref<BagItem>& cell : bagItems)
+      gold += int64_t{cell->chosen} * DecomposeYield::GoldFor(RowOf(cell->playerItemData));
     ItemDecomposeNumTxt->SetText(gold);
   }
 

@@ -35,10 +35,13 @@ SoldierResearch OwnSoldierResearch() {
   return {Config(), [](int nodeId) { return Mirror().GetCurLvByID1(nodeId); }};
 }
 
-std::string LevelTextOf(const cfg::SoldierAdd& node) { return fmt::format("Lv:{}/{}", node.Lv, Config().GetMaxLvByID(node.ID1)); }
+std::string LevelTextOf(const cfg::SoldierAdd& node) {
+  return fmt::format("Lv:{}/{}", node.Lv, Config().GetMaxLvByID(node.ID1));
+}
 
 Task<> ShowSoldierOf(Row<cfg::SoldierAdd> node, Ref<Node> slot, std::string clip) {
-  if (const Ref<Node> model = co_await ResUtil::LoadSpine(slot, node->Icon)) model->GetComponent<ClipPlayer>()->Play(clip, true);
+  if (const Ref<Node> model = co_await ResUtil::LoadSpine(slot, node->Icon))
+    model->GetComponent<ClipPlayer>()->Play(clip, true);
 }
 
 void SoldierTechInfoView::Show(Row<cfg::SoldierAdd> row) {
@@ -57,7 +60,8 @@ void SoldierTechInfoView::RefreshShow() {
   const cfg::SoldierAdd& node = *soldierAdd;
   techIconParent->SetActive(node.Type2 == kAttributeNode);
   spineRoot->SetActive(node.Type2 == kSoldierNode);
-  if (node.Type2 == kAttributeNode) techIcon->SetSprite(AtlasController::GetSprite(AtlasType::SoldierTechIcon, node.Icon));
+  if (node.Type2 == kAttributeNode)
+    techIcon->SetSprite(AtlasController::GetSprite(AtlasType::SoldierTechIcon, node.Icon));
   if (node.Type2 == kSoldierNode) ShowSoldierOf(soldierAdd, spineRoot, "idle");
   techName->SetText(node.Name);
   techLv->SetText(LevelTextOf(node));
@@ -90,7 +94,8 @@ void SoldierTechInfoView::ShowCosts(const std::string& cost) const {
   }
   costPanel->SetActive(cells > 0);
   costGoldPanel->SetActive(gold > 0);
-  costGold->SetText(fmt::format("<color={}>{}</color>", Mirror().PlayerBaseData->money < gold ? "#FF0000" : "#FFFFFF", gold));
+  costGold->SetText(
+      fmt::format("<color={}>{}</color>", Mirror().PlayerBaseData->money < gold ? "#FF0000" : "#FFFFFF", gold));
 }
 
 void SoldierTechInfoView::ShowConditions() const {
@@ -103,7 +108,8 @@ void SoldierTechInfoView::ShowConditions() const {
     line.SetActive(true);
     line.Find("gou")->SetActive(isMet);
     line.Find("cha")->SetActive(!isMet);
-    line.Find<Text>("desc")->SetText(fmt::format("<color={}>{}</color>", isMet ? "#35548D" : "#FF0000", Describe(conditions[i])));
+    line.Find<Text>("desc")->SetText(
+        fmt::format("<color={}>{}</color>", isMet ? "#35548D" : "#FF0000", Describe(conditions[i])));
   }
 }
 

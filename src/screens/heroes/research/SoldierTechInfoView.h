@@ -1,9 +1,9 @@
 #pragma once
 
-#include "proto/Research.pb.h"
 #include "config/SoldierResearch.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"
+#include "proto/Research.pb.h"
 #include "ui/cells/NormalItem.h"
 
 namespace gw {
@@ -36,8 +36,8 @@ class SoldierTechInfoView final : public Component {
   std::vector<Ref<NormalItem>> costItems;
   std::vector<Ref<Node>> condItems;
   GW_FIELDS(closeInfoBtn, updateBtn, techIconParent, spineRoot, lvUpEffect, techIcon, techName, techLv, lvUpEffectText,
-            firstAtiveRoot, updateRoot, maxRoot, curLvDesc2, curLvDesc, nextLvDesc, curLvDesc1, costPanel, costGoldPanel,
-            costGold, costItems, condItems)
+            firstAtiveRoot, updateRoot, maxRoot, curLvDesc2, curLvDesc, nextLvDesc, curLvDesc1, costPanel,
+            costGoldPanel, costGold, costItems, condItems)
 
  private:
   void ShowCosts(const std::string& cost) const;

@@ -89,7 +89,8 @@ class SoldierTechBaseView final : public Component {
   std::vector<Ref<Toggle>> TogType, TogPage;
   std::vector<Ref<Text>> PageText;
   std::vector<Ref<SoldierTechItem>> TechBtnPos;
-  GW_FIELDS(zhuanpan, CloseBtn, BuffBtn, TogPage2LockBtn, TogPage3LockBtn, BuffBtnText, TogType, TogPage, PageText, TechBtnPos)
+  GW_FIELDS(zhuanpan, CloseBtn, BuffBtn, TogPage2LockBtn, TogPage3LockBtn, BuffBtnText, TogType, TogPage, PageText,
+            TechBtnPos)
 
  private:
   void BindToggles(const std::vector<Ref<Toggle>>& toggles, void (SoldierTechBaseView::*select)(int)) {
@@ -122,7 +123,8 @@ class SoldierTechBaseView final : public Component {
   void ExplainLock(int page) const {
     const Nodes nodes = Mirror().GetCurPageSoldierTechConfigList(curType, page);
     if (nodes.empty()) return;
-    if (const auto lock = OwnSoldierResearch().PageLockOf(*nodes.front())) ShowTip(fmt::format("需要上级训练等级达到{}", lock->value));
+    if (const auto lock = OwnSoldierResearch().PageLockOf(*nodes.front()))
+      ShowTip(fmt::format("需要上级训练等级达到{}", lock->value));
   }
 
   int curType = 1, curPage = 1;
@@ -182,8 +184,10 @@ class SoldierTechViewModule : public BaseUIModule<SoldierTechView> {
     OpensOn(UINotifEnum::OPEN_SOLDIER_TECH_PANEL);
     ClosesOn(UINotifEnum::CLOSE_SOLDIER_TECH_PANEL);
     WhileShown(UINotifEnum::REFRESH_SOLDIER_TECH_PANEL, [this] { selfView.RefreshShow(); });
-    WhileShown(UINotifEnum::SOLDIER_TECH_LEVEL_UP, [this](pb::PlayerSoldierTech record) { selfView.TechLevelUp(record); });
-    WhileShown(UINotifEnum::OPEN_SOLDIER_TECH_INFO_PANEL, [this](Row<cfg::SoldierAdd> node) { selfView.Info()->Show(node); });
+    WhileShown(UINotifEnum::SOLDIER_TECH_LEVEL_UP,
+               [this](pb::PlayerSoldierTech record) { selfView.TechLevelUp(record); });
+    WhileShown(UINotifEnum::OPEN_SOLDIER_TECH_INFO_PANEL,
+               [this](Row<cfg::SoldierAdd> node) { selfView.Info()->Show(node); });
     WhileShown(UINotifEnum::CLOSE_SOLDIER_TECH_INFO_PANEL, [this] { selfView.Info()->SetActive(false); });
     WhileShown(UINotifEnum::OPEN_SOLDIER_TECH_BUFF_ADD_PANEL, [this](Nodes nodes) { selfView.BuffAdd()->Show(nodes); });
     WhileShown(UINotifEnum::CLOSE_SOLDIER_TECH_BUFF_ADD_PANEL, [this] { selfView.BuffAdd()->SetActive(false); });

@@ -76,12 +76,19 @@ void EquipBaseView::Show() {
 
 void EquipBaseView::BindToggles() {
   using enum EquipType;
-  for (const auto& [toggle, type] : {std::pair{AllTog, Default}, {WeaponTog, WEAPON}, {ClothesTog, CLOTHES}, {ShoesTog, SHOES}, {NecklaceTog, NECKLACE}}) {
+  for (const auto& [toggle, type] : {std::pair{AllTog, Default},
+                                     {WeaponTog, WEAPON},
+                                     {ClothesTog, CLOTHES},
+                                     {ShoesTog, SHOES},
+                                     {NecklaceTog, NECKLACE}}) {
     toggle->SetListener([this, type](bool isOn) {
       if (isOn) ShowEquipList(type);
     });
   }
-  for (const auto& [toggle, tab] : {std::pair{LvlupTog, EquipLvlupView}, {StarupTog, EquipStarUpView}, {EncTog, EquipEncView}, {DecomposeTog, EquipDecomposeView}}) {
+  for (const auto& [toggle, tab] : {std::pair{LvlupTog, EquipLvlupView},
+                                    {StarupTog, EquipStarUpView},
+                                    {EncTog, EquipEncView},
+                                    {DecomposeTog, EquipDecomposeView}}) {
     toggle->SetListener([this, tab](bool isOn) {
       if (!isOn) return tab->Hide();
       curSelectTab = tab;
@@ -132,10 +139,13 @@ void EquipBaseView::UpdateItem(int64_t uid) {
 
 // A decomposed piece leaves the mirror only after the answer.
 void EquipBaseView::DropVanishedPieces() {
-  const auto hasVanished = [](const ItemRecord& piece) { return piece && !Mirror().GetPlayerAllItemData().contains(piece->id); };
+  const auto hasVanished = [](const ItemRecord& piece) {
+    return piece && !Mirror().GetPlayerAllItemData().contains(piece->id);
+  };
   const bool isSelectionGone = hasVanished(EquipCtrl::Instance().SelectEquipData);
   if (isSelectionGone) EquipCtrl::Instance().Select({});
-  if (isSelectionGone || std::ranges::any_of(equipItems, [&](const auto& cell) { return hasVanished(cell->playerItemData); })) {
+  if (isSelectionGone ||
+      std::ranges::any_of(equipItems, [&](const auto& cell) { return hasVanished(cell->playerItemData); })) {
     ShowEquipList(curEquipTab);
   }
 }
@@ -143,7 +153,8 @@ void EquipBaseView::DropVanishedPieces() {
 void EquipBaseView::ShowRes() const { ShowWallet(GoldTxt, GemTxt, PieceText); }
 
 void EquipBaseView::HideTabs() const {
-  for (const auto& tab : {EquipLvlupView, EquipStarUpView, EquipEncView, EquipStarupTipsView, EquipDecomposeView}) tab->Hide();
+  for (const auto& tab : {EquipLvlupView, EquipStarUpView, EquipEncView, EquipStarupTipsView, EquipDecomposeView})
+    tab->Hide();
 }
 
 void EquipBaseView::Reset() {
@@ -176,7 +187,8 @@ class EquipViewModule : public BaseUIModule<EquipView> {
     });
     ClosesOn(UINotifEnum::CLOSE_EQUIP_PANEL);
     WhileShown(UINotifEnum::UPDATE_MAIN_RES, [this] { selfView.Logic<EquipBaseView>()->ShowRes(); });
-    WhileShown(UINotifEnum::UPDATE_PLAYER_ITEM_DATA, [this](int64_t uid) { selfView.Logic<EquipBaseView>()->UpdateItem(uid); });
+    WhileShown(UINotifEnum::UPDATE_PLAYER_ITEM_DATA,
+               [this](int64_t uid) { selfView.Logic<EquipBaseView>()->UpdateItem(uid); });
   }
 };
 

@@ -24,9 +24,9 @@ class EquipBaseView final : public Component {
   Ref<Text> GoldTxt, GemTxt, PieceText, ShowNumTxt;
   Ref<EquipItemGroup> ItemGroupObj;
   Ref<Node> ItemGroupListParent;
-  GW_FIELDS(CloseBtn, BagBtn, LvlupTog, StarupTog, EncTog, DecomposeTog, AllTog, WeaponTog, ClothesTog, ShoesTog, NecklaceTog,
-            EquipLvlupView, EquipStarUpView, EquipEncView, EquipDecomposeView, EquipStarupTipsView, EquipEncOptView,
-            GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent)
+  GW_FIELDS(CloseBtn, BagBtn, LvlupTog, StarupTog, EncTog, DecomposeTog, AllTog, WeaponTog, ClothesTog, ShoesTog,
+            NecklaceTog, EquipLvlupView, EquipStarUpView, EquipEncView, EquipDecomposeView, EquipStarupTipsView,
+            EquipEncOptView, GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent)
 
  private:
   void BindToggles();

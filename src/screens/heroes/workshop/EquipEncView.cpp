@@ -34,7 +34,8 @@ class EnchantSheet final : public Component {
   std::vector<Ref<Image>> PropImgList;
   Ref<Image> EquipGroupImg;
   Ref<Text> EquipGroupNameTxt, EquipGroupPropTxt1, EquipGroupPropTxt2;
-  GW_FIELDS(PropObjList, PropNameTxtList, PropValueTxtList, PropImgList, EquipGroupImg, EquipGroupNameTxt, EquipGroupPropTxt1, EquipGroupPropTxt2)
+  GW_FIELDS(PropObjList, PropNameTxtList, PropValueTxtList, PropImgList, EquipGroupImg, EquipGroupNameTxt,
+            EquipGroupPropTxt1, EquipGroupPropTxt2)
 };
 
 // What both views have: a grade and a lock of their own, their costs, and the button that rolls.
@@ -46,7 +47,8 @@ class EnchantingView : public EquipTab {
   Ref<Node> DropImg, DropObj;
   Ref<Text> DropTxt;
   std::vector<Ref<Toggle>> EncTypeTog;
-  GW_FIELDS(InForce, EquipGroupLockBtn, EquipGroupUnLockBtn, EncBtn, DropBtn, ItemObjList, LockItemObjList, DropImg, DropObj, DropTxt, EncTypeTog)
+  GW_FIELDS(InForce, EquipGroupLockBtn, EquipGroupUnLockBtn, EncBtn, DropBtn, ItemObjList, LockItemObjList, DropImg,
+            DropObj, DropTxt, EncTypeTog)
 
  protected:
   void ShowBtns() {
@@ -59,7 +61,8 @@ class EnchantingView : public EquipTab {
       });
     }
     DropBtn->SetListener([this] { Flip(curDropState); });
-    for (const auto& button : {EquipGroupLockBtn, EquipGroupUnLockBtn}) button->SetListener([this] { Flip(curLockState); });
+    for (const auto& button : {EquipGroupLockBtn, EquipGroupUnLockBtn})
+      button->SetListener([this] { Flip(curLockState); });
     EncBtn->SetListener([this] { PlayerItemHelper::EquipEncAsync(Piece().id, curDropSelect, curLockState); });
     Refresh();
   }
@@ -111,7 +114,8 @@ class EquipEncOptView final : public EnchantingView {
   Ref<Button> EncSaveBtn, EncCloseBtn, PopupConfirmBtn, PopupCancelBtn;
   Ref<Node> PopupObj, PopupSaveTxtObj, PopupCloseTxtObj;
   Ref<Toggle> PopupTog;
-  GW_FIELDS_AFTER(EnchantingView, Pending, EncSaveBtn, EncCloseBtn, PopupConfirmBtn, PopupCancelBtn, PopupObj, PopupSaveTxtObj, PopupCloseTxtObj, PopupTog)
+  GW_FIELDS_AFTER(EnchantingView, Pending, EncSaveBtn, EncCloseBtn, PopupConfirmBtn, PopupCancelBtn, PopupObj,
+                  PopupSaveTxtObj, PopupCloseTxtObj, PopupTog)
 
  private:
   static constexpr int kKeep = 1, kDiscard = 2;

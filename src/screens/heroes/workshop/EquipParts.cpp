@@ -60,7 +60,8 @@ void EquipSheet::ShowProp(const cfg::Item& item, int level, int resultLvl) {
   const cfg::EquipAdd& add = *Config().GetEquipAddByQualityAndType(item.Quality, item.Type2, item.Type3);
   using enum PropType;
   int line = 0;
-  for (const auto [kind, each] : {std::pair{Hp, add.Hp}, {Atk, add.Atk}, {Def, add.Pdef}, {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}}) {
+  for (const auto [kind, each] :
+       {std::pair{Hp, add.Hp}, {Atk, add.Atk}, {Def, add.Pdef}, {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}}) {
     if (each == 0 || line == Count(PropNameTxt)) continue;
     PropNameTxt[line]->SetText(Config().GetAttributeStr(kind));
     PropNumTxt[line]->SetText(FormatFixed(each * level, 0));

@@ -67,7 +67,8 @@ class EquipSheet final : public Component {
   std::vector<Ref<Node>> PropObj2;  // The arrows with the values after the press.
   Ref<EquipSkillLine> Skill, NextSkill;
   Ref<Node> SkillObj2, SkillObj3;  // The next skill with its arrow; "no skill".
-  GW_FIELDS(Face, LvlTxt, ExpTxt, ExpImg, PropNameTxt, PropNumTxt, NextPropNumTxt, PropObj2, Skill, NextSkill, SkillObj2, SkillObj3)
+  GW_FIELDS(Face, LvlTxt, ExpTxt, ExpImg, PropNameTxt, PropNumTxt, NextPropNumTxt, PropObj2, Skill, NextSkill,
+            SkillObj2, SkillObj3)
 
  private:
   void ShowProp(const cfg::Item& item, int level, int resultLvl);

@@ -63,7 +63,9 @@ class EquipLvlupView final : public EquipTab {
   }
 
   Task<> LevelUp(int64_t uid, EquipLevelUp plan) {
-    if (!co_await PlayerItemHelper::EquipLvlupAsync(uid, plan.costItemId, plan.costItemNum, plan.costGoldNum, plan.resultLvl, plan.resultExp)) co_return;
+    if (!co_await PlayerItemHelper::EquipLvlupAsync(uid, plan.costItemId, plan.costItemNum, plan.costGoldNum,
+                                                    plan.resultLvl, plan.resultExp))
+      co_return;
     ShowTip("强化成功");
     Show(false);
   }
