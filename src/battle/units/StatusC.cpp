@@ -19,6 +19,8 @@ GW_COMPONENT(StatusC)
 namespace {
 
 constexpr Vec3 kHitPointOffset{0, 0, 1.5f};
+// With the offset, numbers start just above the health bar, which would cover them.
+constexpr Vec3 kHitPointFromBar{0, -0.6f, 0};
 
 }  // namespace
 
@@ -146,6 +148,10 @@ void StatusC::PlayOneOf(const std::vector<AudioClip>& clips) const {
 
 void StatusC::UseModel(const AniToEvent& model) {
   if (model.uiPos) uiPos = model.uiPos;
+  if (model.uiPos && HitTrans) {
+    HitTrans->SetParent(uiPos);
+    HitTrans->SetLocalPosition(kHitPointFromBar);
+  }
   attackPrefab = model.attackPrefab;
   attackPoint_ = model.attackPoint;
   fiveHeadAtkPos = model.fiveHeadAtkPos;
