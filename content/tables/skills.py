@@ -9,7 +9,7 @@ LEVELS = {TALENT: 5, CARRIED: 5, COMMON_PICK: 3, ACTIVE_PICK: 3, PASSIVE_PICK: 3
 ACTIVE, PASSIVE, LASTING = 1, 2, 3  # Skills.UseKind
 ON_KILL, ON_ATTACK, ON_CAST, ON_HURT, AT_ONCE, ON_NORMAL_HIT = 0, 1, 2, 3, 4, 6  # Buff.React
 SELF, SQUAD, ENEMY = 1, 3, 6  # Buff.Target
-STUN, ENTANGLE, SUNDER, PARALYSIS = 3, 15, 16, 23  # Skills.BuffID
+STUN, SUNDER, PARALYSIS = 3, 16, 23  # Skills.BuffID
 
 SET_SKILLS = (541, 542, 543)
 MODIFIERS = range(621, 630)
@@ -53,6 +53,7 @@ def follower_skill(follower_id):
 
 
 # An effect is a function of the level. It gives the columns of the Skills row and those of its buffs.
+# The buff of an active skill needs a Time below its cooldown, or it would go on firing beside that of the next level.
 
 def strike(percent, radius, cooldown, magic=False, text="对目标周围的敌人造成{}", **columns):
     def at(level):
@@ -132,7 +133,7 @@ def speed(percent, target=SELF):
 
 
 def crit(points, target=SELF):
-    return boost("暴击率提高{}%", 51, points, target=target, flat=True)
+    return boost("物理暴击率提高{}%", 51, points, target=target, flat=True)
 
 
 def leech(percent, target=SELF):
@@ -162,7 +163,7 @@ def regrowth(level):
 
 
 def split_shot(percent):
-    return boost("普通攻击额外射向一个敌人，造成{}%伤害", 111, percent, react=ON_ATTACK, count=1)
+    return boost("普通攻击额外射向一个敌人，造成{}%物理伤害或全额魔法伤害", 111, percent, react=ON_ATTACK, count=1)
 
 
 # `icon` names the sprite, drawn from `emoji`, and the effect template of an active skill.
@@ -205,7 +206,7 @@ GROUPS = [Group(*fields) for fields in [
     (434, "火焰风暴", "Huoyanfengbao", "♨", CARRIED, 3, aura(24, 4)),
     (435, "暴风雪", "Blizzard", "🌨", CARRIED, 4, storm(80, 5, 16, magic=True)),
     (436, "圣光", "HolyLight", "🌞", CARRIED, 2, both(strike(130, 3, 8, magic=True), boost(
-        "并为身边的友军恢复{}%生命", 169, 8, 2, react=ON_CAST, count=6, Skillid=436, Effectmodel="FxHeal"))),
+        "并为身边的友军恢复{}%生命", 169, 8, 2, react=ON_CAST, count=6, Skillid=436, Time=2, Effectmodel="FxHeal"))),
     (437, "祝福", "Blessing", "💚", CARRIED, 3, boost("生命每秒恢复{}点", 116, 6, 6, SQUAD, flat=True, Effectmodel="FxMending", Ground=2)),
     (438, "黎明审判", "Daybreak", "🌅", CARRIED, 4, strike(240, 5, 15, magic=True)),
     (439, "暗影箭", "ShadowBolt", "🌑", CARRIED, 2, strike(260, 0, 8, True, "对一个敌人造成{}")),
@@ -229,7 +230,8 @@ GROUPS = [Group(*fields) for fields in [
     (461, "惩戒", "Smite", "🔔", ACTIVE_PICK, 3, strike(190, 3, 9, magic=True)),
     (462, "圣佑", "Sanctuary", "🕊", PASSIVE_PICK, 4, health(20, SQUAD)),
     (463, "鬼火", "Wisp", "🕯", ACTIVE_PICK, 3, self_cast(20, boost(
-        "唤出一个拥有{}%属性的分身", 181, 50, 15, react=ON_CAST, count=1, Skillid=463, Effectmodel="FxSummons"))),
+        "唤出一个拥有{}%属性的分身，持续12秒", 181, 50, 15, react=ON_CAST, count=1, Skillid=463, Time=12,
+        Effectmodel="FxSummons"))),
     (464, "血契", "BloodPact", "🩸", PASSIVE_PICK, 4, boost("每次击杀使法强提高{}%，最多20层", 107, 2, 1, react=ON_KILL, Maxvalue=20)),
     (465, "猛扑", "Pounce", "🐾", ACTIVE_PICK, 3, strike(200, 3, 9)),
     (466, "狂暴", "Frenzy", "💢", PASSIVE_PICK, 4, frenzy),
@@ -294,7 +296,7 @@ GROUPS = [Group(*fields) for fields in [
     (603, "碎石外壳", "StoneShell", "🗿", MONSTER, 3, thorns(10)),
     (604, "熔炉之怒", "ForgeRage", "👹", MONSTER, 3, haste(20)),
     (605, "冰原践踏", "FrostStomp", "🦣", MONSTER, 4, strike(120, 3, 12)),
-    (606, "腐根缠绕", "RotRoots", "🌳", MONSTER, 4, both(strike(120, 4, 12, magic=True), inflicts("并将其缠住2秒。", ENTANGLE, 2))),
+    (606, "腐根缠绕", "RotRoots", "🌳", MONSTER, 4, both(strike(120, 4, 12, magic=True), inflicts("使其麻痹2秒。", PARALYSIS, 2))),
     (607, "流沙漩涡", "Quicksand", "🐊", MONSTER, 4, strike(130, 4, 12)),
     (608, "烬火吐息", "CinderBreath", "🐲", MONSTER, 4, strike(150, 4, 12, magic=True)),
     (609, "撼地", "Earthshaker", "🦖", MONSTER, 5, strike(130, 5, 14)),

@@ -166,6 +166,14 @@ TEST_F(Buffs, ABuffIsNotFiredByItsOwnDamage) {
   EXPECT_EQ(victim->statusC->curHp(), 890);
 }
 
+TEST_F(Buffs, ABuffThatStrikesWithinAKillingBlowDoesNotKillTwice) {
+  const Ref<UnitC> attacker = AddDummy({-3, 0, 0}, 1000, BattleTeam::BlueTeam), victim = AddDummy();
+  Give(attacker, Aim(Define(ChiXuDamage, 50, 0), BuffTriggerType::NormalAtkHit, BuffTargetType::Enermy));
+  Hit(attacker, victim, 1000);
+  EXPECT_TRUE(victim->IsDown());
+  EXPECT_EQ(level->gold, Config().FightMonsterDict.At(victim->UnitId)->killgold + level->migong->Gold);
+}
+
 TEST_F(Buffs, StunAndInvulnerabilityEndByThemselves) {
   const Ref<UnitC> unit = AddDummy();
   StatusC& status = *unit->statusC;

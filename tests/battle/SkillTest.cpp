@@ -2,6 +2,7 @@
 #include "battle/effects/BulletMovers.h"
 #include "battle/effects/BulletShotC.h"
 #include "battle/effects/BulletStatusC.h"
+#include "battle/effects/EffectTools.h"
 #include "battle/effects/SkillBuffC.h"
 #include "battle/effects/SkillMarkers.h"
 #include "battle/effects/SkillWindowC.h"
@@ -69,6 +70,17 @@ TEST_F(Skills, RaisingAPassiveSwapsItsBuffs) {
   EXPECT_EQ(unit->statusC->totalHData.Atk, 116);
   Teach(unit, kKeen, 2);
   EXPECT_EQ(unit->statusC->totalHData.Atk, 124);
+}
+
+// Raising an active skill removes no buffs, so one that outlasted the cooldown would fire beside its successor.
+TEST_F(Skills, TheBuffsOfActiveSampleSkillsEndBeforeTheNextCast) {
+  for (const Row<cfg::Skills> row : Config().SkillDict) {
+    if (row->UseKind != 1) continue;
+    for (const int id : IdsOf(row->Buffandid)) {
+      EXPECT_THAT(Config().FightBuffDict.At(id)->Time, testing::AllOf(testing::Gt(0), testing::Lt(row->Cooldown)))
+          << id;
+    }
+  }
 }
 
 TEST_F(Skills, EverySampleSkillThatPromisesDamageDealsItAndCleansUp) {
