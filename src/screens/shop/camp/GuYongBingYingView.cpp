@@ -1,7 +1,6 @@
 #include "app/SoundSystem.h"
 #include "assets/AtlasController.h"
 #include "config/TroopDraws.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "player/NetworkPlayerManager.h"
@@ -18,7 +17,6 @@ constexpr int kAnyRarity = 0, kRare = 4;
 constexpr int kDrawGuideStep = 502;
 constexpr int kGuideTroop = 5004;
 constexpr int kTroopDrawsTask = 5;
-constexpr int kFirstLevelOfSecondStarSet = 6;
 
 struct GuyongbingPanelView {
   Ref<Button> CloseBtn, help_Button, BuduiBook_Button, putongchouBtn, gaojichouBtn;
@@ -128,22 +126,9 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     view.tujian->onClosed = [this] { view.zhaodai_zhaodaiicon->SetActive(true); };
     view.tujian->onUpgraded = [this](int formId, int level) {
       SHowResPanel();
-      HeroUpAnimatorShowPanel(*Config().GetCreature(formId), level);
+      troops::HeroUpAnimatorShowPanel(view.TroopUpAnimator, *Config().GetCreature(formId), level);
     };
     view.tujian->showTuijian();
-  }
-
-  void HeroUpAnimatorShowPanel(const cfg::Creature& form, int level) {
-    const KeySet& panel = *view.TroopUpAnimator;
-    view.TroopUpAnimator->SetActive(true);
-    panel.Get<Node>("herostraobjSet")->SetActive(level < kFirstLevelOfSecondStarSet);
-    panel.Get<Node>("herostraobjSet2")->SetActive(level >= kFirstLevelOfSecondStarSet);
-    panel.Get<Button>("Hero_Button")->SetListener([this] { view.TroopUpAnimator->SetActive(false); });
-    panel.Get<Image>("Hero_Image")->SetSprite(AtlasController::GetSprite(AtlasType::HeroBodyIcon, form.Icon));
-    const auto starsOf = [&](int n) { return panel.Get<ClipPlayer>(fmt::format("herostraobj{}_Animator", n)); };
-    for (int n = 1; n <= kTopTroopLevel; ++n) starsOf(n)->SetActive(n == level);
-    panel.Get<Text>(fmt::format("HeroName{}_Text", level))->SetText(form.Name);
-    starsOf(level)->Trigger("XinJi");
   }
 };
 

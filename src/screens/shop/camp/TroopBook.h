@@ -1,8 +1,6 @@
 #pragma once
 
-#include "config/ConfigManager.h"
-#include "engine/core/Task.h"
-#include "ui/UIView.h"
+#include "screens/shop/camp/TroopSheet.h"
 
 namespace gw {
 
@@ -18,13 +16,8 @@ class TroopBook final : public SerializableKeyObject {
  private:
   void showList();
   void FillRow(const KeySet& row, int troopId);
-  void showBuduiInfo(int troopId);
-  void showinfo(int troopId, int formId);
-  void showUpPanel(int troopId);
-  Task<> Upgrade(int troopId);
 
-  Ref<KeySet> Details() const { return Get<KeySet>("Infopart"); }
-  Ref<KeySet> UpgradePanel() const { return Details()->Get<KeySet>("uppanel"); }
+  Ref<TroopSheet> Details() const { return Get<TroopSheet>("Infopart"); }
 
   int tab = 0;  // A camp tier; 0 for all.
 };
