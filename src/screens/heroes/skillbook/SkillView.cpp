@@ -107,7 +107,8 @@ class SkillView : public BaseUIView<SkillPanelView> {
     } else {
       const auto group = Config().GetSkillGroupData(jibanid);
       view.nowjibanname->SetText(fmt::format("{}[{}]", group->Name, group->SkillNum));
-      for (const int id : ParseInts(group->SkillChild, '+')) _SkillBookDataList.push_back(Config().GetSkillsLvid(id, 1));
+      for (const int id : ParseInts(group->SkillChild, '+'))
+        _SkillBookDataList.push_back(Config().GetSkillsLvid(id, 1));
     }
     std::ranges::stable_sort(_SkillBookDataList, {},
                              [](auto skill) { return std::pair(!Owned(skill->ID), -skill->Quality); });

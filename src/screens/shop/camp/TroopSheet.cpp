@@ -76,9 +76,9 @@ void ShowCopies(const KeySet& keys, int troopId) {
 
 void ShowStats(const KeySet& keys, const cfg::Creature& form, int level, std::string_view gainColor) {
   for (const Stat& stat : kStats) {
-    Write(
-        keys, stat.key + "_Text",
-        fmt::format("{}<color=#{}> +{}</color>", FormatFloat(stat.At(form, level)), gainColor, FormatFloat(form.*stat.gain)));
+    Write(keys, stat.key + "_Text",
+          fmt::format("{}<color=#{}> +{}</color>", FormatFloat(stat.At(form, level)), gainColor,
+                      FormatFloat(form.*stat.gain)));
   }
   Write(keys, "shecheng_Text", form.Range);
   Write(keys, "move_Text", form.Move);
@@ -102,7 +102,6 @@ void OfferChoice(const KeySet& keys, const std::vector<std::string>& toggles, in
   keys.Get<Toggle>(toggles.at(first))->SetOnSilently(true);
   choose(first);
 }
-
 
 void HeroUpAnimatorShowPanel(const Ref<KeySet>& celebration, const cfg::Creature& form, int level) {
   const KeySet& panel = *celebration;
