@@ -30,10 +30,12 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
   Open(UINotifEnum::UPDATE_MAIN_RES);
   Open(UINotifEnum::GET_HOOK_AWARD);
   const std::pair<const char*, const char*> entries[] = {
-      {"酒馆", "JiuGuanPanel"}, {"英雄", "JiuGuanPanel"},  {"英雄召唤", "CallPanel"},        {"商店", "ShopPanel"},
-      {"任务", "RenwuPanel"},   {"出征", "DungeonsPanel"}, {"mailBtn", "MailPanel"},         {"设置", "SetPanel"},
-      {"HookBtn", "HookPanel"}, {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"},   {"每日副本", "CopyPanel"},
-      {"竞技场", "ArenaPanel"}, {"世界首领", "BossPanel"}, {"无尽之塔", "EndlessTowerPanel"}};
+      {"酒馆", "JiuGuanPanel"},  {"英雄", "JiuGuanPanel"},       {"英雄召唤", "CallPanel"},
+      {"商店", "ShopPanel"},     {"任务", "RenwuPanel"},         {"出征", "DungeonsPanel"},
+      {"mailBtn", "MailPanel"},  {"设置", "SetPanel"},           {"HookBtn", "HookPanel"},
+      {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"}, {"每日副本", "CopyPanel"},
+      {"竞技场", "ArenaPanel"},  {"世界首领", "BossPanel"},      {"无尽之塔", "EndlessTowerPanel"},
+      {"背包", "BagPanel"},      {"装备工坊", "EquipPanel"},     {"士兵训练", "SoldierTechPanel"}};
   for (const auto& [entry, screen] : entries) {
     Tap(fmt::format("MainPanel/{}", entry));
     EXPECT_TRUE(IsShown(screen)) << entry;
