@@ -73,7 +73,8 @@ Task<> MiGongManager::SetUpLevel() {
   TempDataSave& battle = TempDataSave::Instance();
   battle.mainCityLv = battleWanfa == BattleType::Exp || battleWanfa == BattleType::Equip ? kTopCityLevel : 1;
   const Ref<Node> cityPlace = FindMarker("MainCity");
-  if (!cityPlace || !co_await SpawnMainCity(cityPlace->Position())) co_return;
+  if (!cityPlace || !FindMarker("SpawnPos") || !FindMarker("PlayerPos")) co_return;
+  if (!co_await SpawnMainCity(cityPlace->Position())) co_return;
   if (HasMining(battleWanfa)) SpawnMineral();
 
   ResetMainCityPoints();
@@ -94,6 +95,7 @@ Task<> MiGongManager::SetUpLevel() {
 
 Task<> MiGongManager::SetUpArena() {
   if (!co_await RandomMap()) co_return;
+  if (!FindMarker("PlayerPos") || !FindMarker("RedPlayerPos")) co_return;
   spawnPlayerC->InitLineObjsAndEndFlag();
   spawnPlayerC->InitSpawnUnitDict();
   Resume();

@@ -22,6 +22,11 @@ constexpr bool HasMining(BattleType mode) {
   return mode != BattleType::NoFarm && mode != BattleType::Exp && mode != BattleType::Equip;
 }
 
+// Whether a level of that mode runs against a countdown instead of a wave counter.
+constexpr bool IsTimed(BattleType mode) {
+  return mode == BattleType::Exp || mode == BattleType::Equip || mode == BattleType::CirculateBoss;
+}
+
 // Runs a battle of any mode: sets the level up, steps the units, owns the speed, and decides how it ends.
 class MiGongManager : public BattleLevel, public IBattleScene {
  public:
@@ -56,6 +61,8 @@ class MiGongManager : public BattleLevel, public IBattleScene {
   // The three points on that side of the city which faces the deposit.
   std::array<Ref<Node>, 3> GetMainCityMinePoints(Vec3 mineralPos);
   void SetEnermyMoveLineEffShow(int lineIdx, bool isShow);
+  // The build slot that the tutorial holds back at first. Does nothing on other maps, or past the tutorial's level.
+  void ShowTutorialSlot(bool isShow) const;
   std::vector<Ref<Building>> GetAllBuildCs() override;
   std::vector<Ref<EmptyBuildC>> GetAllEmptyBuildCs() const;
   Ref<Node> GetMirrorTowerSpawnPoint() override;

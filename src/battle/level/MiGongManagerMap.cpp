@@ -37,20 +37,20 @@ constexpr float kStartZoom = 17;
 
 std::string RouteName(int number) { return fmt::format("monsterMoveLine0{}", number); }
 
-// The tutorial shows its build slot only once the first soldier has been called.
-bool IsTutorialSlotHidden(const Node& map) {
-  return map.name == "Hexamap_MapBingXue1" && Mirror().PlayerBaseData->pveMaxLevel == GuideCtrl::kTutorialLevel &&
-         GuideCtrl::IsOn() && GuideCtrl::ClientStep() <= GuideStep::CallSoldier;
-}
-
 }  // namespace
 
 Task<bool> MiGongManager::RandomMap() {
   BuildParentObj = co_await InstantiateAsync("Hexamap_" + migong->Mapmodel, {&spawnPlayerC->GetNode(), Vec3()});
   if (!BuildParentObj) co_return false;
   versionText->SetText(Application::Version());
-  if (IsTutorialSlotHidden(*BuildParentObj)) BuildParentObj->Find("resBuildPoint3")->SetActive(false);
+  if (GuideCtrl::IsOn() && GuideCtrl::ClientStep() < GuideStep::CallSoldier) ShowTutorialSlot(false);
   co_return true;
+}
+
+void MiGongManager::ShowTutorialSlot(bool isShow) const {
+  if (Mirror().PlayerBaseData->pveMaxLevel != GuideCtrl::kTutorialLevel) return;
+  if (!BuildParentObj || BuildParentObj->name != "Hexamap_MapBingXue1") return;
+  BuildParentObj->Find("resBuildPoint3")->SetActive(isShow);
 }
 
 Task<bool> MiGongManager::CreateMap() {

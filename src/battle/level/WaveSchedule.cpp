@@ -78,8 +78,7 @@ Task<> WaveSchedule::SpawnEndless(Row<cfg::Migong> migong, bool isEndless) {
 }
 
 void WaveSchedule::ShowCounter(const cfg::Migong& migong, int firstWave) const {
-  const BattleType mode = Level().battleWanfa;
-  const bool isTimed = mode == BattleType::Exp || mode == BattleType::Equip || mode == BattleType::CirculateBoss;
+  const bool isTimed = IsTimed(Level().battleWanfa);
   BattleHud().SetWaveShowOrLeftTimeShow(!isTimed);
   isTimed ? BattleHud().SetLeftTimeNum(migong.Second) : BattleHud().SetWaveNum(firstWave, migong.Times, isEndless_);
 }

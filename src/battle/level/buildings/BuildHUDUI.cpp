@@ -7,6 +7,7 @@
 #include "battle/level/buildings/EmptyBuildC.h"
 #include "battle/level/buildings/MainCityBuildC.h"
 #include "config/ConfigManager.h"
+#include "config/SplitUtil.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
@@ -35,7 +36,6 @@ GW_COMPONENT(BuildHUDUI)
 
 namespace {
 
-constexpr int kMainCityId = 1001, kFarmTech = 7001, kMineralTech = 7002;
 constexpr std::string_view kFarmTechOption = "togMainBuild_Farm", kFactoryOption = "togFactory";
 // Keeps the whole ring in the window.
 constexpr Vec2 kRingReach{260, 260};
@@ -45,7 +45,7 @@ constexpr struct Kind {
   BuildType type;
   std::string_view option, address;
 } kKinds[] = {
-    {kMainCityId, BuildType::MainCity, "togUpdate", ""},
+    {1001, BuildType::MainCity, "togUpdate", ""},
     {2001, BuildType::Farm, "togFarm", "Farm"},
     {3001, BuildType::Factory, kFactoryOption, "Factory"},
     {4001, BuildType::Train, "togTrain", "Train"},
@@ -99,9 +99,7 @@ std::string BuildingLock(const cfg::FightUp& next, bool isNew) {
 }
 
 std::string TechLock(Row<cfg::FightUp> next, int cityLevel) {
-  if (Mode() == BattleType::NoFarm || Mode() == BattleType::Exp || Mode() == BattleType::Equip) {
-    return "该模式无法购买矿工和运矿效率";
-  }
+  if (!HasMining(Mode())) return "该模式无法购买矿工和运矿效率";
   return next && cityLevel < next->NeedLv ? fmt::format("需要该建筑升级到{}级", next->NeedLv) : "";
 }
 
@@ -116,9 +114,9 @@ void BuildHUDUI::ShowHUD(Ref<BuildC> building) {
   emptyBuildC = {};
   Open(buildC->GetNode().Position());
   const Ref<MainCityBuildC> city = buildC->GetComponent<MainCityBuildC>();
-  if (city) OfferTech(kFarmTechOption, kFarmTech, city->FarmTechLv + 1);
+  if (city) OfferTech(kFarmTechOption, MainCityBuildC::kFarmTech, city->FarmTechLv + 1);
   OfferBuilding(buildC->buildType, buildC->fightUp->Lv + 1);
-  if (city) OfferTech("togMainBuild_Mineral", kMineralTech, city->MineralTechLv + 1);
+  if (city) OfferTech("togMainBuild_Mineral", MainCityBuildC::kMineralTech, city->MineralTechLv + 1);
   if (buildC->fightUp->Sell > 0) OfferSale();
   GuideCtrl::SaveGuide(GuideStep::MainCity);
   SetTogShowInCircle();
@@ -182,14 +180,13 @@ void BuildHUDUI::OfferBuilding(BuildType kind, int level) {
   }
   RingOption& option = AddOption(KindOf(kind).option);
   const std::string& picture = (offer.next ? offer.next : offer.current)->Build;
-  if (!picture.empty() && picture != "0")
-    option.icon->SetSprite(AtlasController::GetSprite(AtlasType::TowerIcon, picture));
+  if (!SplitUtil::IsNone(picture)) option.icon->SetSprite(AtlasController::GetSprite(AtlasType::TowerIcon, picture));
   SetTogShow(option, offer, offer.next ? BuildingLock(*offer.next, !offer.current) : "");
 }
 
 void BuildHUDUI::OfferTech(std::string_view name, int techId, int level) {
-  Offer offer{Config().GetFightUpDbByBuildIDAndConcernAndLv(techId, kMainCityId, level - 1),
-              Config().GetFightUpDbByBuildIDAndConcernAndLv(techId, kMainCityId, level), false};
+  Offer offer{Config().GetFightUpDbByBuildIDAndConcernAndLv(techId, MainCityBuildC::kTechConcern, level - 1),
+              Config().GetFightUpDbByBuildIDAndConcernAndLv(techId, MainCityBuildC::kTechConcern, level), false};
   if (offer.next) offer.price = offer.next->Cost;
   SetTogShow(AddOption(name), offer, TechLock(offer.next, buildC->fightUp->Lv));
 }
@@ -261,7 +258,7 @@ void BuildHUDUI::Research(const cfg::FightUp& tech) {
   if (static_cast<BuildType>(tech.Type1) != BuildType::MainCity) {
     Log::Error("叫策划检查FightUp表的Type1");
   } else {
-    tech.BuildId == kFarmTech ? city.FarmTechUpdate() : city.MineralTechUpdate();
+    tech.BuildId == MainCityBuildC::kFarmTech ? city.FarmTechUpdate() : city.MineralTechUpdate();
   }
   ShowHUD(buildC);
 }

@@ -15,7 +15,7 @@ void FactoryBuildC::AddFightData() {
 }
 
 void FactoryBuildC::RemoveAllFightData() {
-  isDestroy = true;
+  isInDestroy = true;
   BattleHud().RefreshSetHeroMax();
 }
 

@@ -9,7 +9,7 @@ class FactoryBuildC : public BuildC {
  public:
   void AddFightData() override;
 
-  bool isDestroy = false;  // its places no longer count
+  bool isInDestroy = false;  // its places no longer count
 
  private:
   void RemoveAllFightData() override;

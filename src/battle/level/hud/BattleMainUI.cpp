@@ -10,6 +10,7 @@
 #include "battle/level/hud/SoldierSkillInfoUI.h"
 #include "battle/level/hud/SoldierSkillUpUI.h"
 #include "config/ConfigManager.h"
+#include "config/SplitUtil.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr float kRevealSeconds = 0.9f;
 constexpr float kGoldTipSeconds = 0.8f;
-
-void RevealTutorialSlot() {
-  const Ref<Node> map = MiGongManager::Instance().BuildParentObj;
-  const bool isTutorial = Mirror().PlayerBaseData->pveMaxLevel == GuideCtrl::kTutorialLevel;
-  if (isTutorial && map && map->name == "Hexamap_MapBingXue1") map->Find("resBuildPoint3")->SetActive(true);
-}
 
 }  // namespace
 
@@ -73,8 +68,9 @@ void BattleMainUI::CheckGuide(int step) {
     herosRoot->SetActive(true);
     buttomBtnsRoot->SetActive(true);
   };
+  const auto revealSlot = [] { MiGongManager::Instance().ShowTutorialSlot(true); };
   if (step == GuideStep::CallHero) TimeHelper::Invoke({this, revealHeroBar}, kRevealSeconds);
-  if (step == GuideStep::CallSoldier) TimeHelper::Invoke({this, RevealTutorialSlot}, kRevealSeconds);
+  if (step == GuideStep::CallSoldier) TimeHelper::Invoke({this, revealSlot}, kRevealSeconds);
 }
 
 void BattleMainUI::OnBtnSpeedClick() {
@@ -122,7 +118,7 @@ void BattleMainUI::SetStartMineralNum(int startNum) {
 void BattleMainUI::ShowChallengeMonster() {
   for (const Ref<PveChallengeItem>& row : pveChallengeItems) row->SetActive(false);
   const Row<cfg::Migong> level = BattleLevel::Instance().migong;
-  if (level->ChallengePos.empty() || level->ChallengePos == "0") return;
+  if (SplitUtil::IsNone(level->ChallengePos)) return;
 
   const std::vector<std::string> positions = Split(level->ChallengePos, '|');
   std::vector<FightChallengeSate>& states = TempDataSave::Instance().challengeCallList;

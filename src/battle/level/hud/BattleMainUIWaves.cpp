@@ -24,10 +24,6 @@ constexpr Vec2 kTipAbovePoint{0, 110};
 constexpr float kTrailWaitSeconds = 0.2f;
 constexpr float kTrailBarsPerSecond = 1.3f;
 
-bool IsTimed(BattleType mode) {
-  return mode == BattleType::Exp || mode == BattleType::Equip || mode == BattleType::CirculateBoss;
-}
-
 }  // namespace
 
 void BattleMainUI::Update() {

@@ -49,9 +49,7 @@ int FactoryPlaces() {
   int places = 0;
   for (const auto& building : MiGongManager::Instance().GetAllBuildCs()) {
     const Ref<FactoryBuildC> factory = building->GetComponent<FactoryBuildC>();
-    if (factory && factory->fightUp && !factory->isDestroy) {
-      places += static_cast<int>(ConfigManager::GetFightUpEffectByFightUpDb(factory->fightUp).val1);
-    }
+    if (factory && factory->fightUp && !factory->isInDestroy) places += factory->Effect().val1;
   }
   return places;
 }

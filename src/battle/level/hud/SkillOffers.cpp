@@ -1,6 +1,7 @@
 #include "battle/level/hud/SkillOffers.h"
 
 #include "config/ConfigManager.h"
+#include "config/SplitUtil.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -17,7 +18,7 @@ struct Offer {
 using Offers = std::vector<Offer>;
 
 std::vector<int> GroupIds(const std::string& list) {
-  return list.empty() || list == "0" ? std::vector<int>() : ParseInts(list, '|');
+  return SplitUtil::IsNone(list) ? std::vector<int>() : ParseInts(list, '|');
 }
 
 std::vector<int> GroupsOfType(int type) {
