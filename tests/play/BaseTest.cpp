@@ -144,6 +144,51 @@ TEST_F(Base, AnArrowTowerLuresAndKillsAndAGateOpensForFriends) {
   EXPECT_TRUE(StepUntil([&] { return gate->Current() == "men_you_close"; }));
 }
 
+TEST_F(Base, AnArrowTowerShootsItsExtraArrowsOnlyAtACrowd) {
+  Enter();
+  const Ref<BuildC> tower = Raise(BuildType::JianTower, "JianTower");
+  for (int level = 2; level <= 3; ++level) Upgrade(*tower);
+  const auto wounded = [&](int monsters) {
+    for (const Ref<UnitC>& enemy : Enemies()) Kill(*enemy);
+    StepSeconds(3);
+    for (int i = 0; i < monsters; ++i) {
+      Level().spawnPlayerC->SpawnMonster({.position = tower->GetNode().Position() + Vec3(5, 0, i), .monsterId = kBoss});
+    }
+    StepSeconds(2.5f);
+    return std::ranges::count_if(
+        Enemies(), [](const Ref<UnitC>& enemy) { return enemy->statusC->curHp() < enemy->statusC->totalHData.Hp; });
+  };
+  EXPECT_EQ(wounded(2), 1);
+  EXPECT_EQ(wounded(3), 3);
+}
+
+TEST_F(Base, TheMirrorTowerReplacesAFallenCopyAfterAWait) {
+  Enter();
+  CallHero();
+  Raise(BuildType::MirrorTower, "Tower_Mirror");
+  const auto copy = [] {
+    for (const Ref<HeroUnitC>& hero : Level().GetNode().GetComponentsInChildren<HeroUnitC>()) {
+      if (!hero->IsRealHero() && hero->modelObj && !hero->IsDown()) return hero;
+    }
+    return Ref<HeroUnitC>();
+  };
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(copy()); }));
+  Kill(*copy());
+  StepSeconds(static_cast<float>(Config().FightBaseDic->SoldierRise) / 1000 - 0.5f);
+  EXPECT_FALSE(copy());
+  EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(copy()); }));
+  EXPECT_FALSE(Hud().heroOptUIItems[0]->PercentFuHuoHero());
+  EXPECT_EQ(Level().spawnPlayerC->GetSpawnUnit(BattleTeam::BlueTeam).Units().size(), 2);
+}
+
+TEST_F(Base, TheEquipmentCopyFeedsGoldAndExperience) {
+  Enter(431);
+  const Ref<HeroUnitC> hero = CallHero();
+  const int exp = hero->fightHeroData->curTotalExp;
+  EXPECT_GE(IncomeOf(3.3f), 3 * Level().migong->Secondcoin);
+  EXPECT_NEAR(hero->fightHeroData->curTotalExp - exp, 3 * Level().migong->Exp, Level().migong->Exp);
+}
+
 TEST_F(Base, EveryBuildingGallery) {
   Enter(41);
   Raise(BuildType::MirrorTower, "Tower_Mirror");
@@ -195,6 +240,22 @@ TEST_F(Chests, OnlyClearedOnesWithAPrizeAreClaimedAndLivingGuardsHoldNoVictoryBa
   }
   KillAllThatCome();
   EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).otherAward, "1:12:500");
+}
+
+TEST_F(Chests, ARestartBringsTheGuardsBackAndNoPrizeIsClaimedWhereThereIsNone) {
+  EnterHall({.pveMaxLevel = 24});
+  Shorten(24).Showitem = "0";
+  EnterLevel(24);
+  for (const Ref<UnitC>& guard : Enemies(true)) Kill(*guard);
+  Tap("btnSetting");
+  Tap("MenuUI/btnRestart");
+  WaitForScene();
+  EXPECT_THAT(TempDataSave::Instance().challengeCallList,
+              testing::ElementsAre(FightChallengeSate::Call, FightChallengeSate::Call));
+
+  for (const Ref<UnitC>& guard : Enemies(true)) Kill(*guard);
+  KillAllThatCome();
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).otherAward, "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "battle/level/MiGongManager.h"
 #include "battle/level/buildings/MainCityBuildC.h"
+#include "proto/Protocol.pb.h"
 #include "tests/play/AutoPlayer.h"
 
 namespace gw {
@@ -41,6 +42,25 @@ TEST_F(ModeRoundTrip, ArenaGallery) {
   LeaveResultFor("ArenaPanel");
   EXPECT_TRUE(IsShown("Rival1/WinObj"));
   EXPECT_EQ(TextOf("MapListObj/ScoreTxt"), "当前积分：1020");
+  EXPECT_EQ(Own().ArenaCount, attempts - 1);
+}
+
+TEST_F(ModeRoundTrip, GivingUpInTheArenaCostsTheAttemptAndMayBeTriedAgain) {
+  const int attempts = Own().ArenaCount;
+  Tap("MainPanel/竞技场");
+  Tap("Rival1/挑战");
+  Tap("FightBtnObj/FightBtn");
+  WaitForScene();
+  Tap("btnSetting");
+  server.Game().FailNext(pb::C2G_ArenaFight::opcode, ErrorCode::ERR_GoldNotEnough, "busy");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Tap("MenuUI/btnPVPExit");
+    Tap("CommonPanel/确定");
+  }
+  WaitForScene();
+  Settle();
+  EXPECT_TRUE(IsShown("ArenaPanel"));
+  EXPECT_EQ(Received<pb::C2G_ArenaFight>().at(1).result, 0);
   EXPECT_EQ(Own().ArenaCount, attempts - 1);
 }
 

@@ -54,7 +54,8 @@ TEST_F(Tutorial, ANewAccountFollowsTheFingerWinsAndIsRewardedGallery) {
 
 TEST_F(Tutorial, ARestartedLevelKeepsWhatWasRevealed) {
   EnterHall({.kind = Kind::New});
-  while (GuideCtrl::ClientStep() <= GuideStep::CallSoldier) FollowFinger();
+  EXPECT_FALSE(IsShown("resBuildPoint3"));
+  while (GuideCtrl::ClientStep() < GuideStep::CallSoldier) FollowFinger();
   SwitchScene(kBattleScene);
   WaitForScene();
   EXPECT_TRUE(CanTap("HeroSlot1/heroBg"));

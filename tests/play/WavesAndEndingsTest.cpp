@@ -67,6 +67,53 @@ TEST_F(Endings, AWonLevelKeepsItsBestStarsAndIsClaimedOnceEachTime) {
   EXPECT_EQ(firstThreeStars, (std::vector{0, 1, 0}));
 }
 
+TEST_F(Endings, AHardLevelIsBookedApartFromTheNormalOne) {
+  EnterHall({.pveMaxLevel = 31});
+  Shorten(11);
+  EnterLevel(11);
+  TempDataSave::Instance().dungeonsType = 1;
+  TempDataSave::Instance().isFirstPass = true;
+  KillAllThatCome();
+  const Shared<PlayerOneEventData> stars = Mirror().GetFindOneEventData(OneEventId::kHardStars);
+  EXPECT_THAT(stars->EventStr, testing::StartsWith("7|0"));
+  EXPECT_EQ(stars->Extend, 12);
+  EXPECT_EQ(Mirror().PlayerBaseData->pveMaxLevel, 31);
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).type, static_cast<int>(ConfigGetAward::PveKNTonguan));
+  EXPECT_THAT(tips, testing::IsEmpty());
+}
+
+TEST_F(Endings, AFightOutlastsALostConnection) {
+  expectsReconnect = true;
+  EnterHall({.pveMaxLevel = 23});
+  Shorten(23).OutMonster = 20'000;
+  EnterLevel(23);
+  const Ref<HeroUnitC> hero = CallHero();
+  server.Game().DropConnections();
+  KillAllThatCome();
+  StepSeconds(5);
+  EXPECT_TRUE(hero);
+  EXPECT_TRUE(CanTap("WinUI/btnClose"));
+}
+
+TEST_F(LevelTest, WhatALevelLacksIsLoggedByName) {
+  EnterHall();
+  std::string errors;
+  const Log::Subscription log([&](LogType, std::string_view message, std::string_view) { errors += message; });
+  const auto errorsOf = [&](int levelId) {
+    TempDataSave::Instance().PrepareBattle(levelId, 0);
+    SwitchScene(kBattleScene);
+    StepSeconds(3);
+    EXPECT_FALSE(BattleLevel::IsRunning());
+    return std::exchange(errors, {});
+  };
+  Shorten(12).Mapmodel = "MapNowhere";
+  Shorten(13).Mapmodel = Config().GetMigongDataById(301)->Mapmodel;
+  EXPECT_THAT(errorsOf(9999), testing::HasSubstr("9999"));
+  EXPECT_THAT(errorsOf(12), testing::HasSubstr("Hexamap_MapNowhere"));
+  EXPECT_EQ(TakeExceptions().size(), 1);
+  EXPECT_THAT(errorsOf(13), testing::HasSubstr("MainCity"));
+}
+
 struct Ending {
   int levelId;
   bool isWin;
@@ -117,6 +164,21 @@ TEST_F(Endings, ATimedLevelIsLostWhenItsTimeIsUp) {
   EnterLevel(421);
   EXPECT_EQ(City().Level, 3);
   EXPECT_TRUE(StepUntil([this] { return IsShown("FailUI"); }, 6));
+}
+
+TEST_F(Endings, ATimedLevelIsLostWhenTheWholeLineUpHasFallen) {
+  EnterHall();
+  Shorten(421).OutMonster = 600'000;
+  EnterLevel(421);
+  Hud().SetStartMineralNum(500);
+  for (int slot = 1; slot <= 3; ++slot) {
+    ASSERT_FALSE(Level().isGameOver);
+    Tap(fmt::format("HeroSlot{}/heroBg", slot));
+    StepSeconds(0.5f);
+    Kill(*Hud().heroOptUIItems.at(slot - 1)->HeroUnitC);
+    StepSeconds(1);
+  }
+  EXPECT_TRUE(StepUntil([this] { return IsShown("FailUI"); }, 3));
 }
 
 TEST_F(Endings, AnEndlessRunLoopsItsWavesAndReportsThoseSurvived) {
