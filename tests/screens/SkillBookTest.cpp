@@ -52,6 +52,12 @@ TEST_F(SkillBook, DetailsSwitchBetweenFirstAndLastLevelAndTheMarkFollowsTheSkill
   EXPECT_FALSE(IsShown("SkillBookList/select"));
 }
 
+TEST_F(SkillBook, ASkillThatAHeroCarriesNamesTheHeroInPlaceOfTheLock) {
+  for (int drags = 0; drags < 30 && !IsShown("heroname_text"); ++drags) Drag("SkillPanel/Viewport", {0, 300});
+  ASSERT_TRUE(IsShown("heroname_text"));
+  EXPECT_FALSE(NodeAt("heroname_text")->Parent()->Parent()->Find("lock")->ActiveSelf());
+}
+
 TEST_F(SkillBook, Gallery) {
   Tap("SkillPanel/技能组合");
   Picture("SkillPanel_Groups");
