@@ -21,6 +21,14 @@ int ExpOf(const ConfigManager& tables, int itemId) {
 
 }  // namespace
 
+std::vector<EquipStat> EquipStat::AllOf(const ConfigManager& tables, const cfg::Item& piece) {
+  const cfg::EquipAdd& add = *tables.GetEquipAddByQualityAndType(piece.Quality, piece.Type2, piece.Type3);
+  using enum PropType;
+  std::vector<EquipStat> stats{{Hp, add.Hp}, {Atk, add.Atk}, {Def, add.Pdef}, {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}};
+  std::erase_if(stats, [](const EquipStat& stat) { return stat.perLevel == 0; });
+  return stats;
+}
+
 EquipLevelUp EquipLevelUp::Plan(const ConfigManager& tables, const cfg::Item& piece, int level, int exp,
                                 int costItemId) {
   const cfg::EquipLv& row = *tables.GetEquipLv(level, piece.Quality);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "config/PropType.h"
 
 // The sums of the workshop and the bag, which the client shows and the server charges.
 namespace gw {
@@ -14,6 +17,14 @@ struct Item;
 
 // The items that give equipment experience, the smallest first.
 inline constexpr std::array kEquipExpItemIds{10201, 10202, 10203};
+
+struct EquipStat {
+  // The stats that a piece has, in the order in which they are shown.
+  static std::vector<EquipStat> AllOf(const ConfigManager& tables, const cfg::Item& piece);
+
+  PropType kind;
+  float perLevel = 0;
+};
 
 // What one press of the level-up button costs and gives. At a star stage it only fills the bar.
 struct EquipLevelUp {

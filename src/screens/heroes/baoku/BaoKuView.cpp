@@ -1,4 +1,5 @@
 #include "config/ConfigManager.h"
+#include "config/EquipRules.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
@@ -17,7 +18,6 @@ BaoKuStore& BaoKuStore::Current() {
 
 namespace {
 
-constexpr int kGoldPerQuality = 50;
 constexpr int kQualities = 5;
 constexpr const char* kAutoDecomposeKey = "fenjieset";
 
@@ -147,7 +147,7 @@ class BaoKuView : public BaseUIView<BaokuPanelView> {
       cells[i]->Get<Node>("have_sel")->SetActive(isSelected);
       if (!isSelected) continue;
       selection.push_back(pieces[i]);
-      price += Config().GetItemDataByID(pieces[i]->itemid)->Quality * kGoldPerQuality;
+      price += DecomposeYield::GoldFor(*Config().GetItemDataByID(pieces[i]->itemid));
     }
     Part("AllChoose_chooseAllGou")->SetActive(isOn);
     Part<Text>("selnum_Text")->SetText(price);

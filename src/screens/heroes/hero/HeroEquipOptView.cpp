@@ -1,3 +1,4 @@
+#include "config/EquipRules.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Registry.h"
 #include "player/requests/PlayerHeroHelper.h"
@@ -36,13 +37,10 @@ void HeroEquipCard::Show(ItemRecord piece) {
 
 // The first stats that the piece has, as many as there are lines.
 void HeroEquipCard::ShowStats(const cfg::Item& item, int level) {
-  const auto add = Config().GetEquipAddByQualityAndType(item.Quality, item.Type2, item.Type3);
-  const std::array perLevel = {add->Hp, add->Atk, add->Pdef, add->Apk, add->Mdef, add->Tec};
-  size_t line = 0;
-  for (size_t i = 0; i < perLevel.size() && line < PropNameTxts.size(); ++i) {
-    if (perLevel[i] == 0) continue;
-    PropNameTxts[line]->SetText(Config().GetAttributeStr(kHeroStats[i]));
-    PropNumTxts.at(line++)->SetText(FormatFixed(perLevel[i] * static_cast<float>(level), 0));
+  const std::vector<EquipStat> stats = EquipStat::AllOf(Config(), item);
+  for (size_t i = 0; i < std::min(stats.size(), PropNameTxts.size()); ++i) {
+    PropNameTxts[i]->SetText(Config().GetAttributeStr(stats[i].kind));
+    PropNumTxts.at(i)->SetText(FormatFixed(stats[i].perLevel * level, 0));
   }
 }
 

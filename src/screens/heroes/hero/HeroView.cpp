@@ -34,7 +34,9 @@ class HeroView : public BaseUIView<> {
       case HeroOpt::Lvlup: return HeroCtrl::HeroLvlupView->Show(false);
       case HeroOpt::Upgrade: return HeroCtrl::HeroUpgradeView->Show(false);
       case HeroOpt::Decompos: return HeroCtrl::HeroDecomposView->Show(false);
-      case HeroOpt::Equip: return HeroCtrl::HeroEquipView->Show(false);
+      case HeroOpt::Equip:
+        HeroCtrl::HeroBaseView->RefreshFight();  // The workshop may have improved a worn piece.
+        return HeroCtrl::HeroEquipView->Show(false);
       case HeroOpt::Break: return;
     }
   }

@@ -1,6 +1,7 @@
 #include "screens/heroes/workshop/EquipParts.h"
 
 #include "assets/AtlasController.h"
+#include "config/EquipRules.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
@@ -57,16 +58,12 @@ void EquipSheet::Show(const pb::PlayerItemData& piece, int resultLvl) {
 }
 
 void EquipSheet::ShowProp(const cfg::Item& item, int level, int resultLvl) {
-  const cfg::EquipAdd& add = *Config().GetEquipAddByQualityAndType(item.Quality, item.Type2, item.Type3);
-  using enum PropType;
-  int line = 0;
-  for (const auto [kind, each] :
-       {std::pair{Hp, add.Hp}, {Atk, add.Atk}, {Def, add.Pdef}, {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}}) {
-    if (each == 0 || line == Count(PropNameTxt)) continue;
-    PropNameTxt[line]->SetText(Config().GetAttributeStr(kind));
-    PropNumTxt[line]->SetText(FormatFixed(each * level, 0));
-    NextPropNumTxt[line]->SetText(FormatFixed(each * resultLvl, 0));
-    PropObj2[line++]->SetActive(resultLvl != level);
+  const std::vector<EquipStat> stats = EquipStat::AllOf(Config(), item);
+  for (size_t i = 0; i < std::min(stats.size(), PropNameTxt.size()); ++i) {
+    PropNameTxt[i]->SetText(Config().GetAttributeStr(stats[i].kind));
+    PropNumTxt[i]->SetText(FormatFixed(stats[i].perLevel * level, 0));
+    NextPropNumTxt[i]->SetText(FormatFixed(stats[i].perLevel * resultLvl, 0));
+    PropObj2[i]->SetActive(resultLvl != level);
   }
 }
 
