@@ -24,7 +24,8 @@ int ExpOf(const ConfigManager& tables, int itemId) {
 std::vector<EquipStat> EquipStat::AllOf(const ConfigManager& tables, const cfg::Item& piece) {
   const cfg::EquipAdd& add = *tables.GetEquipAddByQualityAndType(piece.Quality, piece.Type2, piece.Type3);
   using enum PropType;
-  std::vector<EquipStat> stats{{Hp, add.Hp}, {Atk, add.Atk}, {Def, add.Pdef}, {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}};
+  std::vector<EquipStat> stats{{Hp, add.Hp},  {Atk, add.Atk},   {Def, add.Pdef},
+                               {Ap, add.Apk}, {MDef, add.Mdef}, {Dex, add.Tec}};
   std::erase_if(stats, [](const EquipStat& stat) { return stat.perLevel == 0; });
   return stats;
 }

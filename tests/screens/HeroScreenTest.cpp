@@ -203,6 +203,49 @@ TEST_F(HeroScreen, WearsOnlyEquipmentOfItsKindAndTakesItOff) {
   EXPECT_FALSE(IsShown("Comparison/HeroEquipObj"));
 }
 
+TEST_F(HeroScreen, APieceLockedInTheComparisonCannotBeDecomposedUntilItIsUnlocked) {
+  Begin(kGarrick);
+  const auto decomposeInWorkshop = [this] {
+    Tap("BagEquipObj/OptBtn");
+    Tap("DecomposeTog");
+    Tap("EquipDecomposeView/OptBtn");
+  };
+  Tap("HeroPanel/EquipTog");
+  const auto spareCells = [this] { return AllShown("EquipGroupListParent/StarObjList").size(); };
+  TapSpare(kSword);
+  const size_t spare = spareCells();
+  EXPECT_EQ(TipAfter("BagEquipObj/UnlockBtn"), "加锁成功");
+  EXPECT_TRUE(IsShown("BagEquipObj/LockBtn"));
+  EXPECT_FALSE(IsShown("HeroEquipObj/LockBtn"));
+  decomposeInWorkshop();
+  EXPECT_EQ(LastTip(), "装备已锁定，无法分解");
+  Tap("EquipPanel/CloseBtn");
+
+  TapSpare(kSword);
+  EXPECT_EQ(TipAfter("BagEquipObj/LockBtn"), "解锁成功");
+  decomposeInWorkshop();
+  EXPECT_EQ(TipAfter("CommonPanel/确定"), "分解成功");
+  Tap("EquipPanel/CloseBtn");
+  EXPECT_EQ(spareCells(), spare - 1);
+}
+
+TEST_F(HeroScreen, AWornPieceLevelledInTheWorkshopShowsInItsSlotAndInThePower) {
+  Begin(kGarrick);
+  const std::string power = TextOf("HeroPanel/FightNumTxt");
+  const int level = Mirror().GetPlayerItemDataByUid(Stored(kGarrick).equipList.at(3))->level;
+  Tap("HeroPanel/EquipTog");
+  Tap("HeroEquipList/SelectBtn");
+  Tap("HeroEquipObj/OptBtn");
+  Tap("EquipPanel/LvlupBtn");
+  StepSeconds(0.3f);
+  Tap("DecomposeTog");
+  EXPECT_EQ(TipAfter("EquipDecomposeView/OptBtn"), "已穿戴，无法分解");
+  Tap("EquipPanel/CloseBtn");
+  EXPECT_EQ(TextOf("HeroEquipList/LvTxt"), fmt::format("Lv.{}", level + 1));
+  Tap("HeroPanel/InfoTog");
+  EXPECT_NE(TextOf("HeroPanel/FightNumTxt"), power);
+}
+
 TEST_F(HeroScreen, TransfersAlongTheTreeAndBackAtTheirPrices) {
   Begin(kGarrick);
   const int64_t gold = Mirror().PlayerBaseData->money;

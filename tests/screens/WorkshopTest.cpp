@@ -1,3 +1,5 @@
+#include "player/requests/PlayerItemHelper.h"
+#include "player/requests/PlayerSoldierTechHelper.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -85,6 +87,7 @@ TEST_F(Workshop, ASecondEnchantmentWaitsForTheChoiceGallery) {
   Picture("EquipPanel_EnchantChoice");
 
   Tap("EncSaveBtn");
+  Picture("EquipPanel_EnchantQuestion");
   EXPECT_EQ(Sword().encInfo, first);
   Tap("PopupTog");
   Press("PopupConfirmBtn");
@@ -111,6 +114,73 @@ TEST_F(Workshop, ADecomposedPieceLeavesTheListAndPaysWhatWasShownGallery) {
   EXPECT_EQ(Mirror().GetItemCount(kWhetstone), 50 + stones);
   EXPECT_EQ(TextOf("ShowNumTxt"), "1/500");
   EXPECT_TRUE(Shows("精制长剑", "EquipDecomposeView"));
+}
+
+TEST_F(Workshop, APieceAtTheTopShowsNoCostsGallery) {
+  OpenWith(1, 0);
+  const int top = Config().GetEquipLv(1, Config().GetItemDataByID(kSword)->Quality)->LvMax;
+  server.Edit([&](server::Player& player) { player.Item(swordId).level = top; });
+  StepUntil([&] { return Mirror().GetPlayerItemDataByUid(swordId)->level == top; });
+  Open(UINotifEnum::OPEN_EQUIP_PANEL, swordId);
+  EXPECT_FALSE(IsShown("LvlupBtn"));
+  Picture("EquipPanel_TopLevel");
+  Tap("StarupTog");
+  EXPECT_FALSE(IsShown("EquipStarUpView/OptBtn"));
+  Picture("EquipPanel_TopStar");
+}
+
+TEST_F(Workshop, AnEmptyBagShowsEmptyRowsAndNoTabGallery) {
+  OpenWith(1, 0);
+  server.Edit([](server::Player& player) {
+    for (pb::PlayerItemData& entry : player.account.items) entry.itemNum = 0;
+  });
+  StepUntil([&] { return TextOf("ShowNumTxt") == "0/500"; });
+  Tap("DecomposeTog");
+  EXPECT_FALSE(IsShown("EquipDecomposeView") || IsShown("EquipLvlupView"));
+  EXPECT_EQ(AllShown("ItemGroupListParent/items").size(), 30u);
+  Picture("EquipPanel_Empty");
+  Tap("BagBtn");
+  Picture("BagPanel_Empty");
+  Tap("ItemDecomposeBtn");
+  Tap("SelectTog");
+  EXPECT_EQ(TextOf("ItemDecomposeNumTxt"), "0");
+}
+
+TEST_F(Workshop, TheServerRefusesWhatTheScreensWouldNotAsk) {
+  OpenWith(1, 0);
+  constexpr int kChoiceBox = 12003, kFragment = 30101, kLockedNode = 2105;
+  server.Edit([&](server::Player& player) {
+    player.Item(swordId).lock = 1;
+    player.Grant(kChoiceBox, 1);
+  });
+  StepUntil([] { return Mirror().GetItemCount(kChoiceBox) == 1; });
+  using Helper = PlayerItemHelper;
+  const int64_t stones = Mirror().GetPlayerItemDataById(kWhetstone)->id;
+  const int64_t box = Mirror().GetPlayerItemDataById(kChoiceBox)->id;
+  OrderedMap<int, int> twoPicks;
+  twoPicks[kFragment] = 2;
+  const std::pair<std::function<Task<bool>()>, std::string> cases[] = {
+      {[&] { return Helper::EquipLvlupAsync(swordId, kWhetstone, 1, 0, 2, 0); }, "强化消耗已变化"},
+      {[&] { return Helper::EquipLvlupAsync(swordId, kChoiceBox, 1, 0, 2, 0); }, "不是强化材料"},
+      {[&] { return Helper::EquipStarupAsync(swordId, "0"); }, "装备未强化满级无法升星"},
+      {[&] { return Helper::EquipEncAsync(stones, 1, 0); }, "不是装备"},
+      {[&] { return Helper::EquipEncAsync(swordId, 3, 0); }, "高级附魔粉尘不足"},
+      {[&] { return Helper::EquipEncOptAsync(swordId, 1); }, "没有待确认的附魔"},
+      {[&] { return Helper::OnDecompostItemAsync({{stones, 1}, {swordId, 1}}); }, "装备已锁定，无法分解"},
+      {[&] { return Helper::OnDecompostItemAsync({{stones, 30}, {stones, 30}}); }, "道具不足"},
+      {[&] { return Helper::OnUseItemAsync(stones, 1); }, "该道具无法使用"},
+      {[&] { return Helper::OnUseItemAsync(box, -1); }, "道具不足"},
+      {[&] { return Helper::OnUseItemAsync(box, 1); }, "请选满可选的数量"},
+      {[&] { return Helper::OnUseItemAsync(box, 1, twoPicks); }, "选择的道具有误"},
+      {[] { return PlayerSoldierTechHelper::SoldierTechUpLvAsync(kLockedNode); }, "未满足解锁条件"}};
+  const server::Account before = server.Read();
+  for (const auto& [request, refusal] : cases) {
+    request();
+    StepSeconds(0.3f);
+    EXPECT_EQ(LastTip(), refusal);
+  }
+  EXPECT_EQ(server.Read().items, before.items);
+  EXPECT_EQ(Gold(), before.base->money);
 }
 
 class Bag : public Play {
@@ -164,6 +234,7 @@ TEST_F(Bag, PartOfAStackIsDecomposedForTheShownGoldGallery) {
   EXPECT_EQ(LastTip(), "未选择道具");
   TapItem(kWhetstone);
   Tap("DecomposeAmount/AddBtn");
+  Picture("BagPanel_Amount");
   Tap("ItemDecomposePopupUseBtn");
   const int yield = ParseInt(TextOf("ItemDecomposeNumTxt"));
   EXPECT_EQ(yield, 2 * 50 * Config().GetItemDataByID(kWhetstone)->Quality);
@@ -172,6 +243,22 @@ TEST_F(Bag, PartOfAStackIsDecomposedForTheShownGoldGallery) {
   EXPECT_EQ(Mirror().PlayerBaseData->money, gold + yield);
   EXPECT_EQ(Mirror().GetItemCount(kWhetstone), stones - 2);
   EXPECT_FALSE(IsShown("ItemDecomposeObj"));
+}
+
+TEST_F(Bag, EverySampleItemThatOffersAUseGivesSomething) {
+  EnterHall();
+  for (const Row<cfg::Item> item : Config().ItemDict) {
+    if (item->Used == 0 || item->Used == 3) continue;
+    SCOPED_TRACE(item->Name);
+    const int owned = Mirror().GetItemCount(item->ID);
+    server.Edit([&](server::Player& player) { player.Grant(item->ID, 1); });
+    StepUntil([&] { return Mirror().GetItemCount(item->ID) > owned; });
+    PlayerItemHelper::OnUseItemAsync(Mirror().GetPlayerItemDataById(item->ID)->id, 1);
+    Settle();
+    EXPECT_EQ(Mirror().GetItemCount(item->ID), owned);
+    EXPECT_TRUE(IsShown("GetAwardPanel"));
+    Open(UINotifEnum::CLOSE_AWARD_PANEL);
+  }
 }
 
 using SoldierTraining = Play;
