@@ -10,6 +10,7 @@ constexpr std::array kTiers = {&pb::PlayerBaseDataServer::payFirst1, &pb::Player
                                &pb::PlayerBaseDataServer::payFirst3};
 constexpr std::array kDayRewards = {&cfg::Pay::Reward1, &cfg::Pay::Reward2, &cfg::Pay::Reward3};
 constexpr int kDayBought = 0;
+constexpr int kOpeningTier = 1;  // The others are on sale once it is bought.
 
 enum RewardState { kNotYet, kDue, kClaimed };
 
@@ -49,7 +50,9 @@ const auto feature = Feature().Handle(Claim).OnNewDay(ReleaseRewards);
 
 // Even the first day's reward has to be claimed.
 std::string SellFirstRecharge(Player& player, const cfg::Pay& offer) {
-  int64_t& dayBought = StateOf(player, ParseInt(offer.Association)).at(kDayBought);
+  const int tier = ParseInt(offer.Association);
+  Require(tier == kOpeningTier || StateOf(player, kOpeningTier).at(kDayBought) != 0, "尚未解锁");
+  int64_t& dayBought = StateOf(player, tier).at(kDayBought);
   Require(dayBought == 0, "已经购买过了");
   dayBought = player.clock.Today();
   ReleaseRewards(player);

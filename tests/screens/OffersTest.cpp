@@ -159,6 +159,15 @@ TEST_F(Offers, TwoPassGiftsMeetTheGoal) {
   EXPECT_EQ(TextOf("GiftNumTxt"), "0/2");
 }
 
+TEST_F(Offers, ANewSeasonStartsWithoutThePassOrItsExperience) {
+  EnterHall();
+  server.Edit([](server::Player& player) { player.base.orderDetails = {1, 1, 250, 2, 2}; });
+  ComeBackAfterDays(29);
+  EXPECT_THAT(Base().OrderDetails, testing::ElementsAre(1, 1, 250, 2, 2));
+  ComeBackAfterDays(1);
+  EXPECT_THAT(Base().OrderDetails, testing::ElementsAre(1, 0, 0, 0, 0));
+}
+
 TEST_F(Offers, ThePassOpensWithoutASeason) {
   EnterHall();
   Base().OrderDetails = {0, 0, 0, 0, 0};

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/LocalChannelSdk.h"
 #include "player/requests/PlayerRechageHelper.h"
 #include "server/features/Payments.h"
@@ -11,6 +13,16 @@ class Shop : public OfferPlay {
   void OpenTab(const std::string& toggle) {
     Open(UINotifEnum::OPEN_SHOP_PANEL);
     Tap("ShopPanel/" + toggle);
+  }
+
+  // Whether the server took the payment.
+  bool Buy(int payId) {
+    const auto paidSoFar = [this] { return server.Read().base->totalRenMinBi; };
+    const auto before = paidSoFar();
+    PlayerRechageHelper::Pay(*Config().GetPayDataById(payId));
+    StepSeconds(0.2);
+    EXPECT_EQ(Base().TotalRenMinBi, paidSoFar()) << "delivery of " << payId;
+    return paidSoFar() > before;
   }
 };
 
@@ -51,6 +63,54 @@ TEST_F(Shop, CrystalsDoubleOnceByEitherRoad) {
     EXPECT_EQ(AllShown("ShopCrystalView/FirstObj").size(), 5u);
   }
   EXPECT_EQ(Base().TotalRenMinBi, 12);
+}
+
+TEST_F(Shop, TheChannelSellsEveryKindInOrderAndWithinItsLimit) {
+  constexpr int kMonthCard = 7, kFundTier = 12, kDailyGift = 22, kFirstRecharge = 31, kSecondRecharge = 32,
+                kLevelGift = 34, kPremiumPass = 44, kPassGift = 45, kSupportStep = 54;
+  settings.isLocalPay = false;
+  EnterHall();
+  for (const int notYet : {kSecondRecharge, kLevelGift, kSupportStep}) EXPECT_FALSE(Buy(notYet)) << notYet;
+
+  server.Edit([](server::Player& player) {
+    player.base.limitGift = {{.giftId = kLevelGift,
+                              .giftType = static_cast<int>(ShopItemType::LimitGiftPlayerLevel),
+                              .leftTime = 600,
+                              .syncTime = player.clock.now}};
+    player.base.paySupportGift = {4, player.clock.now + 600, 600, 0};
+  });
+  EXPECT_TRUE(Buy(kMonthCard));
+  for (const int once :
+       {kFundTier, kDailyGift, kFirstRecharge, kSecondRecharge, kLevelGift, kPremiumPass, kPassGift, kSupportStep}) {
+    EXPECT_TRUE(Buy(once)) << once;
+    EXPECT_FALSE(Buy(once)) << once;
+  }
+  EXPECT_FALSE(Sent<pb::C2G_TestPlayerRechage>());
+}
+
+TEST_F(Shop, LongerLimitsRenewOnMondayOnTheFirstOrNever) {
+  using namespace std::chrono;
+  constexpr int kWeekly = 23, kMonthly = 24, kLifetime = 25;
+  EnterHall();
+  sys_days today;
+  server.Edit([&](server::Player& player) { today = sys_days(days(player.clock.Today())); });
+  const year nextYear = year_month_day(today).year() + years(1);
+  const auto goTo = [&](sys_days day) {
+    ComeBackAfterDays(static_cast<int>((day - std::exchange(today, day)).count()));
+  };
+  const auto buyAll = [this] { return std::array{Buy(kWeekly), Buy(kMonthly), Buy(kLifetime)}; };
+  using testing::ElementsAre;
+
+  goTo(nextYear / December / Sunday[1]);
+  EXPECT_THAT(buyAll(), ElementsAre(true, true, true));
+  EXPECT_THAT(buyAll(), ElementsAre(true, false, false)) << "the weekly pack is sold twice";
+  EXPECT_FALSE(Buy(kWeekly));
+  goTo(today + days(1));
+  EXPECT_THAT(buyAll(), ElementsAre(true, false, false));
+  goTo(nextYear / December / 31);
+  EXPECT_FALSE(Buy(kMonthly));
+  goTo(today + days(1));
+  EXPECT_THAT(buyAll(), ElementsAre(true, true, false));
 }
 
 TEST_F(Shop, OnlyAFullPaymentIsCredited) {

@@ -21,10 +21,6 @@ void OnSwitchedOn(const Ref<Toggle>& toggle, Action action) {
   });
 }
 
-void FillBar(const Ref<Image>& bar, int part, int whole) {
-  bar->SetFill(whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0);
-}
-
 void ShowInCells(const std::vector<Ref<NormalItem>>& cells, std::string_view award, bool isTaken) {
   const std::vector<SplitItem> items = SplitUtil::Get2(award);
   for (size_t i = 0; i < cells.size(); ++i) {

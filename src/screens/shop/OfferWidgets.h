@@ -18,8 +18,6 @@ int PriceOf(const cfg::Pay& offer);
 std::string BuyCaption(const cfg::Pay& offer);
 void PayOnTap(const Ref<Button>& button, Row<cfg::Pay> offer);
 void OnSwitchedOn(const Ref<Toggle>& toggle, Action action);
-// Nothing is filled of a whole of 0.
-void FillBar(const Ref<Image>& bar, int part, int whole);
 
 // Fills the cells in order from an award string, and hides those left over. They take no taps.
 void ShowInCells(const std::vector<Ref<NormalItem>>& cells, std::string_view award, bool isTaken = false);

@@ -56,7 +56,7 @@ class OrderTaskItem final : public Component {
     const TaskStage stage = standing.Stage();
     NameTxt->SetText(task->Desc);
     NumTxt->SetText(fmt::format("{}/{}", standing.current, task->UseNum));
-    FillBar(NumImg, standing.current, task->UseNum);
+    NumImg->SetFill(Fraction(standing.current, task->UseNum));
     ShowInCells(normalItems, task->Reward, stage == TaskStage::Claimed);
     GotoBtn->SetActive(stage == TaskStage::InProgress);
     GetBtn->SetActive(stage == TaskStage::Claimable);
@@ -115,7 +115,7 @@ class OrderBaseView final : public Component {
     const Rows<cfg::Zhanlin> levels = Config().GetZhanlins(Pass(kSeason));
     const Row<cfg::Pay> premium = Config().PayDict.At(kPremiumPayId);
     OrderExpTxt->SetText(Pass(kExperience));
-    FillBar(OrderExpImg, Pass(kExperience), levels.empty() ? 0 : levels.back()->Exp);
+    OrderExpImg->SetFill(Fraction(Pass(kExperience), levels.empty() ? 0 : levels.back()->Exp));
     OrderBuyBtn->SetActive(Pass(kPremium) == 0);
     OrderBuyTxt->SetText(BuyCaption(*premium));
     PayOnTap(OrderBuyBtn, premium);
@@ -172,7 +172,7 @@ class OrderBaseView final : public Component {
 
   void ShowGoal(const cfg::Zhanlintask& goal, int purchases) {
     GiftNumTxt->SetText(fmt::format("{}/{}", purchases, goal.UseNum));
-    FillBar(GiftNumImg, purchases, goal.UseNum);
+    GiftNumImg->SetFill(Fraction(purchases, goal.UseNum));
     GiftBuyCountTxt->SetText(fmt::format("再购买{}次可领取奖励", std::max(0, goal.UseNum - purchases)));
     Callback<int> claim;
     if (purchases >= goal.UseNum) claim = [](int id) { OrderHelper::GetAwardOrderGift(id); };

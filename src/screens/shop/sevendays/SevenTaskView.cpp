@@ -155,7 +155,7 @@ class SevenTaskBaseView final : public Component {
       PointTxts.at(i)->SetText(milestone.UseNum);
     }
     CurPointTxt->SetText(player.SevenTaskPoints);
-    FillBar(CurPointImg, player.SevenTaskPoints, milestones.at(kLastMilestone)->UseNum);
+    CurPointImg->SetFill(Fraction(player.SevenTaskPoints, milestones.at(kLastMilestone)->UseNum));
   }
 
   static void OnClickPoints(int id) {
