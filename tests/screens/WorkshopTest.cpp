@@ -64,6 +64,61 @@ TEST_F(Workshop, APieceIsLevelledToItsStageAndStarredAtTheShownCostsGallery) {
   Picture("EquipPanel_Starred");
 }
 
+TEST_F(Workshop, ALockLeftOnFromAnotherPieceIsNeitherShownNorCharged) {
+  OpenWith(1, 0);
+  Tap("EncTog");
+  Press("EquipEncView/EncBtn");
+  Tap("EquipEncView/EquipGroupUnLockBtn");
+  EXPECT_THAT(AllShown("EquipEncView/LockItemObjList"), testing::Not(testing::IsEmpty()));
+  Tap("ItemGroupListParent/SelectBtn[1]");
+  EXPECT_THAT(AllShown("EquipEncView/LockItemObjList"), testing::IsEmpty());
+  Press("EquipEncView/EncBtn");
+  EXPECT_TRUE(IsShown("HasEncObj"));
+  EXPECT_EQ(Mirror().GetItemCount(10511), 5);
+}
+
+TEST_F(Workshop, OnlyTheCloseButtonForgetsTabFilterAndPiece) {
+  OpenWith(1, 0);
+  Tap("ItemGroupListParent/SelectBtn[1]");
+  Tap("DecomposeTog");
+  Tap("ShoesTog");
+  Open(UINotifEnum::CLOSE_EQUIP_PANEL);
+  Open(UINotifEnum::OPEN_EQUIP_PANEL);
+  EXPECT_EQ(TextOf("ShowNumTxt"), "0/500");
+  Tap("WeaponTog");
+  EXPECT_TRUE(Shows(Config().GetItemDataByID(kSword - 100)->Name, "EquipDecomposeView"));
+
+  Tap("ShoesTog");
+  Tap("EquipPanel/CloseBtn");
+  Open(UINotifEnum::OPEN_EQUIP_PANEL);
+  EXPECT_EQ(TextOf("ShowNumTxt"), "2/500");
+  EXPECT_TRUE(Shows(Config().GetItemDataByID(kSword)->Name, "EquipLvlupView"));
+  EXPECT_FALSE(IsShown("EquipDecomposeView"));
+}
+
+TEST_F(Workshop, ALevelIsPaidWithTheSmallestItemThatSuffices) {
+  OpenWith(3, 0);
+  const auto pressWith = [this](int gold, const std::string& items) {
+    server.Edit([&](server::Player& player) {
+      for (pb::PlayerItemData& entry : player.account.items) {
+        if (entry.itemid >= kWhetstone && entry.itemid <= kWhetstone + 2) entry.itemNum = 0;
+      }
+      player.Grant(items);
+      player.base.money = gold;
+    });
+    StepUntil([&] { return Mirror().PlayerBaseData->money == gold; });
+    Settle();
+    Open(UINotifEnum::OPEN_EQUIP_PANEL);
+    Press("LvlupBtn");
+    return LastTip();
+  };
+  EXPECT_EQ(pressWith(90'000, "1:10201:1"), "道具不足");
+  EXPECT_EQ(pressWith(1, "1:10201:50"), "金币不足");
+  EXPECT_THAT(Received<pb::C2G_EquipLvlup>(), testing::IsEmpty());
+  ASSERT_EQ(pressWith(80'000, "1:10201:1|1:10202:9|1:10203:9"), "强化成功");
+  EXPECT_EQ(Received<pb::C2G_EquipLvlup>().back().costItemId, kWhetstone + 1);
+}
+
 TEST_F(Workshop, SurplusBeyondAStagesBarIsClampedForNothing) {
   OpenWith(5, 130);
   Tap("LvlupBtn");
@@ -223,6 +278,24 @@ TEST_F(Bag, ABoxGivesWhatWasPickedAndCancelledPicksAreNotSentGallery) {
   Tap("ItemUseBtn");
   EXPECT_THAT(Received<pb::C2G_UseItem>().back().selectItems, testing::IsEmpty());
   EXPECT_GT(Mirror().PlayerBaseData->energy, energy);
+}
+
+TEST_F(Bag, SelectingAllKeepsAChosenAmountAndUntickingClearsIt) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_BAG_PANEL);
+  const int gold = Mirror().PlayerBaseData->money, stones = Mirror().GetItemCount(kWhetstone);
+  Tap("ItemDecomposeBtn");
+  Tap("SelectTog");
+  Tap("SelectTog");
+  EXPECT_EQ(TextOf("ItemDecomposeNumTxt"), "0");
+  TapItem(kWhetstone);
+  Tap("ItemDecomposePopupUseBtn");
+  Tap("SelectTog");
+  const int yield = ParseInt(TextOf("ItemDecomposeNumTxt"));
+  Tap("ItemDecomposeBtn");
+  EXPECT_EQ(Mirror().PlayerBaseData->money, gold + yield);
+  EXPECT_EQ(Mirror().GetItemCount(kWhetstone), stones - 1);
+  EXPECT_EQ(Mirror().SortBagItemList(BagItemType::All).size(), 1u);
 }
 
 TEST_F(Bag, PartOfAStackIsDecomposedForTheShownGoldGallery) {

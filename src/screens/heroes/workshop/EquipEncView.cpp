@@ -81,7 +81,9 @@ class EnchantingView : public EquipTab {
     EquipGroupUnLockBtn->SetActive(!curLockState);
     const cfg::EquipEnchant& grade = *Config().GetEquipEnchantByType(curDropSelect);
     ShowCosts(ItemObjList, SplitUtil::Get(grade.Consume));
-    ShowCosts(LockItemObjList, SplitUtil::Get(curLockState ? grade.Econsume : "0"));
+    // The lock outlives a change of piece, but costs nothing on a piece without a set.
+    const bool keepsSet = curLockState && !Piece().encInfo.empty();
+    ShowCosts(LockItemObjList, SplitUtil::Get(keepsSet ? grade.Econsume : "0"));
   }
 
   int curDropSelect = 1;      // The grade.
