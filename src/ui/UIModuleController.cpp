@@ -31,7 +31,9 @@ std::span<const char* const> UIModuleController::ModuleNames() { return moduleNa
 
 void UIModuleController::Init() {
   for (const char* name : moduleNames) {
-    if (auto module = IUIModule::Create(name)) modules_.push_back(std::move(module));
+    auto module = IUIModule::Create(name);
+    if (!module) throw std::logic_error(fmt::format("no screen module is called {}", name));
+    modules_.push_back(std::move(module));
   }
   for (const auto& module : modules_) RegisterModule(*module);
 }

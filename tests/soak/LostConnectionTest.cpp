@@ -44,12 +44,14 @@ class LostConnectionSoak : public LevelTest {
 
   // A login that is cut off can be tried again, or else comes through by itself.
   void SignIn(const server::PreparedAccount& account) {
-    Tap("LoginPanel/ServerSureBtn");
-    Type("LoginPanel/UserName_InputField", account.name);
-    Type("LoginPanel/password_InputField", account.password);
     const auto isInHall = [this] { return static_cast<bool>(CanTap("MainPanel/DungeonsBtn")); };
     for (int attempt = 0; attempt < 3 && !isInHall(); ++attempt) {
-      if (CanTap("LoginPanel/LoginBtn")) Tap("LoginPanel/LoginBtn");
+      if (CanTap("LoginPanel/ServerSureBtn")) Tap("LoginPanel/ServerSureBtn");
+      if (CanTap("LoginPanel/LoginBtn")) {
+        Type("LoginPanel/UserName_InputField", account.name);
+        Type("LoginPanel/password_InputField", account.password);
+        Tap("LoginPanel/LoginBtn");
+      }
       StepUntil(isInHall, 20);
     }
     if (!isInHall()) throw std::runtime_error("The login is stuck: " + Join(Texts(), " "));
