@@ -21,7 +21,8 @@ class LostConnectionSoak : public LevelTest {
   Standing StandingOf(const server::PreparedAccount& account) {
     Standing standing{};
     const auto read = [&](server::Player& player) {
-      standing = {player.Stock(kPotionId), player.base.crystal, RoundToInt(player.base.totalRenMinBi), player.base.pveMaxLevel, player.base.money};
+      standing = {player.Stock(kPotionId), player.base.crystal, RoundToInt(player.base.totalRenMinBi),
+                  player.base.pveMaxLevel, player.base.money};
     };
     server.Edit(read, account.name);
     return standing;
@@ -30,7 +31,8 @@ class LostConnectionSoak : public LevelTest {
   void Travel(const server::PreparedAccount& account) {
     SignIn(account);
     Open(UINotifEnum::OPEN_SHOP_PANEL);
-    for (const char* control : {"ShopPanel/ResTog", "BaseRoot/BuyBtn[1]", "CommonPanel/确定", "ShopPanel/CrystalTog", "ShopCrystalView/BuyBtn", "ShopPanel/CloseBtn"}) {
+    for (const char* control : {"ShopPanel/ResTog", "BaseRoot/BuyBtn[1]", "CommonPanel/确定", "ShopPanel/CrystalTog",
+                                "ShopCrystalView/BuyBtn", "ShopPanel/CloseBtn"}) {
       Tap(control);
       StepSeconds(0.3f);
       Open(UINotifEnum::CLOSE_AWARD_PANEL);
