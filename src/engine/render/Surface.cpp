@@ -27,6 +27,17 @@ SDL_Rect Texels(const Surface::Texture& texture, Vec2 from, Vec2 to) {
   return Snapped(min, glm::max(to * size, min + 1.f), texture.size.y);
 }
 
+// To blend a triangle, SDL paints it on a scratch surface the size of its bounds. An opaque one can do without.
+void FillInSoftware(SDL_Renderer* renderer, std::span<const SDL_Vertex> vertices) {
+  const auto isOpaque = [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+  for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+    const bool blends = !std::ranges::all_of(vertices.first(3), isOpaque);
+    SDL_SetRenderDrawBlendMode(renderer, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), 3, nullptr, 0);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 Surface::Surface(glm::ivec2 size, size_t budget) : size(size), budget(budget) {
@@ -145,6 +156,7 @@ void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture
   for (const auto& [position, color, uv] : vertices) {
     converted.push_back({{position.x, size.y - position.y}, ToBytes(color), {uv.x, 1 - uv.y}});
   }
+  if (memory && !texture) return FillInSoftware(renderer, converted);
   SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, converted.data(), converted.size(), nullptr, 0);
 }
 
