@@ -83,6 +83,11 @@ def campaign_rewards(chapter, stage, progress):
     return "#".join(award(*group) for group in (every, first, stars))
 
 
+def monster_level_at(progress):
+    """Gentle in chapter 1, then ever steeper: careers, equipment and research multiply what the heroes' levels give."""
+    return 1 + round(0.8 * progress + 0.022 * progress ** 2)
+
+
 def campaign_level(chapter, stage):
     _, place, names = CHAPTERS[chapter - 1]
     progress = (chapter - 1) * 8 + stage - 1
@@ -91,7 +96,7 @@ def campaign_level(chapter, stage):
     # Chapter 1 brings in the monsters one by one.
     roles = [role for role, since in ((GRUNT, 0), (RUNNER, 1), (SHOOTER, 2), (FLYER, 4)) if progress >= since]
     leader = place.boss if stage == 8 else place.region + ELITE if stage in (4, 7) else 0
-    row = battle(level, name, NORMAL, place, 1 + round(progress * 0.8), count=4 + stage // 4 + (chapter > 2),
+    row = battle(level, name, NORMAL, place, monster_level_at(progress), count=4 + stage // 4 + (chapter > 2),
                  size=5 + stage // 3 + chapter // 2, roles=roles, leader=leader)
     x, y = MARKERS[stage - 1]
     row |= dict(ChaptersId=chapter, DiffcultId=stage, NextLevel=next_level(level), Energy=ENERGY,

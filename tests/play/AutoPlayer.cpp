@@ -37,6 +37,9 @@ BattleMainUI& AutoPlayer::Hud() { return *MiGongUI::Instance()->BattleMainUI; }
 Ref<Node> AutoPlayer::MainCity() { return &BattleLevel::Instance().spawnPlayerC->mainCity->GetNode(); }
 int AutoPlayer::Gold() { return TempDataSave::Instance().startMineralNum; }
 
+// Asked in every frame, so it spares the search of the whole scene while the fight goes on.
+bool AutoPlayer::IsOver() { return !BattleLevel::IsRunning() && (IsShown("WinUI") || IsShown("FailUI")); }
+
 void AutoPlayer::EnterLevel(int levelId) {
   TempDataSave::Instance().PrepareBattle(levelId, Config().GetMigongDataById(levelId)->LevelType);
   Notify(UINotifEnum::CLOSE_DUNGEONS_PANEL);
@@ -152,6 +155,15 @@ Vec2 AutoPlayer::BringIntoView(Vec3 point) {
 }
 
 void AutoPlayer::TapInWorld(const Ref<Node>& thing) { TapAt(BringIntoView(thing->Position())); }
+
+void AutoPlayer::DismissPopups() {
+  StepSeconds(1.2f);
+  if (IsShown("LimitGiftPanel") && CanTap("LimitGiftPanel/CloseBtn")) Tap("LimitGiftPanel/CloseBtn");
+  if (IsShown("LevelUpPanel")) Tap("LevelUpPanel/close_Button");
+  if (IsShown("GetAwardPanel")) TapAt({0, -500});
+  if (IsShown("SupportGiftPanel")) Tap("SupportGiftPanel/CloseBtn");
+  if (IsShown("LimitGiftPanel")) Tap("LimitGiftPanel/CloseBtn");
+}
 
 void AutoPlayer::FollowFinger() {
   if (!StepUntil([this] { return IsShown("Finger"); }, 5)) throw std::runtime_error("The tutorial shows no finger.");

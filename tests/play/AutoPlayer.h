@@ -18,6 +18,8 @@ class AutoPlayer : public Play {
   bool PlayUntil(const std::function<bool()>& condition, float maxSeconds = 600);
   // Waits for the tutorial's finger, and taps what it points at.
   void FollowFinger();
+  // Rewards, new levels and offers pop up whenever they are due.
+  void DismissPopups();
 
   // Taps a building or a slot, after dragging the map until it is in the clear.
   void TapInWorld(const Ref<Node>& thing);
@@ -29,7 +31,7 @@ class AutoPlayer : public Play {
   static BattleMainUI& Hud();
   static Ref<Node> MainCity();
   static int Gold();
-  bool IsOver() { return IsShown("WinUI") || IsShown("FailUI"); }
+  bool IsOver();
 
  private:
   void TakeTurn();

@@ -8,16 +8,6 @@ namespace {
 // A new player's first hour, by taps alone.
 class Journey : public AutoPlayer {
  protected:
-  // Rewards, new levels and offers pop up whenever they are due.
-  void DismissPopups() {
-    StepSeconds(1.2f);
-    if (IsShown("LimitGiftPanel") && CanTap("LimitGiftPanel/CloseBtn")) Tap("LimitGiftPanel/CloseBtn");
-    if (IsShown("LevelUpPanel")) Tap("LevelUpPanel/close_Button");
-    if (IsShown("GetAwardPanel")) TapAt({0, -500});
-    if (IsShown("SupportGiftPanel")) Tap("SupportGiftPanel/CloseBtn");
-    if (IsShown("LimitGiftPanel")) Tap("LimitGiftPanel/CloseBtn");
-  }
-
   void WinAndReturnToTheMap() {
     if (!PlayToTheEnd()) throw std::runtime_error(fmt::format("Level {} was lost.", Own().pveMaxLevel));
     DismissPopups();
