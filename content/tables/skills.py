@@ -182,11 +182,14 @@ GROUPS = [Group(*fields) for fields in [
     (408, "南瓜灯", "Lantern", "🎃", TALENT, 3, boost(
         "击杀敌人时唤出一只小鬼，最多{}只", 179, 2, 1, react=ON_KILL, count=271, Modulus3=30, Effectmodel="FxSummons")),
     (409, "战吼", "WarCry", "📣", TALENT, 4, power(10, SQUAD)),
-    (410, "狐之狡黠", "Cunning", "🦊", TALENT, 4, crit(10, SQUAD)),
-    (411, "凛冬之心", "WinterHeart", "❄", TALENT, 5, power(24)),
+    (410, "狐之狡黠", "Cunning", "🦊", TALENT, 4, both(crit(8, SQUAD), boost(
+        "普通攻击使敌人的防御降低{}%", 65, 20, 5, ENEMY, ON_NORMAL_HIT, Debuff=1, Effectmodel="FxWeakened", Ground=1))),
+    (411, "凛冬之心", "WinterHeart", "❄", TALENT, 5, both(power(16), boost(
+        "普通攻击对目标周围的敌人额外造成{}%法强的魔法伤害", 94, 20, 5, react=ON_ATTACK, count=2, Shyanchi=0.3))),
     (412, "庇护经文", "Scripture", "📖", TALENT, 4, armour(8, SQUAD)),
     (413, "王旗所向", "RoyalBanner", "🚩", TALENT, 5, power(14, SQUAD)),
-    (414, "兽王威仪", "Majesty", "🦁", TALENT, 4, health(16, SQUAD)),
+    (414, "兽王威仪", "Majesty", "🦁", TALENT, 4, both(health(16, SQUAD), boost(
+        "攻击时嘲讽身边的敌人", 139, 0, react=ON_ATTACK, count=400))),
     (415, "雷羽", "StormFeather", "⚡", TALENT, 5, split_shot(40)),
     (416, "血宴", "BloodFeast", "🍷", TALENT, 5, leech(10, SQUAD)),
 

@@ -1,3 +1,4 @@
+#include "battle/level/buildings/EmptyBuildC.h"
 #include "battle/units/BattleLevel.h"
 #include "config/ConfigManager.h"
 #include "config/SplitUtil.h"
@@ -40,7 +41,8 @@ class Maps : public UiTest {
     Step();
     field = Build(fmt::format(R"(<Node><Camera/><Use template="{0}"/><Use template="Hexamap_{0}"/></Node>)", model));
     map = field->Find("Hexamap_" + model);
-    // No battle runs here for the walls and chests to join.
+    // No battle runs here for the walls, plots and chests to join.
+    for (const auto& plot : map->GetComponentsInChildren<EmptyBuildC>()) plot->Remove();
     for (const auto& wall : map->GetComponentsInChildren<Building>()) wall->SetEnabled(false);
     for (const auto& chest : map->GetComponentsInChildren<GuardPost>()) chest->SetEnabled(false);
     Step();
