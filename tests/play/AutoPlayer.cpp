@@ -158,6 +158,8 @@ void AutoPlayer::TapInWorld(const Ref<Node>& thing) { TapAt(BringIntoView(thing-
 
 void AutoPlayer::DismissPopups() {
   StepSeconds(1.2f);
+  // A tap meant for the battle may have landed on a reward of the victory screen.
+  if (CanTap("PropDescPanel/btnClose")) Tap("PropDescPanel/btnClose");
   if (IsShown("LimitGiftPanel") && CanTap("LimitGiftPanel/CloseBtn")) Tap("LimitGiftPanel/CloseBtn");
   if (IsShown("LevelUpPanel")) Tap("LevelUpPanel/close_Button");
   if (IsShown("GetAwardPanel")) TapAt({0, -500});
