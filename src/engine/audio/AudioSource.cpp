@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/PlayingSources.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Registry.h"
@@ -17,6 +18,7 @@ void AudioSource::Play() {
   if (!clip) return;
   endsAt_ = loop ? INFINITY : Time::UnscaledNow() + clip.Duration();
   ticket_ = Mixer::Instance().Play(clip, volume_, loop);
+  PlayingSources::Instance().Add(*this);
 }
 
 void AudioSource::Play(AudioClip newClip) {

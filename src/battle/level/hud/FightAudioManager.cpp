@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/PlayingSources.h"
 #include "engine/scene/Registry.h"
 
 namespace gw {
@@ -12,8 +12,11 @@ constexpr struct {
 // Turns the sounds below its node down while many of them play at once.
 class FightAudioManager : public Component {
   void Update() override {
-    std::vector<Ref<AudioSource>> playing = GetNode().GetComponentsInChildren<AudioSource>();
-    std::erase_if(playing, [](const Ref<AudioSource>& source) { return !source->IsPlaying(); });
+    std::vector<Ref<AudioSource>> playing = PlayingSources::Instance().All();
+    std::erase_if(playing, [this](const Ref<AudioSource>& source) {
+      const Node& node = source->GetNode();
+      return !node.ActiveInHierarchy() || node.GetComponentInParent<FightAudioManager>() != this;
+    });
     const auto step =
         std::ranges::find_if(kVolumes, [&](const auto& row) { return std::ssize(playing) >= row.sounds; });
     for (const Ref<AudioSource>& source : playing) source->SetVolume(step->volume);
