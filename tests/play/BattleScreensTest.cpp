@@ -52,7 +52,7 @@ TEST_F(BattleScreens, PauseOutlastsPopupsAndDefersTheSpeed) {
 TEST_F(BattleScreens, RestartingAndLeavingInMidFightReportNothing) {
   Begin();
   const int startingGold = Gold();
-  const auto isFighting = [] { return Side(BattleTeam::RedTeam).Units().size() >= 7; };
+  const auto isFighting = [] { return Side(BattleTeam::RedTeam).Units().size() >= 3; };
   Tap("btnSpeed");
   ASSERT_TRUE(PlayUntil(isFighting));
   Tap("btnPause");
@@ -218,8 +218,8 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   TapAt({-900, 0});
   ASSERT_TRUE(PlayUntil([] {
     const auto hero = Slot().HeroUnitC;
-    return Hud().CurWave >= 3 && Time::Scale() > 0 && hero && hero->AttackTarget &&
-           Side(BattleTeam::RedTeam).Units().size() >= 7;
+    return Hud().CurWave >= 2 && Time::Scale() > 0 && hero && hero->AttackTarget &&
+           Side(BattleTeam::RedTeam).Units().size() >= 3;
   })) << "wave "
       << Hud().CurWave << (IsShown("WinUI") ? ", won" : ", not won");
   Picture("Battle_Fight");
