@@ -108,15 +108,14 @@ TEST_F(Bench, Campaign) {
   Figure("campaign_x_realtime", seconds * 1000 / milliseconds);
 }
 
-// Each is fought for a minute and then given up, unless it ends before.
 TEST_F(Bench, ManyBattles) {
   EnterHall();
   const int settled = Size(5, 1), last = Size(30, 2);
   std::map<int, double> megabytes;
   for (int battle = 1; battle <= last; ++battle) {
     EnterLevel(kEarlyLevel);
-    if (!PlayUntil([this] { return IsOver(); }, Size(60, 1))) MiGongManager::Instance().LoseBattle();
-    ASSERT_TRUE(StepUntil([this] { return IsOver(); }));
+    if (isQuick) MiGongManager::Instance().LoseBattle();
+    PlayToTheEnd();
     LeaveBattle();
     megabytes[battle] = ResidentMegabytes();
   }
