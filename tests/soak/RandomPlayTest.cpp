@@ -74,8 +74,9 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
  private:
   static bool LeadsOut(const std::string& name) {
     const std::string lower = ToLower(name);
-    return std::ranges::any_of(std::array{"close", "back", "return", "exit", "quit", "setting", "sure", "cancel", "mask"},
-                               [&](const char* word) { return lower.find(word) != std::string::npos; });
+    return std::ranges::any_of(
+        std::array{"close", "back", "return", "exit", "quit", "setting", "sure", "cancel", "mask"},
+        [&](const char* word) { return lower.find(word) != std::string::npos; });
   }
   template <class Container>
   Container::value_type Any(const Container& choices) {

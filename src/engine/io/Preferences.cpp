@@ -37,8 +37,10 @@ struct PreferenceFile : Singleton<PreferenceFile> {
   }
 
   Task<> SaveSoon() {
-    if (std::exchange(changed, true)) co_return;
+    changed = true;
+    if (std::exchange(isSaveDue, true)) co_return;
     co_await WaitUnscaledSeconds(1);
+    isSaveDue = false;
     Save();
   }
 
@@ -49,9 +51,10 @@ struct PreferenceFile : Singleton<PreferenceFile> {
   }
 
   void Save() {
-    if (!std::exchange(changed, false)) return;
+    if (!changed) return;
     try {
       WriteFileAtomically(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
+      changed = false;
     } catch (const std::exception& failure) {
       Log::Error("The preferences could not be saved: {}", failure.what());
     }
@@ -59,7 +62,8 @@ struct PreferenceFile : Singleton<PreferenceFile> {
 
   std::filesystem::path path = Application::DataFolder() / "preferences.json";
   Json values = Json::object();
-  bool changed = false;
+  bool changed = false;  // It stays set after a failed save, so that the next one tries again.
+  bool isSaveDue = false;
 };
 
 PreferenceFile& File() { return PreferenceFile::Instance(); }
