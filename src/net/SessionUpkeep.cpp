@@ -33,6 +33,15 @@ void ResendAward(PendingAward& award) {
   GuideCtrl::SaveGuideToServer();
 }
 
+// Once the connection is back. A result that was lost on the way may have been recorded, and is left to the dialog.
+void SendUnsentResults() {
+  PendingEndlessTower& tower = PendingEndlessTower::Instance();
+  if (PendingAward::Instance().IsGetAward && PendingAward::Instance().isUnsent) ResendAward(PendingAward::Instance());
+  if (tower.IsEndLessTower && tower.isUnsent) {
+    EndlessTowerHelper::OnUpdateEndlessTowerAsync(tower.EndlessTowerLevel, tower.EndlessTowerWaitAction);
+  }
+}
+
 void ResendOrQuit() {
   PendingEndlessTower& tower = PendingEndlessTower::Instance();
   if (PendingAward::Instance().IsGetAward) {
@@ -159,6 +168,7 @@ void SessionUpkeep::Resume(const pb::G2C_LoginGateGame& answer) {
   if (road_ == Road::NewRole || !mirror.PlayerBaseData) mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
   mirror.PlayerBaseData->CopyFrom(*answer.playerBase);
   if (!answer.oneEventList.empty()) mirror.LoadOneEvents(answer.oneEventList);
+  SendUnsentResults();
   TimeHelper::Invoke([] { Mirror().GetPlayerRechageList(); }, 1);
 }
 

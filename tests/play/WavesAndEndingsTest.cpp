@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "net/Session.h"
 #include "player/NetworkPlayerManager.h"
 #include "proto/Protocol.pb.h"
 #include "server/Account.pb.h"
@@ -82,17 +83,29 @@ TEST_F(Endings, AHardLevelIsBookedApartFromTheNormalOne) {
   EXPECT_THAT(tips, testing::IsEmpty());
 }
 
-TEST_F(Endings, AFightOutlastsALostConnection) {
+// The result goes out once the connection is back, with the stars that it brought.
+TEST_F(Endings, AFightOutlastsALostConnectionAndItsWinIsRecorded) {
   expectsReconnect = true;
   EnterHall({.pveMaxLevel = 23});
-  Shorten(23).OutMonster = 20'000;
+  cfg::Migong& level = Shorten(23);
+  level.OutMonster = 20'000;
   EnterLevel(23);
   const Ref<HeroUnitC> hero = CallHero();
   server.Game().DropConnections();
+  ASSERT_TRUE(StepUntil([] { return !Sessions::Instance().Current(); }, 300));
   KillAllThatCome();
   StepSeconds(5);
   EXPECT_TRUE(hero);
   EXPECT_TRUE(CanTap("WinUI/btnClose"));
+
+  const server::Account stored = server.Read();
+  EXPECT_EQ(stored.base->pveMaxLevel, level.NextLevel);
+  EXPECT_EQ(Mirror().PlayerBaseData->pveMaxLevel, level.NextLevel);
+  const auto stars =
+      std::ranges::find(stored.events, OneEventId::kCampaignStars, &pb::PlayerOneEventDataServer::oneEventId);
+  ASSERT_NE(stars, stored.events.end());
+  EXPECT_EQ(stars->eventStr, Mirror().GetFindOneEventData(OneEventId::kCampaignStars)->EventStr);
+  EXPECT_EQ(std::ranges::count(Received<pb::C2G_GetAwardByConfig>(), 23, &pb::C2G_GetAwardByConfig::awardId), 1);
 }
 
 TEST_F(LevelTest, WhatALevelLacksIsLoggedByName) {

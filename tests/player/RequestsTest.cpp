@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "net/PlayerComponent.h"
+#include "net/Session.h"
 #include "player/requests/CallHeroHelper.h"
 #include "player/requests/EndlessTowerHelper.h"
 #include "player/requests/ExchangeHelper.h"
@@ -16,6 +17,7 @@
 #include "player/requests/Request.h"
 #include "player/requests/SevenTaskHelper.h"
 #include "player/requests/WujinpataHelper.h"
+#include "proto/Protocol.pb.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -224,6 +226,23 @@ TEST_F(Requests, ABattlesReportStaysPendingUntilItIsAnswered) {
   EXPECT_FALSE(Await(EndlessTowerHelper::OnUpdateEndlessTowerAsync(7, [] { ADD_FAILURE(); })));
   EXPECT_TRUE(PendingEndlessTower::Instance().IsEndLessTower);
   EXPECT_EQ(PendingEndlessTower::Instance().EndlessTowerLevel, 7);
+}
+
+// It cannot have reached the server. One that is lost on the way may have been recorded, and stays pending. A won
+// level's report takes the same way; the battle's own tests show it.
+TEST_F(Requests, ATowerReportThatFoundNoConnectionGoesOutOnceTheReconnectSucceeds) {
+  expectsReconnect = true;
+  server.Game().SetReachable(false);
+  ASSERT_TRUE(StepUntil([] { return !Sessions::Instance().Current(); }, 300));
+  EXPECT_FALSE(Await(EndlessTowerHelper::OnUpdateEndlessTowerAsync(7, [] {})));
+  StepSeconds(2);
+  EXPECT_FALSE(Sent<pb::C2G_UpdateEndlessTower>());
+  server.Game().SetReachable(true);
+  PlayerComponent::Instance().Reconnect();
+  Settle();
+  EXPECT_TRUE(Sessions::Instance().Current());
+  EXPECT_FALSE(PendingEndlessTower::Instance().IsEndLessTower);
+  EXPECT_EQ(Received<pb::C2G_UpdateEndlessTower>().size(), 1u);
 }
 
 TEST_F(Requests, AnAnswerWithoutItsRecordFailsLikeALostConnection) {

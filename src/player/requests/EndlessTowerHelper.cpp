@@ -8,6 +8,7 @@ namespace gw {
 Task<bool> EndlessTowerHelper::OnUpdateEndlessTowerAsync(int level, Action waitAction) {
   PendingEndlessTower& pending = PendingEndlessTower::Instance();
   pending.IsEndLessTower = true;
+  pending.isUnsent = !HasSession();
   pending.EndlessTowerLevel = level;
   pending.EndlessTowerWaitAction = waitAction;
   const Manner manner{.isMasked = false, .onAnswer = [] { PendingEndlessTower::Instance().IsEndLessTower = false; }};

@@ -9,6 +9,7 @@ namespace gw {
 // The report of a run that may have to be sent again, by the disconnect dialog.
 struct PendingEndlessTower : Singleton<PendingEndlessTower> {
   bool IsEndLessTower = false;  // Sent and not answered.
+  bool isUnsent = false;        // There was no connection to send it on, so the server has not seen it.
   int EndlessTowerLevel = 0;
   Action EndlessTowerWaitAction;
 };

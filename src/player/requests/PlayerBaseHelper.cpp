@@ -81,6 +81,7 @@ Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward type, int aw
 Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID,
                                                         std::string otherAward, bool showWait) {
   PendingAward::Instance().IsGetAward = true;
+  PendingAward::Instance().isUnsent = !HasSession();
   return RequestAward({.type = static_cast<int>(type), .awardId = awardId, .oherID = oherID, .otherAward = otherAward},
                       showWait, [] { PendingAward::Instance().IsGetAward = false; });
 }

@@ -11,6 +11,7 @@ namespace gw {
 // The award of a won level that may have to be asked for again, by the disconnect dialog. The battle fills it in.
 struct PendingAward : Singleton<PendingAward> {
   bool IsGetAward = false;  // Sent and not answered; only then are the other fields current.
+  bool isUnsent = false;    // There was no connection to send it on, so the server has not seen it.
   ConfigGetAward GetAwardType{};
   int GetAwardID = 0, GetAwardOtherID = 0;
   std::string GetAwardOtherAward;
