@@ -112,16 +112,22 @@ void WebServer::LogIn(const httplib::Request& request, httplib::Response& respon
   Succeed(response, {{"token", realm.WebLogin(credentials)}});
 }
 
-// Every notice is one payment: the order id holds the server's id, and so cannot tell two orders apart.
+// The game's order id holds only the server's id, so the store's own number tells payments apart. A notice that comes
+// again is answered as the first was, and credits nothing.
 void WebServer::TakePayment(const httplib::Request& request, httplib::Response& response) {
   const Json body = Json::parse(request.body);
   const int64_t userid = TryParseInt64(body.at("role_id").get<std::string>()).value_or(0);
   const int payId = TryParseInt(body.at("pay_id").get<std::string>()).value_or(0);
+  const std::string number = body.at("order_no").get<std::string>();
   const double hundredths = body.at("amount").get<double>() * 100;
+  if (number.empty()) {
+    response.status = kBadRequest;
+    return;
+  }
   const auto credit = [&](Player& player) {
     const Row<cfg::Pay> offer = player.tables.GetPayDataById(payId);
     Require(offer && std::abs(hundredths - offer->Money) < 0.5, "金额不符");
-    CreditPurchase(player, payId);
+    if (player.TryClaim("payment:" + number)) CreditPurchase(player, payId);
   };
   game.Push(userid, realm.Edit(userid, credit));
   Succeed(response, Json::object());

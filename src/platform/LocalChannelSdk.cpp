@@ -1,6 +1,7 @@
 #include "platform/LocalChannelSdk.h"
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
@@ -17,11 +18,18 @@ ChannelUser UserOfThisInstall() {
   return {"guest" + id.substr(0, 8), id};
 }
 
+// The store's own number for one payment. A notice that is sent again carries the same one.
+std::string NewPaymentNumber() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
 // What a store's server would tell the game's service. True when that credited the purchase.
 Task<bool> NotifyPayment(OrderInfo order, GameRoleInfo role) {
   const nlohmann::json notice{{"role_id", role.gameRoleID},
                               {"pay_id", order.extrasParams},
                               {"order_id", order.cpOrderID},
+                              {"order_no", NewPaymentNumber()},
                               {"amount", order.amount}};
   try {
     const HttpReply reply = co_await HttpClient::Send(
