@@ -12,7 +12,8 @@ int Sum(const auto& range, auto valueOf) {
   return sum;
 }
 
-// Nothing for the kinds whose events the client reports.
+}  // namespace
+
 std::optional<int> LiveProgress(Player& player, const TaskGoal& goal) {
   const Account& account = player.account;
   switch (goal.kind) {
@@ -35,8 +36,6 @@ std::optional<int> LiveProgress(Player& player, const TaskGoal& goal) {
     default: return std::nullopt;
   }
 }
-
-}  // namespace
 
 TaskDetailsItem& TaskSheet::Entry(int taskId) {
   const auto found = std::ranges::find(entries, taskId, &TaskDetailsItem::TaskID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class Player;
 struct TaskGoal {
   int kind = 0, subject = 0, count = 0;
 };
+
+// What the server counts itself; nothing for the kinds whose events the client reports.
+std::optional<int> LiveProgress(Player& player, const TaskGoal& goal);
 
 // The progress of the seven-day event's or the season pass's tasks, which travels as "id:count:state|...".
 class TaskSheet {
