@@ -10,8 +10,6 @@ namespace {
 constexpr int kMaxOneEventId = 64;
 constexpr size_t kMaxMails = 100;
 constexpr size_t kMaxNewBagEntries = 1000;
-// A list has to fit one frame, beside the rest of its answer.
-constexpr size_t kMaxListBytes = 56000;
 
 constexpr int kHeroEquipSlots = 6;
 constexpr int kMailUnread = 1;

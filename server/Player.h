@@ -28,6 +28,9 @@ inline constexpr int kEnergyItemId = 13;
 inline constexpr int kResearchPointsItemId = 14;
 inline constexpr int kPassExpItemId = 19;
 
+// A list has to fit one frame, beside the rest of its answer.
+inline constexpr size_t kMaxListBytes = 56000;
+
 enum class Lasts { Forever, Today };
 
 // One role for the time of one request: all that a handler needs. The handler changes `account` freely; it is stored

@@ -26,7 +26,13 @@ pb::G2C_GetFromationList LineUps(Player& player, const pb::C2G_GetFromationList&
   return {player.account.formations};
 }
 
-pb::G2C_GetMailList Mails(Player& player, const pb::C2G_GetMailList&) { return {player.account.mails}; }
+// The newest mails that fit one frame. The older ones stay in the box, and show once the player has made room.
+pb::G2C_GetMailList Mails(Player& player, const pb::C2G_GetMailList&) {
+  pb::G2C_GetMailList answer{player.account.mails};
+  auto& mails = answer.mailList;
+  while (pb::Encode(answer).size() > kMaxListBytes) mails.erase(mails.begin());
+  return answer;
+}
 
 pb::G2C_GetPlayerSoldierTechData SoldierResearch(Player& player, const pb::C2G_GetPlayerSoldierTechData&) {
   return {player.account.soldierTechs};
