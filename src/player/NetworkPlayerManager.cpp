@@ -55,7 +55,7 @@ void NetworkPlayerManager::SetRequests(std::unique_ptr<MirrorRequests> newReques
 void NetworkPlayerManager::ForgetAccount() {
   oneEventDataDict.clear();
   missionStrDict.clear();
-  _playerBuduiDataDict.clear();
+  ForgetTroops();
   _playerSkillBookDataDict.clear();
 }
 

@@ -50,6 +50,8 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   void SetRequests(std::unique_ptr<MirrorRequests> newRequests);
   // Drops what no login answer replaces: the one-event records, the troops and the skill book.
   void ForgetAccount();
+  // The troops last for one login: the server counts their upgrades from there.
+  void ForgetTroops() { _playerBuduiDataDict.clear(); }
 
   // The base record.
   void UpdatePlayerBaseData(const pb::PlayerBaseDataServer& pushed);

@@ -69,7 +69,7 @@ TEST_F(MercenaryCamp, ARefusedDrawGivesNothingAndTheTutorialsIsFree) {
   EXPECT_EQ(Gold(), 2000);
 }
 
-TEST_F(MercenaryCamp, UpgradesCostWhatIsQuotedAlsoAfterARestart) {
+TEST_F(MercenaryCamp, UpgradesCostWhatIsQuotedAlsoAfterARestartOrALoginAgain) {
   OpenWith(100'000);
   Own(1, CopyCost(1) + CopyCost(2) + CopyCost(3));
   OpenFirstTroop();
@@ -84,14 +84,21 @@ TEST_F(MercenaryCamp, UpgradesCostWhatIsQuotedAlsoAfterARestart) {
   Upgrade();
   EXPECT_EQ(LastTip(), Config().GetLanguageByKey("NotEnoughTroops"));
 
-  const int before = Gold();
-  Relaunch();
-  LogIn();
-  Open(UINotifEnum::OPEN_GUYONGBING_PANEL, 0);
-  Own(1, CopyCost(1));
-  OpenFirstTroop();
-  Upgrade();
-  EXPECT_EQ(before - Gold(), GoldCost(1));
+  // The server counts the upgrades from the last login, with or without a restart in between.
+  for (const bool restarts : {true, false}) {
+    restarts ? Relaunch() : Open(UINotifEnum::OPEN_LOGIN_PANEL);
+    LogIn();
+    Open(UINotifEnum::OPEN_GUYONGBING_PANEL, 0);
+    const int level = Mirror().GeBuduiDataById(kTroop)->buduiLevel;
+    Own(level, CopyCost(level) + CopyCost(level + 1));
+    OpenFirstTroop();
+    for (const int next : {level, level + 1}) {
+      const int before = Gold();
+      Upgrade();
+      EXPECT_EQ(before - Gold(), GoldCost(next)) << restarts;
+      Tap("Hero_Button");
+    }
+  }
 }
 
 TEST_F(MercenaryCamp, DetailsShowOnlyTheViewedFormsSkillsAndNoUpgradeAtTheTop) {
