@@ -1,3 +1,7 @@
+#include <httplib.h>
+
+#include "config/NewRole.h"
+#include "config/OneEventId.h"
 #include "tests/server/ServerTest.h"
 
 namespace gw::server {
@@ -133,6 +137,49 @@ TEST_F(ServerRules, ARequestCanBeLostBeforeOrAfterItTakesEffect) {
     EXPECT_FALSE(doomed.Receive());
     EXPECT_EQ(server->Read().base->money, when == Drop::AfterActing ? money - 1 : money);
   }
+}
+
+TEST_F(ServerRules, AMissionLeaderRewardWaitsForItsGoal) {
+  constexpr int kFirstGoal = 1;  // To clear the first level.
+  Enter();
+  server->Edit([](Player& player) { player.Event(OneEventId::kHallProgress).extend = kFirstGoal; });
+  EXPECT_NE(Award(ConfigGetAward::MissionLeader, kFirstGoal, 0).error, 0);
+  server->Edit([](Player& player) { player.base.pveMaxLevel = kFirstCampaignLevel + 1; });
+  EXPECT_EQ(Award(ConfigGetAward::MissionLeader, kFirstGoal, 0).error, 0);
+  EXPECT_NE(Award(ConfigGetAward::MissionLeader, kFirstGoal, 0).error, 0);
+}
+
+TEST_F(ServerRules, AMailboxLargerThanAFrameShowsItsNewestMails) {
+  Enter();
+  server->Edit([](Player& player) {
+    for (int i = 0; i < 100; ++i) player.SendMail("战报", fmt::format("{}{}", std::string(1000, 'x'), i));
+  });
+  const pb::G2C_GetMailList answer = peer.Call(pb::C2G_GetMailList{});
+  const Account stored = server->Read();
+  EXPECT_EQ(answer.error, 0);
+  EXPECT_EQ(stored.mails.size(), 100u);
+  ASSERT_FALSE(answer.mailList.empty());
+  EXPECT_LT(answer.mailList.size(), stored.mails.size());
+  EXPECT_EQ(answer.mailList.back(), stored.mails.back());
+}
+
+// The store numbers each payment, and may tell of one twice.
+TEST_F(ServerRules, APaymentIsCreditedOnceHoweverOftenItIsNotified) {
+  Enter();
+  cfg::Pay offer;
+  server->Edit([&](Player& player) {
+    offer = *player.tables.GetPayDataByType(static_cast<int>(ShopItemType::Crystal)).front();
+  });
+  httplib::Client web(server->LoginHost());
+  const auto notify = [&](std::string_view number) {
+    const std::string notice =
+        fmt::format(R"({{"role_id":"{}","pay_id":"{}","order_id":"1","order_no":"{}","amount":{}}})",
+                    server->Read().base->userid, offer.Id, number, offer.Money / 100);
+    return web.Post("/quick_pay/pay_notify", notice, "application/json")->status;
+  };
+  for (const std::string_view number : {"a1", "a1", "b2", "a1"}) EXPECT_EQ(notify(number), 200) << number;
+  EXPECT_EQ(notify(""), 400);
+  EXPECT_EQ(server->Read().base->totalRenMinBi, 2 * offer.Money / 100);
 }
 
 }  // namespace
