@@ -177,5 +177,20 @@ TEST_F(SideModes, AShortLineUpClimbsTheTowerWithTheKnownModifiers) {
   EXPECT_EQ(Battle().endlessExtraEnemySkill, "");
 }
 
+// The server keeps one to three heroes, and would refuse the save without a word, leaving no way out.
+TEST_F(SideModes, AnEmptyTowerLineUpIsNeitherSavedNorFought) {
+  Open(UINotifEnum::OPEN_ENDLESS_TOWER_PANEL, FormationType::Pve);
+  const int chosen = Count(Mirror().GetPlayerFormationDataByType(FormationType::Pve));
+  for (int card = 0; card < chosen; ++card) Tap(fmt::format("EndlessTowerPanel/HeroList/SelectBtn[{}]", card));
+  ASSERT_EQ(TextOf("EndlessTowerPanel/NumTxt"), "0 / 3");
+  Tap("EndlessTowerPanel/CloseBtn");
+  ExpectRefusal("至少需要上阵一位英雄");
+  Tap("EndlessTowerPanel/FightBtn");
+  Tap("CommonPanel/确定");
+  EXPECT_EQ(LastTip(), "至少需要上阵一位英雄");
+  EXPECT_TRUE(IsShown("EndlessTowerPanel"));
+  EXPECT_TRUE(Received<pb::C2G_UpdateFromationList>().empty());
+}
+
 }  // namespace
 }  // namespace gw

@@ -1,6 +1,5 @@
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
-#include "player/requests/PlayerFormationHelper.h"
 #include "screens/heroes/format/LineUpPicker.h"
 #include "screens/modes/campaign/DungeonsCtrl.h"
 #include "screens/modes/campaign/DungeonsMapView.h"
@@ -25,8 +24,7 @@ class FormatBaseView final : public Component {
 
  private:
   Task<> Save() {
-    if (Picker->selectList.empty()) co_return ShowTip("至少需要上阵一位英雄");
-    if (!co_await PlayerFormationHelper::OnUpdateFormationAsync(type, Picker->selectList)) co_return;
+    if (!co_await Picker->Save(type)) co_return;
     ShowTip("保存成功");
     SetActive(false);
     Notify(UINotifEnum::REFRESH_FORMAT_PANEL);

@@ -9,6 +9,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"
+#include "player/requests/PlayerFormationHelper.h"
 #include "screens/heroes/format/LineUpDisplay.h"
 #include "screens/modes/boss/BossCtrl.h"
 #include "ui/Notices.h"
@@ -56,6 +57,14 @@ void LineUpPicker::Show(FormationType type) {
   selectList = Mirror().GetPlayerFormationDataByType(type);
   ShowList();
   ShowFormation();
+}
+
+Task<bool> LineUpPicker::Save(FormationType type) {
+  if (selectList.empty()) {
+    ShowTip("至少需要上阵一位英雄");
+    co_return false;
+  }
+  co_return co_await PlayerFormationHelper::OnUpdateFormationAsync(type, selectList);
 }
 
 bool LineUpPicker::IsChosen(int heroId) const { return std::ranges::count(selectList, heroId) > 0; }

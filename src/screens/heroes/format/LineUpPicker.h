@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/Kinds.h"
+#include "engine/core/Task.h"
 #include "engine/scene/Component.h"
 #include "proto/Forward.pb.h"
 
@@ -16,6 +17,9 @@ class LineUpPicker final : public Component {
  public:
   // Starts from the saved line-up.
   void Show(FormationType type);
+  // Saves the picks as that line-up. The server keeps one to three heroes and refuses the rest without a word, so an
+  // empty pick is refused here with a tip.
+  Task<bool> Save(FormationType type);
 
   Ref<Text> NumTxt, FightTxt;
   Ref<Node> HeroItem, HeroList;

@@ -6,7 +6,6 @@
 #include "player/NetworkPlayerManager.h"
 #include "player/TempDataSave.h"
 #include "player/requests/EndlessTowerHelper.h"
-#include "player/requests/PlayerFormationHelper.h"
 #include "screens/heroes/format/LineUpDisplay.h"
 #include "screens/heroes/format/LineUpPicker.h"
 #include "screens/modes/ModeScreen.h"
@@ -97,7 +96,7 @@ class EndlessTowerBaseView final : public Component {
   }
 
   Task<> SaveAndClose() {
-    if (!co_await PlayerFormationHelper::OnUpdateFormationAsync(type, Picker->selectList)) co_return;
+    if (!co_await Picker->Save(type)) co_return;
     ShowTip("保存成功");
     SetActive(false);
     Notify(UINotifEnum::REFRESH_FORMAT_PANEL);
@@ -111,7 +110,7 @@ class EndlessTowerBaseView final : public Component {
   }
 
   Task<> EnterFight() {
-    if (co_await PlayerFormationHelper::OnUpdateFormationAsync(type, Picker->selectList)) SetBeginMigongData();
+    if (co_await Picker->Save(type)) SetBeginMigongData();
   }
 
   void SetBeginMigongData() {
