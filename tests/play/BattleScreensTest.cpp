@@ -8,6 +8,7 @@
 #include "battle/units/SpawnPlayerC.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
+#include "engine/widgets/Box.h"
 #include "player/TempDataSave.h"
 #include "proto/Protocol.pb.h"
 #include "tests/play/AutoPlayer.h"
@@ -214,6 +215,11 @@ TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   Tap("ChallengeUI/btnCheck");
   TapInWorld(NodeAt("resBuildPoint1"));
   Tap("BuildHUDUI/togTower");
+  // The slot is low on the map; the ring and its details rise clear of the hero cards.
+  const float cardsTop = Box::Of(*NodeAt("herosRoot")).WorldRect().max.y;
+  EXPECT_GE(Box::Of(*NodeAt("BuildHUDUI/detailPanel")).WorldRect().min.y, cardsTop);
+  for (const Ref<Node>& price : AllShown("BuildHUDUI/priceText"))
+    EXPECT_GE(Box::Of(*price).WorldRect().min.y, cardsTop);
   Picture("Battle_Ring");
   TapAt({-900, 0});
   ASSERT_TRUE(PlayUntil([] {

@@ -3,9 +3,11 @@
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
 #include "battle/level/MiGongManager.h"
+#include "battle/level/MiGongUI.h"
 #include "battle/level/buildings/BuildManager.h"
 #include "battle/level/buildings/EmptyBuildC.h"
 #include "battle/level/buildings/MainCityBuildC.h"
+#include "battle/level/hud/BattleMainUI.h"
 #include "config/ConfigManager.h"
 #include "config/SplitUtil.h"
 #include "engine/core/Numbers.h"
@@ -87,6 +89,19 @@ Vec2 PlaceInRing(size_t index, size_t count) {
 
 BattleType Mode() { return BattleLevel::Instance().battleWanfa; }
 
+// How far `box` has to rise so that it leaves the hero cards along the bottom uncovered.
+float RiseOverHeroCards(const Rect& box) {
+  Node& cardRow = *BattleHud().herosRoot;
+  if (!cardRow.ActiveInHierarchy()) return 0;
+  const Rect cards = Box::Of(cardRow).WorldRect();
+  const bool above = box.max.x > cards.min.x && box.min.x < cards.max.x;
+  return above ? std::max(0.0f, cards.max.y - box.min.y) : 0;
+}
+
+Vec2 RisenOverHeroCards(Vec2 centre, Vec2 halfSize) {
+  return centre + Vec2(0, RiseOverHeroCards({centre - halfSize, centre + halfSize}));
+}
+
 // These two give why an offer is locked, or nothing.
 std::string BuildingLock(const cfg::FightUp& next, bool isNew) {
   const auto type = static_cast<BuildType>(next.Type1);
@@ -137,11 +152,14 @@ void BuildHUDUI::ShowEmptyHUD(Ref<EmptyBuildC> slot) {
 void BuildHUDUI::Open(Vec3 worldPosition) {
   SetPanelShow(true);
   const Vec2 limit = Canvas::Size() / 2.0f - kRingReach;
-  const Vec2 centre = glm::clamp(WorldFollower::ToCanvas(worldPosition).value_or(Vec2()), -limit, limit);
+  const Vec2 centre = RisenOverHeroCards(
+      glm::clamp(WorldFollower::ToCanvas(worldPosition).value_or(Vec2()), -limit, limit), kRingReach);
   Box::Of(*hudBtnsRoot).SetOffset(centre);
   // Beside the ring, on the side that has more room.
-  const float aside = kRingReach.x + Box::Of(*detailPanel).Size().x / 2;
-  Box::Of(*detailPanel).SetOffset(centre + Vec2(centre.x > limit.x / 4 ? -aside : aside, 0));
+  const Vec2 detailHalf = Box::Of(*detailPanel).Size() / 2.0f;
+  const float aside = kRingReach.x + detailHalf.x;
+  Box::Of(*detailPanel)
+      .SetOffset(RisenOverHeroCards(centre + Vec2(centre.x > limit.x / 4 ? -aside : aside, 0), detailHalf));
 }
 
 void BuildHUDUI::OnCloseBtn(bool isSkipGuide) {
