@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/io/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FloatingText.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSystem.h"
@@ -136,6 +137,20 @@ TEST_F(Render, APoseMovesThePictureButNotTheNode) {
   StepSeconds(0.2f);
   EXPECT_EQ(WorldAt({{50, 50}, {50, 80}}), ".R");
   EXPECT_EQ(model->Find("Body")->Position(), Vec3(0));
+}
+
+TEST_F(Render, AVolleyOfFloatingTextsStacksInsteadOfCoveringItself) {
+  for (int i = 0; i < 3; ++i) FloatingText::Show("363", Vec3(0));
+  WorldAt({});
+  const auto& texts = FloatingText::Recent();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].lift, 0);
+  EXPECT_GT(texts[1].lift, texts[0].lift);
+  EXPECT_GT(texts[2].lift, texts[1].lift);
+  StepSeconds(2);
+  FloatingText::Show("363", Vec3(0));
+  WorldAt({});
+  EXPECT_EQ(FloatingText::Recent().back().lift, 0) << "the volley has faded";
 }
 
 TEST_F(Render, ABurstEndsAndComesAgainWhenShownAgain) {

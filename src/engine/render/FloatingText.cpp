@@ -1,5 +1,7 @@
 #include "engine/render/FloatingText.h"
 
+#include <algorithm>
+
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -19,6 +21,12 @@ constexpr float kFadeShare = 0.3f;
 constexpr Color kOutlineColor{0.13f, 0.08f, 0.1f, 1};
 // Successive texts drift apart, so that a volley of hits can be read.
 constexpr float kSways[] = {0, -0.8f, 0.8f, -0.4f, 0.4f};
+// A text that would cover one already shown starts a line higher, at most this many lines.
+constexpr int kMostLifts = 4;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 struct Current : Singleton<Current> {
   Ref<FloatingText> texts;
@@ -41,16 +49,40 @@ void FloatingText::Show(std::string text, Vec3 position, float size, Color color
 
 const std::deque<FloatingText::Entry>& FloatingText::Recent() { return OfScene().entries_; }
 
+Rect FloatingText::Cover(const Entry& entry, const Projection& projection) {
+  const float age = Time::Now() - entry.start;
+  const float left = 1 - age / entry.lifetime;
+  const Vec2 place =
+      projection.Flatten(entry.position) + Vec2(0, entry.lift) + Vec2{entry.sway, kRise} * (1 - left * left);
+  const float scale = entry.size * (1 + kPopScale * std::max(0.f, 1 - age / kPopSeconds));
+  return {place, place + entry.layout->Size() * scale};
+}
+
+void FloatingText::Lift(const Entry& newcomer, const Projection& projection) const {
+  const float line = newcomer.layout->Size().y * newcomer.size;
+  for (int lifts = 0; lifts < kMostLifts; ++lifts, newcomer.lift += line) {
+    const Rect cover = Cover(newcomer, projection);
+    const bool clear = std::ranges::none_of(entries_, [&](const Entry& shown) {
+      return &shown != &newcomer && shown.layout && Time::Now() - shown.start < shown.lifetime &&
+             Overlap(cover, Cover(shown, projection));
+    });
+    if (clear) break;
+  }
+}
+
 void FloatingText::Draw(Painter& painter, const Appearance& appearance) const {
   for (const Entry& entry : entries_) {
     const float age = Time::Now() - entry.start;
     const float left = 1 - age / entry.lifetime;
     if (!(left > 0)) continue;
-    if (!entry.layout) entry.layout.emplace(entry.text, TextFormat{.size = kFontSize, .bold = true});
-    const Vec2 place = appearance.projection->Flatten(entry.position) + Vec2{entry.sway, kRise} * (1 - left * left);
+    if (!entry.layout) {
+      entry.layout.emplace(entry.text, TextFormat{.size = kFontSize, .bold = true});
+      Lift(entry, *appearance.projection);
+    }
+    const Rect cover = Cover(entry, *appearance.projection);
     const float scale = entry.size * (1 + kPopScale * std::max(0.f, 1 - age / kPopSeconds));
     const float alpha = entry.color.a * std::min(1.f, left / kFadeShare);
-    painter.transform = appearance.projection->toPixels * Affine::From(place, Vec2(scale));
+    painter.transform = appearance.projection->toPixels * Affine::From(cover.min, Vec2(scale));
     painter.DrawText(*entry.layout, Vec2(0), {entry.color.WithAlpha(alpha), kOutlineColor, kOutline});
   }
 }

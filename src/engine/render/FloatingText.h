@@ -21,6 +21,8 @@ class FloatingText : public Renderer {
     double start;
     float sway;
     mutable std::optional<TextLayout> layout;
+    // Set when first drawn: how far it starts above its position, clear of the texts shown then.
+    mutable float lift = 0;
   };
 
   FloatingText() : Renderer(SortingLayer::Texts) {}
@@ -35,6 +37,10 @@ class FloatingText : public Renderer {
   void Draw(Painter& painter, const Appearance& appearance) const override;
 
  private:
+  // The box that the text covers now, in flattened world units.
+  static Rect Cover(const Entry& entry, const Projection& projection);
+  void Lift(const Entry& newcomer, const Projection& projection) const;
+
   std::deque<Entry> entries_;
   int shownCount_ = 0;
 };
