@@ -162,6 +162,12 @@ TEST_F(HallServices, SettingsSurviveARestartAndACodeWorksOnce) {
   Tap("Gonggao_Button");
   EXPECT_THAT(TextOf("GonggaoPanel/GongGao_Text"), testing::Not(testing::HasSubstr("hche")));
   Picture("GonggaoPanel");
+  Tap("GonggaoPanel/FanChengMiBtn");
+  EXPECT_FALSE(Get<Toggle>("GonggaoPanel/GenXingGongGaoBtn")->IsOn());
+  Tap("GonggaoPanel/ClosePanel");
+  Tap("Gonggao_Button");
+  EXPECT_TRUE(Get<Toggle>("GonggaoPanel/GenXingGongGaoBtn")->IsOn());
+  EXPECT_FALSE(Get<Toggle>("GonggaoPanel/FanChengMiBtn")->IsOn());
 }
 
 TEST_F(HallServices, ALockedEntourageCanBeLookedAtButNotTaken) {

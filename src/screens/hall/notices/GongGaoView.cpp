@@ -9,7 +9,8 @@ namespace {
 constexpr int kUpdateNotice = 1006, kFairPlayNotice = 1007, kCommunityNotice = 1008;
 
 struct GonggaoPanelView {
-  Ref<Button> ClosePanel, GenXingGongGaoBtn, FanChengMiBtn, QQAddBtn;
+  Ref<Button> ClosePanel;
+  Ref<Toggle> GenXingGongGaoBtn, FanChengMiBtn, QQAddBtn;
   Ref<Node> FanChengMi, QQAdd;
   Ref<Text> GongGao_Text;
   GW_FIELDS(ClosePanel, GenXingGongGaoBtn, FanChengMiBtn, QQAddBtn, FanChengMi, QQAdd, GongGao_Text)
@@ -22,9 +23,15 @@ class GongGaoView : public BaseUIView<GonggaoPanelView> {
     view.ClosePanel->SetListener([this] { Hide(); });
     view.FanChengMi->SetActive(Config().GetGlobalByID(kFairPlayNotice)->Value1 != 0);
     view.QQAdd->SetActive(Config().GetGlobalByID(kCommunityNotice)->Value1 != 0);
-    view.GenXingGongGaoBtn->SetListener([this] { ShowNotice(kUpdateNotice); });
-    view.FanChengMiBtn->SetListener([this] { ShowNotice(kFairPlayNotice); });
-    view.QQAddBtn->SetListener([this] { ShowNotice(kCommunityNotice); });
+    const std::pair<Ref<Toggle>, int> tabs[] = {{view.GenXingGongGaoBtn, kUpdateNotice},
+                                                {view.FanChengMiBtn, kFairPlayNotice},
+                                                {view.QQAddBtn, kCommunityNotice}};
+    for (const auto& [tab, row] : tabs) {
+      tab->SetListener([this, row](bool isOn) {
+        if (isOn) ShowNotice(row);
+      });
+    }
+    view.GenXingGongGaoBtn->SetOn(true);
     ShowNotice(kUpdateNotice);
   }
 
