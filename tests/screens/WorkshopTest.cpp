@@ -41,6 +41,7 @@ class Workshop : public Play {
 
 TEST_F(Workshop, APieceIsLevelledToItsStageAndStarredAtTheShownCostsGallery) {
   OpenWith(4, 10);
+  EXPECT_FALSE(IsShown("暂无装备"));
   Picture("EquipPanel_LevelUp");
   const int price = ParseInt(TextOf("GoldCell"));
   Press("LvlupBtn");
@@ -193,6 +194,7 @@ TEST_F(Workshop, AnEmptyBagShowsEmptyRowsAndNoTabGallery) {
   Tap("DecomposeTog");
   EXPECT_FALSE(IsShown("EquipDecomposeView") || IsShown("EquipLvlupView"));
   EXPECT_EQ(AllShown("ItemGroupListParent/items").size(), 30u);
+  EXPECT_TRUE(IsShown("暂无装备"));
   Picture("EquipPanel_Empty");
   Tap("BagBtn");
   Picture("BagPanel_Empty");

@@ -115,6 +115,7 @@ void EquipBaseView::ShowEquipList(EquipType equipType) {
   const std::vector<ItemRecord> pieces = Mirror().SortEquipListByType(equipType);
   ShowNumTxt->SetText(fmt::format("{}/500", pieces.size()));
   equipItems = ShowItemRows(ItemGroupListParent, ItemGroupObj, pieces);
+  EmptyHint->SetActive(pieces.empty());
   if (pieces.empty()) return HideTabs();
   const ItemRecord selected = EquipCtrl::Instance().SelectEquipData;
   OnSelectItem(selected ? selected : pieces.front());

@@ -24,9 +24,11 @@ class EquipBaseView final : public Component {
   Ref<Text> GoldTxt, GemTxt, PieceText, ShowNumTxt;
   Ref<EquipItemGroup> ItemGroupObj;
   Ref<Node> ItemGroupListParent;
+  // Stands in for the tabs while the list is empty.
+  Ref<Node> EmptyHint;
   GW_FIELDS(CloseBtn, BagBtn, LvlupTog, StarupTog, EncTog, DecomposeTog, AllTog, WeaponTog, ClothesTog, ShoesTog,
             NecklaceTog, EquipLvlupView, EquipStarUpView, EquipEncView, EquipDecomposeView, EquipStarupTipsView,
-            EquipEncOptView, GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent)
+            EquipEncOptView, GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent, EmptyHint)
 
  private:
   void BindToggles();
