@@ -25,7 +25,6 @@ class Mixer : public Singleton<Mixer> {
   bool Open();
 
   // From 0 to 1; multiplies the volume of everything.
-  float ListenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume);
 
   Ticket Play(AudioClip clip, float volume, bool loop);

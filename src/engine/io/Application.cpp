@@ -24,7 +24,7 @@ std::string RandomId() {
 }
 
 struct ApplicationState : Singleton<ApplicationState> {
-  ~ApplicationState() {
+  ~ApplicationState() override {
     std::error_code ignored;
     if (!scratchFolder.empty()) std::filesystem::remove_all(scratchFolder, ignored);
   }

@@ -36,7 +36,7 @@ void Store(const std::string& profile, const std::string& key, const std::string
 }
 
 struct Keyring : Singleton<Keyring> {
-  ~Keyring() {
+  ~Keyring() override {
     if (last.valid()) last.wait_for(patience);
   }
 

@@ -28,7 +28,7 @@ struct PreferenceFile : Singleton<PreferenceFile> {
     Log::Warning("The preferences were damaged and are set aside as {}", aside);
   }
 
-  ~PreferenceFile() { Save(); }
+  ~PreferenceFile() override { Save(); }
 
   void Set(const std::string& key, Json value) {
     Json& stored = values[key];
@@ -85,11 +85,6 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 void Preferences::SetInt(const std::string& key, int value) { File().Set(key, value); }
 void Preferences::SetFloat(const std::string& key, float value) { File().Set(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) { File().Set(key, value); }
-bool Preferences::HasKey(const std::string& key) { return File().values.contains(key); }
-
-void Preferences::DeleteKey(const std::string& key) {
-  if (File().values.erase(key) > 0) File().SaveSoon();
-}
 
 void Preferences::Save() { File().Save(); }
 

@@ -14,9 +14,6 @@ class Preferences {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
-
-  static bool HasKey(const std::string& key);
-  static void DeleteKey(const std::string& key);
   // Writes the changes now. A failure is logged.
   static void Save();
 };

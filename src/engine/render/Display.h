@@ -40,7 +40,6 @@ class Display {
 
   // Throws std::runtime_error with one line for the player when there is no display.
   void OpenWindow(const std::string& title, Vec2 size);
-  bool HasWindow() const { return window != nullptr; }
 
   // In pixels.
   Vec2 Size() const { return size; }

@@ -39,7 +39,6 @@ class Engine {
 
   // Ends the loop after this frame.
   void Quit() { isQuitting_ = true; }
-  bool IsQuitting() const { return isQuitting_; }
   // The application goes to the background, or comes back.
   void SetPaused(bool paused);
 

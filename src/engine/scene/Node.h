@@ -38,8 +38,6 @@ class Node final : public Object {
   void SetActive(bool active);
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
-  // False for the nodes of a template, which only serve to be cloned.
-  bool IsInScene() const { return isInScene_; }
 
   // The tree. A node at the top has the scene's root as its parent.
   Ref<Node> Parent() const { return parent_; }
@@ -178,6 +176,7 @@ class Node final : public Object {
   Quat rotation_{1, 0, 0, 0};
   mutable Mat4 world_;
   mutable bool isWorldStale_ = true;
+  // isInScene_ is false for the nodes of a template, which only serve to be cloned.
   bool activeSelf_ = true, activeInHierarchy_ = false, isInScene_ = false, isDoomed_ = false, isRetired_ = false;
 };
 

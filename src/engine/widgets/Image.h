@@ -25,7 +25,6 @@ class Image final : public Widget {
   void SetFill(float fill) { fill_ = fill; }
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
-  bool IsGrey() const { return grey_; }
   void SetGrey(bool grey) { grey_ = grey; }
 
   std::optional<float> ContentSize(Axis axis) override;
