@@ -27,8 +27,6 @@ constexpr const char* moduleNames[] = {
 UIModuleController::UIModuleController() = default;
 UIModuleController::~UIModuleController() = default;
 
-std::span<const char* const> UIModuleController::ModuleNames() { return moduleNames; }
-
 void UIModuleController::Init() {
   for (const char* name : moduleNames) {
     auto module = IUIModule::Create(name);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "app/FGameMain.h"
@@ -23,9 +22,6 @@ class UIModuleController final : public IUIModuleController {
  public:
   UIModuleController();
   ~UIModuleController() override;
-
-  // In the order in which they hear a notification that several answer.
-  static std::span<const char* const> ModuleNames();
 
   void Init() override;
   Ref<UIRoot> GetUIRoot() override;

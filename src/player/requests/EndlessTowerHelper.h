@@ -14,7 +14,6 @@ struct PendingEndlessTower : Singleton<PendingEndlessTower> {
   Action EndlessTowerWaitAction;
 };
 
-// The endless tower.
 class EndlessTowerHelper {
  public:
   // Reports the wave reached. `waitAction` runs while the mirror still holds the old best.

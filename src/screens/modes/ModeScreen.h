@@ -14,7 +14,6 @@ namespace gw {
 
 inline constexpr int kLeastRankingRows = 5;
 
-// Makes a tap on `button` hide `panel`.
 void HideOnTap(const Ref<Button>& button, const Ref<Node>& panel);
 void OpenLineUpEditor();
 // Fills the hand-off for a level and the campaign's line-up. The mode's own fields are set afterwards.
