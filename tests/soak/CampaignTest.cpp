@@ -48,10 +48,8 @@ class CampaignSoak : public AutoPlayer {
  private:
   // Whether the server agreed. It knows the prices, so the player simply asks until it is refused.
   bool Ask(Task<bool> request) {
-    bool isGranted = false;
-    [](Task<bool> pending, bool& result) -> Task<> { result = co_await pending; }(std::move(request), isGranted);
     Settle();
-    return isGranted;
+    return !request.IsRunning() && request.Result();
   }
 
   void Rest() {

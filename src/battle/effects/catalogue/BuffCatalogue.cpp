@@ -26,7 +26,7 @@ float Realization::Kept(float value, bool isSecondNum) const {
 }
 
 void Realization::Strike(StatusC& victim, Retained<StatusC> attacker, int amount, bool isMagic) const {
-  const Blow blow{.atker = std::move(attacker), .hitSelfObj = buff->buffEff, .isCheckBuff = false};
+  const Blow blow{.atker = attacker, .hitSelfObj = buff->buffEff, .isCheckBuff = false};
   if (isMagic) {
     victim.OnMagicDamage(amount, blow);
   } else {
