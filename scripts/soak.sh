@@ -9,9 +9,11 @@ build fuzz gravelwyn-fuzz
 logs=build/soak
 rm -rf "$logs" && mkdir -p "$logs"
 
-shards=$(nproc)
+# GRAVELWYN_SOAK_SHARDS leaves cores to others on a shared machine.
+shards=${GRAVELWYN_SOAK_SHARDS:-$(nproc)}
+# A shard that hangs is stopped and counted as failed, so that the run always ends.
 for ((shard = 0; shard < shards; ++shard)); do
-  GRAVELWYN_SOAK=1 GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+  GRAVELWYN_SOAK=1 GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard timeout --kill-after=1m 4h \
     build/sanitize/bin/gravelwyn-tests --gtest_filter='*Soak*' >"$logs/tests$shard.log" 2>&1 ||
     echo "soak failed $logs/tests$shard.log" >>"$logs/failures.log" &
 done
@@ -29,6 +31,7 @@ awk '
   $1 == "soak" && $2 == "sum" { figure[$3] += $4 }
   $1 == "soak" && $2 == "set" && !seen[$3, $4]++ { ++figure[$3]; names[$3] = names[$3] " " $4 }
   $1 == "soak" && $2 == "failed" { ++figure["failures"]; print "Failed: see " $3 }
+  $1 == "[" && $2 == "FAILED" && $3 == "]" && $4 ~ /Soak/ && !seen["test", $4]++ { sub(/,$/, "", $4); print "Failed test: " $4 }
   $1 == "stat::number_of_executed_units:" { figure["fuzz_runs"] += $2 }
   END {
     print "Screens:" names["screens_reached"]
