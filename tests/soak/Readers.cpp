@@ -5,7 +5,9 @@
 #include "config/SplitUtil.h"
 #include "engine/io/Content.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
+#include "net/PlayerComponent.h"
 #include "proto/Frame.h"
 #include "proto/Message.h"
 #include "server/Realm.h"
@@ -38,6 +40,19 @@ Reader Frames() {
           }};
 }
 
+// What the client does with a server's frames before it has logged in: answers match no call, pushes are applied.
+Reader Pushes() {
+  return {"pushes", SampleFrames(), [](std::string_view bytes) {
+            pb::FrameReader frames;
+            frames.Append(bytes);
+            while (const std::optional<pb::Frame> frame = frames.Next()) {
+              const std::unique_ptr<pb::Message> message = pb::Message::Decode(frame->opcode, frame->body);
+              if (message->kind != pb::Message::Kind::Answer) PlayerComponent::Instance().HandlePush(*message);
+            }
+            Engine::Instance().Step(0);
+          }};
+}
+
 void ReadTemplate(std::string_view xml) {
   static int count = 0;
   const std::string name = fmt::format("Sample{}", ++count);
@@ -54,6 +69,7 @@ void ReadTables(std::string_view json) {
 std::vector<Reader> AllReaders() {
   return {
       Frames(),
+      Pushes(),
       {"templates",
        {R"(<Column gap="8" position="0 1"><Text repeat="3" name="Line{n}" text="{i}" color="#FFAA00"/></Column>)",
         R"(<Popup title="a"><Button if="true" name="b"/><With type="Motion" spin="3"/></Popup>)"},
