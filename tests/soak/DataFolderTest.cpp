@@ -1,0 +1,152 @@
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <fstream>
+
+#include "engine/io/Application.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace gw {
+namespace {
+
+// A small file system of its own that can be filled up or made read-only. It is mounted in a mount namespace that this
+// process enters, so nobody else sees it.
+class CrampedFolder {
+ public:
+  CrampedFolder() {
+    isMounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount("tmpfs", path.c_str(), "tmpfs", 0, "size=2m") == 0;
+  }
+  CrampedFolder(const CrampedFolder&) = delete;
+  ~CrampedFolder() {
+    if (isMounted) umount2(path.c_str(), MNT_DETACH);
+  }
+
+  void MakeReadOnly() const { ASSERT_EQ(mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0); }
+  void Fill() const {
+    std::ofstream filler(path / kFiller, std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()).flush()) {
+    }
+  }
+  void MakeRoom() const { std::filesystem::remove(path / kFiller); }
+
+  // Whatever a failed write may have left beside the files.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+      if (entry.path().filename() != kFiller) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  bool isMounted = false;
+  const ScratchFolder scratch;
+  const std::filesystem::path& path = scratch.path;
+
+ private:
+  static constexpr const char* kFiller = "filler";
+};
+
+enum class Trouble { ReadOnly, Full };
+constexpr std::array kTroubles{std::pair{Trouble::ReadOnly, "Read-only file system"},
+                               std::pair{Trouble::Full, "No space left on device"}};
+
+constexpr const char* kNeedsMounts = "This needs the right to mount a file system.";
+
+using ClientDataFolderSoak = EngineTest;
+
+TEST_F(ClientDataFolderSoak, TheClientSaysWhyItCannotSaveAndKeepsWhatItHad) {
+  for (const auto& [trouble, reason] : kTroubles) {
+    SCOPED_TRACE(reason);
+    const CrampedFolder folder;
+    if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
+    engine.emplace();
+    Application::Configure({.dataFolder = folder.path});
+    Preferences::SetInt("music_on", 40);
+    Preferences::Save();
+    const std::optional<std::string> stored = ReadFile(folder.path / "preferences.json");
+    const std::vector<std::string> names = folder.Names();
+
+    trouble == Trouble::Full ? folder.Fill() : folder.MakeReadOnly();
+    std::vector<std::string> errors;
+    {
+      const Log::Subscription listener([&](LogType type, std::string_view message, std::string_view) {
+        if (type == LogType::Error) errors.emplace_back(message);
+      });
+      Preferences::SetInt("music_on", 70);
+      Preferences::Save();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::AllOf(testing::StartsWith("The preferences could not be saved"),
+                                          testing::HasSubstr(folder.path.string()), testing::EndsWith(reason)));
+    EXPECT_EQ(ReadFile(folder.path / "preferences.json"), stored);
+    EXPECT_EQ(folder.Names(), names);
+
+    if (trouble == Trouble::Full) {
+      folder.MakeRoom();
+      Preferences::Save();
+      EXPECT_THAT(ReadFile(folder.path / "preferences.json").value_or(""), testing::HasSubstr("70"));
+    }
+    engine.reset();
+  }
+}
+
+}  // namespace
+
+namespace server {
+namespace {
+
+using ServerDataFolderSoak = ServerTest;
+
+TEST_F(ServerDataFolderSoak, TheServerRefusesAReadOnlyFolderAndLeavesItAlone) {
+  const CrampedFolder folder;
+  if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
+  LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
+  const std::optional<std::string> stored = ReadFile(folder.path / "accounts.sqlite");
+  folder.MakeReadOnly();
+
+  EXPECT_THAT(
+      [&] { LocalServer{Options(folder.path)}; },
+      testing::ThrowsMessage<std::exception>(testing::AllOf(
+          testing::HasSubstr((folder.path / "accounts.sqlite").string()), testing::HasSubstr(kTroubles[0].second))));
+  EXPECT_EQ(ReadFile(folder.path / "accounts.sqlite"), stored);
+}
+
+// Every purchase that was answered stays, and the one that found the disk full is refused whole.
+TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatItAnswered) {
+  const CrampedFolder folder;
+  if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
+  constexpr float kPriceOfFirstPack = 6;
+  constexpr int kMorePurchasesThanFit = 400;
+  int answered = 0;
+  std::string complaints;
+  {
+    LocalServer full(Options(folder.path));
+    full.Prepare({.kind = Kind::Fresh});
+    Peer buyer(full);
+    ASSERT_EQ(buyer
+                  .Call(pb::C2G_LoginGateGame{
+                      server::GateToken(full.LoginHost(), full.WebToken(), "player", "password"), "1.0.0"})
+                  .error,
+              0);
+    folder.Fill();
+    testing::internal::CaptureStderr();
+    while (answered < kMorePurchasesThanFit && buyer.Call(pb::C2G_TestPlayerRechage{"1", 1}).error == 0) ++answered;
+    complaints = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_LT(answered, kMorePurchasesThanFit);
+  EXPECT_THAT(complaints, testing::HasSubstr("full"));
+
+  folder.MakeRoom();
+  EXPECT_EQ(LocalServer(Options(folder.path)).Read().base->totalRenMinBi, answered * kPriceOfFirstPack);
+}
+
+}  // namespace
+}  // namespace server
+}  // namespace gw
