@@ -122,7 +122,7 @@ void AdaptiveReuseGrid::SizePool() {
     Box& box = Box::Of(item.itemData->GetNode());
     box.anchor = Anchor{{0, 1}};
     box.SetSize(cellSize);
-    Assign(item, -1);
+    Free(item);
   }
 }
 
@@ -139,30 +139,38 @@ bool AdaptiveReuseGrid::UpdateRange() {
   return true;
 }
 
+// The pool's shape is read once: each reading lays the canvas out anew.
 void AdaptiveReuseGrid::LayOut(bool fillNewCells) {
   for (GridItem& item : items_) {
     if (item.index < 0 || (item.index >= startIndex_ && item.index < endIndex_)) continue;
     if (DebugLog) Log::Info("下标{0} 越界 item.index:{0}", item.index);
-    Assign(item, -1);
+    Free(item);
   }
+  int breadth = Breadth(PoolShape());
   for (int index = startIndex_; index < endIndex_; ++index) {
     if (std::ranges::count(items_, index, &GridItem::index)) continue;
     // A window that has grown since the last count needs more cells.
-    if (!std::ranges::count(items_, -1, &GridItem::index)) SizePool();
+    if (!std::ranges::count(items_, -1, &GridItem::index)) {
+      SizePool();
+      breadth = Breadth(PoolShape());
+    }
     const auto free = std::ranges::find(items_, -1, &GridItem::index);
     if (free == items_.end()) return;
-    Assign(*free, index);
+    Place(*free, index, breadth);
     if (fillNewCells) CallAction(*free);
   }
 }
 
 // A free cell has the scale 0, which hides it.
-void AdaptiveReuseGrid::Assign(GridItem& item, int index) const {
+void AdaptiveReuseGrid::Free(GridItem& item) {
+  item.index = -1;
+  item.itemData->GetNode().SetLocalScale(Vec3(0));
+}
+
+void AdaptiveReuseGrid::Place(GridItem& item, int index, int breadth) const {
   item.index = index;
   Node& cell = item.itemData->GetNode();
-  cell.SetLocalScale(Vec3(index < 0 ? 0 : 1));
-  if (index < 0) return;
-  const int breadth = Breadth(PoolShape());
+  cell.SetLocalScale(Vec3(1));
   const Counts place =
       IsVertical() ? Counts(index % breadth, index / breadth) : Counts(index / breadth, index % breadth);
   Box::Of(cell).SetOffset(place * Pitch() * Counts(1, -1));

@@ -71,7 +71,9 @@ class AdaptiveReuseGrid final : public Component {
   void SizePool();
   bool UpdateRange();
   void LayOut(bool fillNewCells);
-  void Assign(GridItem& item, int index) const;
+  static void Free(GridItem& item);
+  // `breadth` is the pool's count of cells across the scrolling.
+  void Place(GridItem& item, int index, int breadth) const;
   Task<> ScrollTo(Vec2 target);
 
   std::deque<GridItem> items_;
