@@ -1,5 +1,7 @@
+#include "engine/widgets/ScrollView.h"
 #include "player/requests/PlayerItemHelper.h"
 #include "player/requests/PlayerSoldierTechHelper.h"
+#include "screens/heroes/workshop/EquipParts.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -201,6 +203,40 @@ TEST_F(Workshop, AnEmptyBagShowsEmptyRowsAndNoTabGallery) {
   Tap("ItemDecomposeBtn");
   Tap("SelectTog");
   EXPECT_EQ(TextOf("ItemDecomposeNumTxt"), "0");
+}
+
+// Only the rows in view exist, so a row that scrolls in is drawn then, with the selection's mark.
+TEST_F(Workshop, ALongListMarksTheSelectionInWhicheverRowShowsIt) {
+  OpenWith(1, 0);
+  server.Edit([](server::Player& player) {
+    for (int piece = 0; piece < 120; ++piece) player.GrantEquipment(kSword).level = 2;
+  });
+  StepUntil([] { return Mirror().SortEquipListByType(EquipType::Default).size() == 122; });
+  Open(UINotifEnum::CLOSE_EQUIP_PANEL);
+  Open(UINotifEnum::OPEN_EQUIP_PANEL);
+  EXPECT_EQ(TextOf("ShowNumTxt"), "122/500");
+  EXPECT_LT(NodeAt("ItemGroupListParent")->ChildCount(), 21);
+  const auto scrollTo = [this](float y) {
+    NodeAt("ItemGroupListParent")->GetComponentInParent<ScrollView>()->SetPosition({0, y});
+    Settle();
+  };
+
+  scrollTo(1e6);
+  std::vector<Ref<Node>> faces = AllShown("ItemGroupListParent/Face");
+  ASSERT_THAT(faces, testing::Not(testing::IsEmpty()));
+  const auto place = [](const Ref<Node>& face) {
+    const Vec2 centre = Box::Of(*face).WorldRect().Center();
+    return std::pair(-centre.y, centre.x);
+  };
+  TapAt(Box::Of(*std::ranges::max(faces, {}, place)).WorldRect().Center());
+  const ItemRecord last = Mirror().SortEquipListByType(EquipType::Default).back();
+  EXPECT_EQ(EquipCtrl::Instance().SelectEquipData->id, last->id);
+  EXPECT_EQ(AllShown("ItemGroupListParent/SelectImg").size(), 1u);
+
+  scrollTo(0);
+  EXPECT_THAT(AllShown("ItemGroupListParent/SelectImg"), testing::IsEmpty());
+  scrollTo(1e6);
+  EXPECT_EQ(AllShown("ItemGroupListParent/SelectImg").size(), 1u);
 }
 
 TEST_F(Workshop, TheServerRefusesWhatTheScreensWouldNotAsk) {

@@ -110,20 +110,28 @@ void EquipBaseView::ShowBtns() {
   });
 }
 
+void EquipBaseView::Awake() { ItemGroupListParent->Init(); }
+
+// Only the rows in view exist; each is drawn, with the selection's mark, as it comes into view.
 void EquipBaseView::ShowEquipList(EquipType equipType) {
   curEquipTab = equipType;
-  const std::vector<ItemRecord> pieces = Mirror().SortEquipListByType(equipType);
-  ShowNumTxt->SetText(fmt::format("{}/500", pieces.size()));
-  equipItems = ShowItemRows(ItemGroupListParent, ItemGroupObj, pieces);
-  EmptyHint->SetActive(pieces.empty());
-  if (pieces.empty()) return HideTabs();
+  pieces_ = Mirror().SortEquipListByType(equipType);
+  ShowNumTxt->SetText(fmt::format("{}/500", pieces_.size()));
+  ShowItemRows(*ItemGroupListParent, &EquipItemGroup::items, pieces_, [](EquipItem& cell, const ItemRecord& piece) {
+    cell.Show(piece);
+    const ItemRecord& selected = EquipCtrl::Instance().SelectEquipData;
+    cell.SelectImg->SetActive(selected && cell.Holds(selected->id));
+  });
+  EmptyHint->SetActive(pieces_.empty());
+  if (pieces_.empty()) return HideTabs();
   const ItemRecord selected = EquipCtrl::Instance().SelectEquipData;
-  OnSelectItem(selected ? selected : pieces.front());
+  OnSelectItem(selected ? selected : pieces_.front());
 }
 
 void EquipBaseView::OnSelectItem(ItemRecord piece) {
   EquipCtrl::Instance().Select(piece);
-  for (const Ref<EquipItem>& cell : equipItems) cell->SelectImg->SetActive(cell->Holds(piece->id));
+  for (const Ref<EquipItem>& cell : HeldCells(*ItemGroupListParent, &EquipItemGroup::items))
+    cell->SelectImg->SetActive(cell->Holds(piece->id));
   if (curSelectTab) curSelectTab->Show(true);
 }
 
@@ -131,7 +139,8 @@ void EquipBaseView::UpdateItem(int64_t uid) {
   if (uid == 0) return DropVanishedPieces();
   const ItemRecord piece = Mirror().GetPlayerItemDataByUid(uid);
   EquipCtrl::Instance().Select(piece);
-  for (const Ref<EquipItem>& cell : equipItems) {
+  std::ranges::replace_if(pieces_, [uid](const ItemRecord& listed) { return listed->id == uid; }, piece);
+  for (const Ref<EquipItem>& cell : HeldCells(*ItemGroupListParent, &EquipItemGroup::items)) {
     if (cell->Holds(uid)) cell->UpdateLvl(piece);
   }
   // The level-up tab redraws itself.
@@ -145,8 +154,7 @@ void EquipBaseView::DropVanishedPieces() {
   };
   const bool isSelectionGone = hasVanished(EquipCtrl::Instance().SelectEquipData);
   if (isSelectionGone) EquipCtrl::Instance().Select({});
-  if (isSelectionGone ||
-      std::ranges::any_of(equipItems, [&](const auto& cell) { return hasVanished(cell->playerItemData); })) {
+  if (isSelectionGone || std::ranges::any_of(pieces_, hasVanished)) {
     ShowEquipList(curEquipTab);
   }
 }
@@ -161,7 +169,6 @@ void EquipBaseView::HideTabs() const {
 void EquipBaseView::Reset() {
   curSelectTab = nullptr;
   curEquipTab = EquipType::Default;
-  equipItems.clear();
   EquipCtrl::Instance().Select({});
 }
 

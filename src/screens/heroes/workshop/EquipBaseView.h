@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/heroes/workshop/EquipParts.h"
+#include "ui/widgets/AdaptiveReuseGrid.h"
 
 namespace gw {
 
@@ -23,7 +24,7 @@ class EquipBaseView final : public Component {
   Ref<EquipTab> EquipStarupTipsView, EquipEncOptView;
   Ref<Text> GoldTxt, GemTxt, PieceText, ShowNumTxt;
   Ref<EquipItemGroup> ItemGroupObj;
-  Ref<Node> ItemGroupListParent;
+  Ref<AdaptiveReuseGrid> ItemGroupListParent;
   // Stands in for the tabs while the list is empty.
   Ref<Node> EmptyHint;
   GW_FIELDS(CloseBtn, BagBtn, LvlupTog, StarupTog, EncTog, DecomposeTog, AllTog, WeaponTog, ClothesTog, ShoesTog,
@@ -31,6 +32,7 @@ class EquipBaseView final : public Component {
             EquipEncOptView, GoldTxt, GemTxt, PieceText, ShowNumTxt, ItemGroupObj, ItemGroupListParent, EmptyHint)
 
  private:
+  void Awake() override;
   void BindToggles();
   void ShowBtns();
   void ShowEquipList(EquipType equipType);
@@ -40,7 +42,7 @@ class EquipBaseView final : public Component {
 
   Ref<EquipTab> curSelectTab;  // None before the first show, and after a reset.
   EquipType curEquipTab = EquipType::Default;
-  std::vector<Ref<EquipItem>> equipItems;
+  std::vector<ItemRecord> pieces_;  // The list, in its order.
 };
 
 }  // namespace gw
