@@ -33,6 +33,7 @@ class Render : public EngineTest {
       <Sprite name="framed" like="red" slice="6"><Use sprite="white" paint="#00f" scale="0.5"/></Sprite>
       <Sprite name="endless"><Use sprite="endless"/></Sprite>
       <Sprite name="outside" svg="../../secret.svg"/>
+      <Sprite name="halves"><Svg><rect width="10" height="20" fill="#f00"/><rect x="10" width="10" height="20" fill="#00f"/></Svg></Sprite>
     </Atlas>)");
     Write("clips/test.xml", R"(<Clips><ClipSet name="Hop">
       <Clip name="up" duration="0.1"><Part name="Body" y="0 3"/></Clip></ClipSet></Clips>)");
@@ -97,6 +98,29 @@ TEST_F(Render, FillsFlashAndGreyShowInTheFourQuarters) {
   for (const auto& [paint, expected] : cases) {
     Painter(surface).DrawSprite(Sprite::Find("T[red]"), kWhole, paint);
     EXPECT_EQ(ColorsAt({{20, 70}, {80, 70}, {20, 30}, {80, 30}}), expected);
+  }
+}
+
+// Mirrored, turned or not, with only a part shown, and tinted.
+TEST_F(Render, AMirroredSpriteShowsItsHalvesSwappedAndATintLastsOnlyItsDraw) {
+  const auto mirrored = [](float degrees) {
+    return Affine::From({kSide / 2, kSide / 2}, {-1, 1}, degrees) * Affine::From({-kSide / 2, -kSide / 2});
+  };
+  const std::tuple<Affine, SpritePaint, std::string> cases[] = {
+      {{}, {}, "RB"},
+      {mirrored(0), {}, "BR"},
+      {mirrored(0), {.fill = 0.5f}, ".R"},
+      {mirrored(0), {.flash = 1}, "WW"},
+      {mirrored(180), {}, "RB"},
+      {{}, {.tint = {0, 0, 1, 1}, .isTintSteady = true}, ".B"},
+      {mirrored(0), {.tint = {1, 0, 1, 1}, .isTintSteady = true}, "BR"},
+      {{}, {.isTintSteady = true}, "RB"},
+  };
+  for (const auto& [transform, paint, expected] : cases) {
+    Painter painter(surface);
+    painter.transform = transform;
+    painter.DrawSprite(Sprite::Find("T[halves]"), kWhole, paint);
+    EXPECT_EQ(ColorsAt({{20, 50}, {80, 50}}), expected);
   }
 }
 

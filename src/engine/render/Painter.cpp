@@ -14,6 +14,21 @@ namespace {
 // The variants of a texture. A character's is kCharacter plus its spread in quarter pixels.
 enum Variant { kPlain, kGrey, kWhite, kEmoji, kGreyEmoji, kCharacter };
 
+// How a sprite's texture is made: its colours, and a tint multiplied into it. The processor's renderer copies such a
+// texture far quicker than it tints a copy.
+struct SpriteLook {
+  Variant colours = kPlain;
+  glm::u8vec3 tint{UINT8_MAX};
+
+  int64_t Key() const { return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24; }
+};
+
+// In whole steps of 1/255, as the renderer applies a tint.
+glm::u8vec3 TintBytes(Color color) {
+  const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  return {byte(color.r), byte(color.g), byte(color.b)};
+}
+
 constexpr float kLargestRaster = 2048;
 constexpr float kLargestExactText = 64;
 constexpr float kLargestText = 512;
@@ -32,12 +47,16 @@ int TextPixels(float size) {
 glm::vec4 Greyed(glm::vec4 color) { return {glm::vec3(Luminance(color)), color.a}; }
 glm::vec4 Whitened(glm::vec4 color) { return {1, 1, 1, color.a}; }
 
-const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longSide, Variant variant) {
-  const Surface::Key key{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, variant};
+const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longSide, const SpriteLook& look) {
+  const Surface::Key key{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
   if (const auto* kept = surface.Find(key)) return *kept;
   const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
   Bitmap image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
-  if (variant != kPlain) image.Recolor(variant == kGrey ? Greyed : Whitened);
+  if (look.colours != kPlain) image.Recolor(look.colours == kGrey ? Greyed : Whitened);
+  if (look.tint != glm::u8vec3(UINT8_MAX)) {
+    const glm::vec3 tint = glm::vec3(look.tint) / 255.f;
+    image.Recolor([tint](glm::vec4 color) { return glm::vec4(glm::vec3(color) * tint, color.a); });
+  }
   return surface.Keep(key, image);
 }
 
@@ -77,6 +96,8 @@ struct Painter::Picture {
   const Surface::Texture* white;
   const SpritePaint& paint;
   Box visible;
+  // What is left of the tint for the copy.
+  Color tint;
 };
 
 Painter::Scope::Scope(Painter& painter)
@@ -156,8 +177,15 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
   const float even = std::min(std::max(scale.x, scale.y), 2 * std::sqrt(scale.x * scale.y));
   const int longSide =
       std::ceil(std::min(RoundUpToStep(even * std::max(native.x, native.y), sizeSteps), kLargestRaster));
-  return {SpriteTexture(surface, sprite, longSide, paint.grey ? kGrey : kPlain),
-          paint.flash > 0 ? &SpriteTexture(surface, sprite, longSide, kWhite) : nullptr, paint, visible};
+  SpriteLook look{.colours = paint.grey ? kGrey : kPlain};
+  Color tint = paint.tint;
+  if (paint.isTintSteady) {
+    look.tint = TintBytes(tint);
+    tint = {1, 1, 1, tint.a};
+  }
+  return {SpriteTexture(surface, sprite, longSide, look),
+          paint.flash > 0 ? &SpriteTexture(surface, sprite, longSide, {.colours = kWhite}) : nullptr, paint, visible,
+          tint};
 }
 
 void Painter::DrawPart(const Picture& picture, const Box& part, const Box& box) {
@@ -166,7 +194,7 @@ void Painter::DrawPart(const Picture& picture, const Box& part, const Box& box) 
   const Vec2 from = part.At(box.FractionOf(shown.min));
   const Vec2 to = part.At(box.FractionOf(shown.max));
   const Affine quad = transform * Affine::From(shown.min, shown.Size());
-  const Color color = Faded(picture.paint.tint);
+  const Color color = Faded(picture.tint);
   surface.Copy(picture.texture, from, to, quad, color, picture.paint.additive);
   if (picture.white) surface.Copy(*picture.white, from, to, quad, {1, 1, 1, color.a * picture.paint.flash});
 }
@@ -206,7 +234,7 @@ void Painter::DrawTiled(Sprite sprite, const Box& box, const Box& visible, const
 // A fan of triangles from the middle to the edge, an eighth of a turn each; clockwise for positive `turns`.
 void Painter::DrawRadial(const Picture& picture, const Box& box, float turns) {
   constexpr float kEighth = 0.125f;
-  const auto vertex = [&](Vec2 uv) { return Surface::Vertex{transform * box.At(uv), Faded(picture.paint.tint), uv}; };
+  const auto vertex = [&](Vec2 uv) { return Surface::Vertex{transform * box.At(uv), Faded(picture.tint), uv}; };
   const auto onEdge = [&](float turn) {
     const float angle = std::copysign(turn, turns) * 2 * std::numbers::pi_v<float>;
     const Vec2 direction{std::sin(angle), std::cos(angle)};

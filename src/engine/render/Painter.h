@@ -29,6 +29,8 @@ struct SpritePaint {
   float flash = 0;
   // Adds light instead of covering.
   bool additive = false;
+  // Whether the tint stays the same over many frames, so that a texture with the tint applied is worth keeping.
+  bool isTintSteady = false;
   // Clamped to 0..1; not-a-number counts as 0.
   float fill = 1;
   FillFrom fillFrom = FillFrom::Left;

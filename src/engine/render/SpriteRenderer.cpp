@@ -27,6 +27,7 @@ void SpriteRenderer::Draw(Painter& painter, const Appearance& appearance) const 
                       .grey = appearance.shade.grey,
                       .flash = appearance.shade.flash,
                       .additive = additive,
+                      .isTintSteady = true,
                       .tileSize = native * tile / native.x});
 }
 

@@ -23,7 +23,7 @@ class Surface {
   struct Key {
     uint64_t subject;
     int size;
-    int variant;
+    int64_t variant;
     bool operator==(const Key&) const = default;
   };
   struct Texture {
