@@ -108,8 +108,10 @@ struct Handle : Component, ColliderPointerListener {
 TEST_F(Colliders, ThePressedColliderKeepsThePointerAndDeafOnesLetItThrough) {
   Build(R"(<Node><Camera/><SphereCollider radius="6"/></Node>)");
   const auto handle = Build(R"(<SphereCollider position="2 0 1"/>)")->AddComponent<Handle>();
-  const auto stroke = [&](Vec3 from, Vec3 to) {
+  // A slow frame may bring the press together with the first moves of a drag.
+  const auto stroke = [&](Vec3 from, Vec3 to, bool isSlow = false) {
     RenderSystem::Instance().Post({DisplayEvent::Kind::PointerDown, Camera::Main()->WorldToScreen(from)});
+    if (isSlow) RenderSystem::Instance().Post({DisplayEvent::Kind::PointerMove, Camera::Main()->WorldToScreen(to)});
     Step(2);
     RenderSystem::Instance().Post({DisplayEvent::Kind::PointerUp, Camera::Main()->WorldToScreen(to)});
     Step(2);
@@ -118,6 +120,8 @@ TEST_F(Colliders, ThePressedColliderKeepsThePointerAndDeafOnesLetItThrough) {
   EXPECT_EQ(stroke({2, 0, 1}, {2, 0, 1}), "press drag tap release");
   EXPECT_EQ(stroke({2, 0, 1}, {9, 0, 1}), "press drag release");
   EXPECT_EQ(stroke({9, 0, 1}, {2, 0, 1}), "");
+  EXPECT_EQ(stroke({2, 0, 1}, {9, 0, 1}, true), "press drag release");
+  EXPECT_EQ(stroke({9, 0, 1}, {2, 0, 1}, true), "");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void HeroDragC::SetMapDrag(bool isCanDrag) {
 }
 
 void HeroDragC::OnPointerPress() {
-  if (!IsArena() && !Input::IsPointerOverWidget() && heroUnitC->IsRealHero()) OnClickHeroHeadDragDown();
+  if (!IsArena() && !Input::IsOverWidget(Input::PressPosition()) && heroUnitC->IsRealHero()) OnClickHeroHeadDragDown();
 }
 
 void HeroDragC::OnClickHeroHeadDragDown() {

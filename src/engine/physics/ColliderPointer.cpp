@@ -9,11 +9,11 @@ namespace gw {
 namespace {
 
 // The nearest one that has a listener, so that a passing bullet or a gate's trigger does not swallow a tap.
-Ref<Collider> ColliderUnderPointer() {
+Ref<Collider> ColliderAt(Vec2 pixels) {
   constexpr float reach = 1000;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  const Camera::ScreenRay ray = camera->ScreenPointToRay(Input::PointerPosition());
+  const Camera::ScreenRay ray = camera->ScreenPointToRay(pixels);
   for (const RayHit& hit : Physics::RaycastAll(ray.origin, ray.direction, reach)) {
     if (hit.collider->GetComponent<ColliderPointerListener>()) return hit.collider;
   }
@@ -31,13 +31,13 @@ void ColliderPointer::Step() {
   if (Input::WasPointerPressed()) {
     // The last release may have come in this same frame.
     Tell(&ColliderPointerListener::OnPointerRelease);
-    pressed_ = ColliderUnderPointer();
+    pressed_ = ColliderAt(Input::PressPosition());
     Tell(&ColliderPointerListener::OnPointerPress);
   } else if (Input::IsPointerHeld()) {
     Tell(&ColliderPointerListener::OnPointerDrag);
   }
   if (pressed_ && !Input::IsPointerHeld()) {
-    if (pressed_ == ColliderUnderPointer()) Tell(&ColliderPointerListener::OnPointerTap);
+    if (pressed_ == ColliderAt(Input::PointerPosition())) Tell(&ColliderPointerListener::OnPointerTap);
     Tell(&ColliderPointerListener::OnPointerRelease);
     pressed_ = {};
   }

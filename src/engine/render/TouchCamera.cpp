@@ -29,7 +29,8 @@ void TouchCamera::FollowPointer() {
   if (!Input::IsPointerHeld()) {
     dragFrom_.reset();
   } else if (Input::WasPointerPressed()) {
-    dragFrom_ = Input::IsPointerOverWidget() ? std::nullopt : std::optional(pointer);
+    const Vec2 press = Input::PressPosition();
+    dragFrom_ = Input::IsOverWidget(press) ? std::nullopt : std::optional(press);
   } else if (dragFrom_) {
     Pan(*std::exchange(dragFrom_, pointer), pointer);
   }

@@ -43,8 +43,8 @@ Ref<Widget> FindUpward(Ref<Box> box, const Test& test) {
 
 Input::Input() { RenderSystem::Instance().onEvent.Add(this, &Input::Handle); }
 
-bool Input::IsPointerOverWidget() {
-  return static_cast<bool>(Canvases::Instance().HitTest(Canvas::FromScreen(PointerPosition())));
+bool Input::IsOverWidget(Vec2 pixels) {
+  return static_cast<bool>(Canvases::Instance().HitTest(Canvas::FromScreen(pixels)));
 }
 
 bool Input::WasPointerPressed() { return Instance().pressFrame_ == Time::Frame(); }
@@ -86,6 +86,7 @@ void Input::Press(const PointerEvent& event) {
   Tell(pressed_, &Widget::OnPointerUp, event);
   isHeld_ = true;
   pressFrame_ = Time::Frame();
+  pressPixel_ = event.screen;
   pressedAt_ = event.position;
   dragged_ = nullptr;
   hit_ = Canvases::Instance().HitTest(event.position);

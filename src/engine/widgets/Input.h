@@ -15,9 +15,12 @@ class Input : public Singleton<Input> {
 
   // In pixels from the bottom left corner.
   static Vec2 PointerPosition() { return Instance().pointer_; }
+  // Where the last press came down. A slow frame may also bring moves after it, so that the pointer is elsewhere.
+  static Vec2 PressPosition() { return Instance().pressPixel_; }
   static bool IsPointerHeld() { return Instance().isHeld_; }
-  // Whether a widget at the pointer blocks it or takes it.
-  static bool IsPointerOverWidget();
+  // Whether a widget there blocks the pointer or takes it.
+  static bool IsPointerOverWidget() { return IsOverWidget(PointerPosition()); }
+  static bool IsOverWidget(Vec2 pixels);
 
   // In this frame.
   static bool WasPointerPressed();
@@ -43,7 +46,7 @@ class Input : public Singleton<Input> {
   void Release(const PointerEvent& event);
   void Turn(float notches);
 
-  Vec2 pointer_, pressedAt_;
+  Vec2 pointer_, pressPixel_, pressedAt_;
   bool isHeld_ = false;
   int64_t pressFrame_ = -1, releaseFrame_ = -1, backFrame_ = -1, wheelFrame_ = -1;
   float wheel_ = 0;
