@@ -60,6 +60,7 @@ void Play::LogIn(const server::PreparedAccount& account) {
 void Play::Relaunch() {
   EndClient();
   engine.emplace(EngineOptions{.clock = clock});
+  SizeTheWindow();
   Launch();
 }
 

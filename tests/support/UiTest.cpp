@@ -140,6 +140,10 @@ void Describe(Node& node, int depth, std::string& out) {
 
 UiTest::UiTest() {
   Input::Instance();
+  SizeTheWindow();
+}
+
+void UiTest::SizeTheWindow() {
   if (const char* window = std::getenv("GRAVELWYN_WINDOW")) {
     const std::vector<int> sides = ParseInts(window, 'x');
     RenderSystem::Instance().GetDisplay().Resize(Vec2(sides.at(0), sides.at(1)));
@@ -268,11 +272,13 @@ void UiTest::Picture(std::string_view name) {
   Step();
   if (const char* gallery = std::getenv("GRAVELWYN_GALLERY")) {
     std::filesystem::create_directories(gallery);
-    // A tip that lingers from an earlier step would cover the subject.
-    const Ref<Node> tip = name.starts_with("Tip") || !IsShown("TipsPanel") ? nullptr : FindNode("TipsPanel");
-    if (tip) tip->SetLocalScale(Vec3(0));
+    // A tip that lingers from an earlier step, or the sparkle of the last tap, would cover the subject.
+    std::vector<Ref<Node>> covers;
+    if (!name.starts_with("Tip") && IsShown("TipsPanel")) covers.push_back(FindNode("TipsPanel"));
+    if (IsShown("EffectPanel")) covers.push_back(FindNode("EffectPanel"));
+    for (const Ref<Node>& cover : covers) cover->SetLocalScale(Vec3(0));
     RenderSystem::Instance().SavePng(std::filesystem::path(gallery) / fmt::format("{}.png", name));
-    if (tip) tip->SetLocalScale(Vec3(1));
+    for (const Ref<Node>& cover : covers) cover->SetLocalScale(Vec3(1));
   }
   for (const std::string& address : std::exchange(missingSprites_, {})) {
     ADD_FAILURE() << name << " lacks the sprite " << address;

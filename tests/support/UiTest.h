@@ -16,6 +16,8 @@ namespace gw {
 class UiTest : public EngineTest {
  protected:
   UiTest();
+  // Gives a new engine the window that GRAVELWYN_WINDOW asks for; the constructor does it for the first.
+  static void SizeTheWindow();
 
   // Empty when there is no such node.
   Ref<Node> FindNode(std::string_view path);
