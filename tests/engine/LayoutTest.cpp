@@ -28,6 +28,11 @@ TEST_F(LayoutTest, BoxesTakeTheirPlaces) {
        "390 220 220 60"},
       {R"(<Row size="fill" gap="20"><Node size="100"/><Node name="A" grow="3" height="fill"/><Node grow="1"/></Row>)",
        "120 0 645 500"},
+      {R"(<Row size="fill" gap="20"><Node size="100"/><Node name="A" grow="1" height="fill" maxSize="300 0"/>
+          <Node grow="1"/></Row>)",
+       "120 0 300 500"},
+      {R"(<Row size="fill" justify="center"><Node size="100"/><Node name="A" size="fill" maxSize="300 0"/></Row>)",
+       "400 0 300 500"},
       {R"(<Row size="fill" justify="between" align="top"><Node size="100"/><Node name="A" size="100"/></Row>)",
        "900 0 100 100"},
       {R"(<Column size="fill" align="stretch"><Node size="70" active="false"/><Node size="30"/>

@@ -1,5 +1,7 @@
 #include "engine/widgets/Layout.h"
 
+#include <vector>
+
 #include "engine/core/Numbers.h"
 #include "engine/scene/Registry.h"
 
@@ -34,6 +36,39 @@ float Weight(const Box& item, Axis axis) {
   return item.grow > 0 ? item.grow : side.kind == Length::Kind::Share && side.value == 1 ? 1 : 0;
 }
 
+// The longest span that the item's largest size fills, or 0 when it has none.
+float Longest(const Box& item, Axis axis) {
+  return item.maxSize[axis] > 0 ? item.maxSize[axis] * item.zoom + item.margin.Sum(axis) : 0;
+}
+
+// Shares the room among the items that grow, by weight. One that reaches its largest size keeps to it, and the rest
+// share what it leaves.
+std::vector<float> Grown(Layout::Items items, Axis axis, float room) {
+  std::vector<float> lengths(items.size(), 0);
+  std::vector<bool> isFull(items.size(), false);
+  for (bool isRefilled = true; isRefilled;) {
+    isRefilled = false;
+    float weights = 0, left = room;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (isFull[i])
+        left -= lengths[i];
+      else
+        weights += Weight(*items[i], axis);
+    }
+    const float perWeight = weights > 0 ? std::max(left, 0.0f) / weights : 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (isFull[i]) continue;
+      lengths[i] = Weight(*items[i], axis) * perWeight;
+      const float longest = Longest(*items[i], axis);
+      if (longest > 0 && lengths[i] > longest) {
+        lengths[i] = longest;
+        isFull[i] = isRefilled = true;
+      }
+    }
+  }
+  return lengths;
+}
+
 }  // namespace
 
 float LineLayout::Measure(Axis axis, Items items) {
@@ -57,25 +92,25 @@ void LineLayout::Arrange(Axis axis, Items items, Span room) {
 // Spare room goes to the items that grow, or else into the gaps. A lack of room is taken from those that can narrow.
 void LineLayout::ArrangeAlong(Items items, Span room) const {
   const auto canNarrow = [&](const Box* item) { return along_ == kAxisX && item->CanNarrow(); };
-  float spare = room.length - Gaps(Count(items), gap), weights = 0, narrowable = 0;
+  float spare = room.length - Gaps(Count(items), gap), narrowable = 0;
   for (const Box* item : items) {
-    const float weight = Weight(*item, along_);
-    const float taken = weight > 0 ? 0 : item->Taken(along_, room.length);
-    weights += weight;
+    const float taken = Weight(*item, along_) > 0 ? 0 : item->Taken(along_, room.length);
     spare -= taken;
     if (canNarrow(item)) narrowable += taken;
   }
   const float lack = std::clamp(-spare, 0.0f, narrowable);
-  const float perWeight = weights > 0 ? std::max(spare, 0.0f) / weights : 0;
-  spare += lack - perWeight * weights;
+  const std::vector<float> grown = Grown(items, along_, std::max(spare, 0.0f));
+  spare += lack;
+  for (const float length : grown) spare -= length;
 
   const int spreads = justify == Align::Evenly ? Count(items) + 1 : justify == Align::Between ? Count(items) - 1 : 0;
   const float spread = spreads > 0 ? std::max(spare, 0.0f) / static_cast<float>(spreads) : 0;
   float distance = justify == Align::Evenly ? spread : spare * Lead(justify);
-  for (Box* item : items) {
-    const float weight = Weight(*item, along_);
-    float taken = weight > 0 ? weight * perWeight : item->Taken(along_, room.length);
-    if (weight == 0 && lack > 0 && canNarrow(item)) taken *= 1 - lack / narrowable;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Box* item = items[i];
+    const bool grows = Weight(*item, along_) > 0;
+    float taken = grows ? grown[i] : item->Taken(along_, room.length);
+    if (!grows && lack > 0 && canNarrow(item)) taken *= 1 - lack / narrowable;
     item->Place(along_, Within(room, along_, distance, taken));
     distance += taken + gap + spread;
   }
