@@ -145,7 +145,8 @@ void BattleMainUI::ShowBossHealthBar(float hpPercent, const std::string& bossNam
   }
   HpBarImgDelay->SetFill(std::max(HpBarImgDelay->Fill(), HpBarImg->Fill()));
   const Ref<BossUnitC> boss = TempDataSave::Instance().CirculateBoss;
-  BossHp->SetText(boss ? fmt::format("{}/{}", boss->statusC->curHp(), boss->statusC->totalHData.Hp) : "");
+  // The killing blow may take more than is left; the bar shows no debt.
+  BossHp->SetText(boss ? fmt::format("{}/{}", std::max(0, boss->statusC->curHp()), boss->statusC->totalHData.Hp) : "");
 }
 
 // The pale bar shows what a hit has taken, and then follows.
