@@ -11,7 +11,7 @@ constexpr char kSampler[] = R"(
   <Row size="fill" gap="24" align="top">
     <TabColumn>
       <Tab label="属性" icon="UI[attack]" isOn="true"/><Tab label="技能" icon="UI[book]"><RedDot/></Tab>
-      <Tab label="觉醒"><Lock/></Tab>
+      <Tab label="觉醒"><Button sprite="UI[cover]" anchor="center" size="fill"><Icon sprite="UI[lock]" size="44" anchor="left" offset="28 0"/></Button></Tab>
     </TabColumn>
     <Column size="fill" gap="16">
       <Text style="heading" text="晨曦骑士"/><Stars><At path="Star5" active="false"/></Stars>
