@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/guide/GuideCtrl.h"
 
@@ -15,6 +16,9 @@ namespace {
 enum Animation { kEnter = 1, kChangeFace = 3, kGoodbye = 4 };
 
 constexpr float kInView = 235, kOutOfView = 800;
+// How far above the touched point the finger reaches, how far its bubble starts left of it, and the room kept
+// around the bubble.
+constexpr float kFingerReach = 135, kBubbleLead = 60, kBubbleMargin = 16;
 
 }  // namespace
 
@@ -29,6 +33,10 @@ void GuideAnimView::CheckGuide(const cfg::Guide& guide) {
 void GuideAnimView::SaveGuide(const cfg::Guide& guide) {
   SetActive(guide.id < GuideStep::LineUpButton);
   if (guide.type == kGoodbye) SayGoodbye();
+}
+
+bool GuideAnimView::IsInView() const {
+  return GetNode().ActiveInHierarchy() && GuideRoot->LocalPosition().y < (kInView + kOutOfView) / 2;
 }
 
 Task<> GuideAnimView::Slide(float height, float seconds, float delay) {
@@ -73,6 +81,22 @@ void GuideBaseView::Stop() {
 void GuideBaseView::LateUpdate() {
   if (!finger_) return Stop();
   Box::Of(*qipaoObj).opacity = finger_->ActiveInHierarchy() ? 1 : 0;
+  PlaceBubble();
+}
+
+// Beside the tutor the bubble keeps its place. Without him it stands over the finger, so that it covers neither the
+// target nor what lies beside it; or under the target, where the top of the screen leaves no room.
+void GuideBaseView::PlaceBubble() {
+  Box& bubble = Box::Of(*qipaoObj);
+  if (!bubble.IsPlaced()) return;
+  if (!restingOffset_) restingOffset_ = bubble.Offset();
+  if (GuideAnimView && GuideAnimView->IsInView()) return bubble.SetOffset(*restingOffset_);
+  const Rect aim = Box::Of(*target).LaidWorldRect(), now = bubble.LaidWorldRect();
+  const Vec2 touched(finger_->Position()), size = now.Size(), half = Canvas::Size() / 2.0f - Vec2(kBubbleMargin);
+  float bottom = std::max(aim.max.y, touched.y + kFingerReach) + kBubbleMargin;
+  if (bottom + size.y > half.y) bottom = aim.min.y - kBubbleMargin - size.y;
+  const float left = std::clamp(touched.x - kBubbleLead, -half.x, std::max(half.x - size.x, -half.x));
+  bubble.SetOffset(bubble.Offset() + Vec2(left, bottom) - now.min);
 }
 
 }  // namespace gw

@@ -18,6 +18,8 @@ class GuideAnimView : public Component {
   void CheckGuide(const cfg::Guide& guide);
   void SaveGuide(const cfg::Guide& guide);
   void Stop() { SetActive(false); }
+  // Whether the tutor stands on the screen, rather than above it or hidden.
+  bool IsInView() const;
 
   Ref<Node> GuideRoot;
   Ref<Image> GuideImg;
@@ -48,8 +50,10 @@ class GuideBaseView : public Component {
 
  private:
   void LateUpdate() override;
+  void PlaceBubble();
 
   Ref<Node> finger_;
+  std::optional<Vec2> restingOffset_;
 };
 
 }  // namespace gw
