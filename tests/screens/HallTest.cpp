@@ -1,4 +1,5 @@
 #include "battle/effects/BulletStatusC.h"
+#include "config/Award.h"
 #include "engine/widgets/Widgets.h"
 #include "screens/hall/main/GameHallManager.h"
 #include "screens/hall/main/MainLogicView.h"
@@ -120,6 +121,9 @@ TEST_F(Hall, ATotalRechargeRewardIsDueAtItsAmountAndStaysClaimed) {
   Tap("RMBPart/lingqu_Button[1]");
   EXPECT_THAT(tips, testing::IsEmpty());
   EXPECT_THAT(Stored(OneEventId::kRechargeRewards), testing::StartsWith("0|1|0"));
+  const Award troop = ParseAwards(Config().GetRMBAwardDayList().at(1)->Troop).at(0);
+  EXPECT_TRUE(Mirror().GetPlayerBuduiDict().contains(troop.id)) << "the troop of the reward joins the player";
+  EXPECT_EQ(Mirror().GeBuduiDataById(troop.id)->buduiId, troop.id);
 
   Relaunch();
   LogIn();

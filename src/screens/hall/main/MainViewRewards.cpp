@@ -81,6 +81,8 @@ void GrantLocally(const Award& award) {
   } else if (award.type == AwardType::Troop) {
     const auto troop = Mirror().GeBuduiDataById(award.id);
     troop->buduiNum += Mirror().GetPlayerBuduiDict().contains(award.id) ? award.count : award.count - 1;
+    // A troop the player lacks comes as a blank record, which must be filed under its own id.
+    troop->buduiId = award.id;
     Mirror().UpDataServerPlayerBuduiDataList({troop});
   }
 }
