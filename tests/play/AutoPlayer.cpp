@@ -2,13 +2,21 @@
 
 #include "battle/level/MiGongManager.h"
 #include "battle/level/MiGongUI.h"
+#include "battle/level/WaveSchedule.h"
+#include "battle/level/buildings/BuildC.h"
+#include "battle/level/buildings/BuildManager.h"
 #include "battle/level/buildings/EmptyBuildC.h"
+#include "battle/level/buildings/MainCityBuildC.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
 #include "battle/units/HeroUnitC.h"
+#include "battle/units/MonsterUnitC.h"
 #include "battle/units/SpawnPlayerC.h"
+#include "battle/units/StatusC.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/WorldFollower.h"
@@ -31,6 +39,66 @@ Ref<UnitC> NearestEnemy(Vec3 to) {
   return enemies.empty() ? Ref<UnitC>() : std::ranges::min(enemies, {}, distance);
 }
 
+std::string Describe(UnitC& unit) {
+  const Vec3 at = unit.Position();
+  std::string line = fmt::format("\n  {} {} at ({:.1f}, {:.1f}) hp {} state {} active {}", unit.UnitId,
+                                 static_cast<int>(unit.Type), at.x, at.z, unit.statusC->curHp(),
+                                 static_cast<int>(unit.unitState()), unit.GetNode().ActiveInHierarchy());
+  if (unit.AttackTarget) {
+    line += fmt::format(" target {} {:.1f} away", unit.AttackTarget->name,
+                        GroundDistance(at, unit.AttackTarget->Position()));
+  }
+  if (unit.AttackBuild) {
+    line += fmt::format(" building {} {:.1f} away, reach {:.1f}", unit.AttackBuild->GetNode().name,
+                        GroundDistance(at, unit.AttackBuild->GetNode().Position()),
+                        unit.AttackRange + unit.AttackBuild->Radius);
+  }
+  if (const std::optional<Vec3> ground = Navigation::NearestWalkable(at, 10)) {
+    line += fmt::format(" off the mesh by {:.2f}", GroundDistance(at, *ground));
+  }
+  line += fmt::format(" range {:.1f} warn {:.1f}", unit.AttackRange, unit.WarnRange);
+  if (unit.navMeshAgent) {
+    NavAgent& agent = *unit.navMeshAgent;
+    const Vec3 goal = agent.Destination();
+    line += fmt::format(" goal ({:.1f}, {:.1f}) speed {:.1f} on {}", goal.x, goal.z, agent.speed, agent.IsEnabled());
+    if (agent.IsEnabled()) {
+      const NavPath path = agent.CalculatePath(goal);
+      line +=
+          fmt::format(" path {} left {:.2f} search {} corners {} ends {:.2f} from goal",
+                      static_cast<int>(agent.PathStatus()), agent.RemainingDistance(), static_cast<int>(path.status),
+                      path.corners.size(), path.corners.empty() ? -1.0f : GroundDistance(path.corners.back(), goal));
+    }
+  }
+  line += fmt::format(" anim {} {:.2f}/{:.2f} ready {}", unit.AnimName, unit.CurAnimPassTime, unit.CurAnimDuration,
+                      unit.isCanNormal);
+  if (const auto* monster = dynamic_cast<const MonsterUnitC*>(&unit)) {
+    line += fmt::format(" wave {} path done {} guard {}", monster->OwnedFormWave, monster->IsMoveOverPath(),
+                        static_cast<bool>(monster->challengePosC));
+  }
+  return line;
+}
+
+// What keeps a battle from ending, for the message of a test that waited in vain.
+std::string DescribeBattle() {
+  const BattleLevel* level = BattleLevel::IfExists();
+  if (!level) return "There is no battle.";
+  const auto& manager = static_cast<const MiGongManager&>(*level);
+  std::string text = fmt::format("Waves over {}, pending spawns {}, time scale {}, wave {}, city hp {}.",
+                                 manager.waveSchedule->IsOver(), level->spawnPlayerC->PendingSpawns(), Time::Scale(),
+                                 MiGongUI::Instance()->BattleMainUI->CurWave, manager.MainCity()->CurHp);
+  text += "\nBuildings:";
+  for (const Ref<BuildC>& building : BuildManager::Instance()->Buildings()) {
+    const Vec3 at = building->GetNode().Position();
+    text += fmt::format("\n  {} at ({:.1f}, {:.1f}) hp {}/{} defence {}", building->GetNode().name, at.x, at.z,
+                        building->CurHp, building->HpMax, building->fightUp ? building->fightUp->DefBuild : -1);
+  }
+  for (const BattleTeam team : {BattleTeam::RedTeam, BattleTeam::BlueTeam}) {
+    text += team == BattleTeam::RedTeam ? "\nEnemies:" : "\nOurs:";
+    for (const Ref<UnitC>& unit : level->spawnPlayerC->GetSpawnUnit(team).Units()) text += Describe(*unit);
+  }
+  return text;
+}
+
 }  // namespace
 
 BattleMainUI& AutoPlayer::Hud() { return *MiGongUI::Instance()->BattleMainUI; }
@@ -40,8 +108,14 @@ int AutoPlayer::Gold() { return TempDataSave::Instance().startMineralNum; }
 // Asked in every frame, so it spares the search of the whole scene while the fight goes on.
 bool AutoPlayer::IsOver() { return !BattleLevel::IsRunning() && (IsShown("WinUI") || IsShown("FailUI")); }
 
-void AutoPlayer::EnterLevel(int levelId) {
-  TempDataSave::Instance().PrepareBattle(levelId, Config().GetMigongDataById(levelId)->LevelType);
+void AutoPlayer::EnterLevel(int levelId, bool isHard) {
+  TempDataSave& battle = TempDataSave::Instance();
+  battle.PrepareBattle(levelId, Config().GetMigongDataById(levelId)->LevelType,
+                       isHard ? FormationType::pveDiff : FormationType::Pve);
+  if (isHard) {
+    battle.pveNandu = battle.dungeonsType = 1;
+    battle.isFirstPass = true;
+  }
   Notify(UINotifEnum::CLOSE_DUNGEONS_PANEL);
   Notify(UINotifEnum::CLOSE_MAIN_PANEL);
   SwitchScene(kBattleScene);
@@ -49,7 +123,8 @@ void AutoPlayer::EnterLevel(int levelId) {
 }
 
 bool AutoPlayer::PlayToTheEnd(float maxSeconds) {
-  if (!PlayUntil([this] { return IsOver(); }, maxSeconds)) throw std::runtime_error("The battle did not end.");
+  if (!PlayUntil([this] { return IsOver(); }, maxSeconds))
+    throw std::runtime_error("The battle did not end. " + DescribeBattle());
   return IsShown("WinUI");
 }
 

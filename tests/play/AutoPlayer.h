@@ -9,8 +9,8 @@ class BattleMainUI;
 // Plays battles as a sensible player would. It reads the game's state freely, but acts only by taps and drags.
 class AutoPlayer : public Play {
  protected:
-  // From the hall, without the mode's own screen.
-  void EnterLevel(int levelId);
+  // From the hall, without the mode's own screen. A hard level is always fought as though for the first time.
+  void EnterLevel(int levelId, bool isHard = false);
 
   // Until the victory or the defeat screen is shown; gives whether the battle was won.
   bool PlayToTheEnd(float maxSeconds = 600);

@@ -1,6 +1,8 @@
 #include "config/HeroRules.h"
 #include "config/NewRole.h"
+#include "config/OneEventId.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "player/requests/PlayerBaseHelper.h"
 #include "player/requests/PlayerFormationHelper.h"
 #include "player/requests/PlayerHeroHelper.h"
@@ -18,23 +20,27 @@ const std::vector<int> kStarters{101, 102, 103};
 class CampaignSoak : public AutoPlayer {
  protected:
   // After a defeat it sweeps for a while and tries again.
-  bool Conquer(const cfg::Migong& level) {
+  bool Conquer(const cfg::Migong& level, bool isHard = false) {
     constexpr int kAttempts = 3, kSweepsAfterDefeat = 10;
-    while (Own().PlayerLevel < level.ChaptersLv) Sweep();
+    while (Own().PlayerLevel < (isHard ? level.ChaptersLv1 : level.ChaptersLv)) Sweep();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       Strengthen();
       Rest();
-      if (Fight(level.MiGongID)) return true;
+      if (Fight(level.MiGongID, isHard)) return true;
       Soak::Tally("levels_retried", 1);
       for (int sweep = 0; sweep < kSweepsAfterDefeat && lastWon_ != 0; ++sweep) Sweep();
     }
     return false;
   }
 
-  bool Fight(int levelId) {
-    EnterLevel(levelId);
+  bool Fight(int levelId, bool isHard = false) {
+    EnterLevel(levelId, isHard);
+    const double start = Time::UnscaledNow();
     const bool isWon = PlayToTheEnd();
-    if (isWon) lastWon_ = levelId;
+    fmt::print("campaign level {}{} {} in {:.0f} s\n", levelId, isHard ? " (hard)" : "", isWon ? "won" : "lost",
+               Time::UnscaledNow() - start);
+    std::fflush(stdout);  // so that a long run shows how far it got
+    if (isWon && !isHard) lastWon_ = levelId;
     DismissPopups();
     Tap(isWon ? "WinUI/btnClose" : "FailUI/btnClose");
     WaitForScene();
@@ -42,7 +48,11 @@ class CampaignSoak : public AutoPlayer {
     return isWon;
   }
 
-  void LineUp() { Ask(PlayerFormationHelper::OnUpdateFormationAsync(FormationType::Pve, kStarters)); }
+  void LineUp(FormationType lineUp = FormationType::Pve) {
+    Ask(PlayerFormationHelper::OnUpdateFormationAsync(lineUp, kStarters));
+  }
+  // The client keeps the hard campaign's progress in the record of its stars.
+  static int NextHardLevel() { return Mirror().GetFindOneEventData(OneEventId::kHardStars)->Extend; }
   static const PlayerBaseData& Own() { return *Mirror().PlayerBaseData; }
 
  private:
@@ -147,6 +157,14 @@ TEST_F(CampaignSoak, ANewAccountWinsEveryLevelInOrder) {
   Soak::Tally("levels_won", won);
   EXPECT_EQ(won, wanted) << "Stuck at level " << Own().pveMaxLevel;
   EXPECT_EQ(Own().pveMaxLevel, kFirstCampaignLevel + won / kLevelsPerChapter * 10 + won % kLevelsPerChapter);
+
+  // Then the first chapter of the hard campaign, which the whole campaign has long opened.
+  const int wantedHard = Soak::Length(0, kLevelsPerChapter);
+  if (wantedHard > 0) LineUp(FormationType::pveDiff);
+  int hardWon = 0;
+  while (hardWon < wantedHard && Conquer(*Config().GetMigongDataById(NextHardLevel()), true)) ++hardWon;
+  Soak::Tally("hard_levels_won", hardWon);
+  EXPECT_EQ(hardWon, wantedHard) << "Stuck at hard level " << NextHardLevel();
 }
 
 TEST_F(CampaignSoak, DoingNothingLoses) {
