@@ -58,6 +58,29 @@ TEST_F(HeroScreen, ArrowsWalkTheHeroesByQualityThenLevelThenId) {
   EXPECT_EQ(NodeAt("HeroPanel/ModelRoot")->ChildCount(), 1);
 }
 
+// A reset drops the hero behind the others of its quality; the arrows must lead from where it stands now.
+TEST_F(HeroScreen, ArrowsFollowTheHeroWhenALevelChangeMovesItInTheOrder) {
+  Begin(kGarrick, [](auto&) {}, {.accountLevel = 20, .heroLevel = 10});
+  const int first = HeroCtrl::playerHeroList.front()->heroId;
+  Open(UINotifEnum::OPEN_HERO_PANEL, first);
+  EXPECT_FALSE(IsShown("HeroPanel/LeftBtn"));
+  Tap("HeroPanel/LvlupBtn");
+  Tap("LevelPopup/ResetBtn");
+  EXPECT_EQ(TipAfter("CommonPanel/确定"), "重置成功");
+  Tap("LevelPopup/CloseBtn");
+
+  const auto& list = HeroCtrl::playerHeroList;
+  const auto place = std::ranges::find(list, first, [](const HeroRecord& hero) { return hero->heroId; }) - list.begin();
+  ASSERT_GT(place, 0);
+  const int before = list[place - 1]->heroId;
+  const bool hasNext = place + 1 < std::ssize(list);
+  EXPECT_EQ(IsShown("HeroPanel/RightBtn"), hasNext);
+  Tap("HeroPanel/LeftBtn");
+  EXPECT_EQ(HeroCtrl::selectHeroData->heroId, before);
+  Tap("HeroPanel/RightBtn");
+  EXPECT_EQ(HeroCtrl::selectHeroData->heroId, first);
+}
+
 TEST_F(HeroScreen, ReopeningOnATabShowsThatTabAloneAndTheHintShowsOnce) {
   Begin(kGarrick);
   EXPECT_TRUE(IsShown("InfoTab/FingerObj"));

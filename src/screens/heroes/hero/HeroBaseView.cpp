@@ -75,13 +75,17 @@ void HeroBaseView::BindTabs() {
 void HeroBaseView::Show(bool init) {
   init ? OpenFirstTab() : ShowCurrentTab();
   ShowBaseInfo(*HeroCtrl::selectHeroData, *HeroCtrl::selectHeroCreature);
+  ShowArrows();
+  ShowBreakInfo();
+  ShowRes();
+}
+
+void HeroBaseView::ShowArrows() {
   ShowControlBtn(HeroCtrl::playerHeroList, HeroCtrl::selectHeroData->heroId, [this](int heroId) {
     SetModelData(heroId);
     Show(false);
     PlayAudio(*HeroCtrl::selectHeroCreature);
   });
-  ShowBreakInfo();
-  ShowRes();
 }
 
 void HeroBaseView::OpenFirstTab() {

@@ -15,6 +15,8 @@ class HeroBaseView final : public HeroShowcase {
   // `init` closes every popup and goes to the tab that the opener asked for.
   void Show(bool init);
   void RefreshFight() { ShowPower(HeroCtrl::selectHeroData->heroId); }
+  // After the list was sorted anew: a level change can move the hero in it.
+  void ShowArrows();
   void ShowBreakInfo();
   void ShowRes();
 

@@ -26,6 +26,7 @@ class HeroView : public BaseUIView<> {
       HeroCtrl::HeroUpgradeView->Show(false);
     }
     HeroCtrl::HeroBaseView->RefreshFight();
+    HeroCtrl::HeroBaseView->ShowArrows();
   }
 
   // The items that a request used up may be pushed after its answer.

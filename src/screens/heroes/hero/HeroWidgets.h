@@ -104,7 +104,8 @@ class HeroShowcase : public Component {
   void ShowBaseInfo(const pb::PlayerHeroData& hero, const cfg::Creature& creature);
   void ShowPower(int heroId);
   void ShowStarLevel(const pb::PlayerHeroData& hero);
-  // An arrow looks its neighbour up when it is tapped, from the place that the hero has now. `list` must live on.
+  // The arrows lead to the neighbours of the hero's place in `list` as it is now, so a list sorted anew needs another
+  // call. `list` must live on.
   void ShowControlBtn(const std::vector<HeroRecord>& list, int heroId, Callback<int> onStep);
 };
 
