@@ -101,8 +101,12 @@ void UnitC::StartAnim(std::string_view name, UnitState state) {
   if (state == UnitState::NormalAttack) statusC->PlayOneOf(statusC->atkClips);
   if (!IsOneShot(name)) return;
 
-  if (!exists)
-    return Log::Error("模型 {} 不存在{} {}", modelObj->name, spineEventHandler_ ? "一次性动画" : "动画", name);
+  if (!exists) {
+    // A frame-animated model may do without a swing clip, but never without its death.
+    if (spineEventHandler_) return Log::Error("模型 {} 不存在一次性动画 {}", modelObj->name, name);
+    if (name == "dead") Log::Error("模型 {} 不存在动画 {}", modelObj->name, name);
+    return;
+  }
   CurAnimDuration = clipPlayer_ ? clipPlayer_->Duration(name) : 0;
   if (name != "dead") return;
   if (navMeshAgent) navMeshAgent->SetEnabled(false);
