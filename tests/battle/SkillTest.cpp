@@ -146,6 +146,16 @@ TEST_F(Skills, ABulletForShowHurtsNobodyAndDoesNotFlyForEver) {
   EXPECT_FALSE(bullet);
 }
 
+TEST_F(Skills, ABulletWithNowhereToGoIsRemovedAfterThreeSeconds) {
+  const Ref<UnitC> shooter = AddCaster();
+  const Ref<BulletStatusC> bullet = NewBullet("BulletArrow");
+  bullet->Setting(shooter->statusC, nullptr, 0, nullptr, 0, 1, true);
+  StepSeconds(2.9f);
+  EXPECT_TRUE(bullet);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(bullet);
+}
+
 TEST_F(Skills, AChildColliderHurtsAsItsMasterDoes) {
   const Ref<UnitC> shooter = AddCaster({-9, 0, 0}), victim = AddDummy();
   const Ref<BulletStatusC> child = NewBullet("PiercingShot");

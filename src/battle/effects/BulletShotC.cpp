@@ -73,9 +73,12 @@ void BulletShotC::Update() {
   const Vec3 direction = target ? Normalized(target->Position() + kUp * upSpeed - node.Position()) : atkForward;
   node.SetPosition(node.Position() + direction * Speed * Time::DeltaTime());
 
-  if (direction * Speed != Vec3(0)) return;
+  if (direction * Speed != Vec3(0) || !isNeedCheckDestory) return;
   checkPassTime += Time::DeltaTime();
-  if (checkPassTime >= kStuckAfter) node.DestroyAfter(kStuckLinger);
+  if (checkPassTime < kStuckAfter) return;
+  checkPassTime = 0;
+  isNeedCheckDestory = false;
+  node.DestroyAfter(kStuckLinger);
 }
 
 void BulletShotC::OnTriggerEnter(Ref<Collider> other) {

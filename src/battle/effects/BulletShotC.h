@@ -31,8 +31,9 @@ class BulletShotC : public Component, public TriggerListener {
   Ref<BulletStatusC> mybullet;
   Ref<Node> target;
   Ref<LineRenderer> laserBeam;
-  Vec3 atkForward{0};       // Its direction without a target.
-  float checkPassTime = 0;  // Seconds that it has stood still.
+  Vec3 atkForward{0};              // Its direction without a target.
+  float checkPassTime = 0;         // Seconds that it has stood still.
+  bool isNeedCheckDestory = true;  // Off once its removal is under way.
 };
 
 }  // namespace gw
