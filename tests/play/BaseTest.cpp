@@ -63,6 +63,25 @@ TEST_F(Base, MinersPayForEachTripAndGoWithTheirFarm) {
   EXPECT_FALSE(IsShown("BuildUpdateTime/leftTimeCom"));
 }
 
+TEST_F(Base, TheCityMinersWorkTheSideThatFacesTheDeposit) {
+  Enter();
+  const Vec3 city = Level().GetCurLvMainCity()->Position();
+  const struct {
+    Vec3 toDeposit;
+    const char* side;
+  } cases[] = {
+      {{0, 0, 5}, "topPoint"},   {{5, 0, 5}, "topPoint"},   {{5, 0, 0}, "rightPoint"}, {{-5, 0, -1}, "leftPoint"},
+      {{5, 0, -5}, "downPoint"}, {{0, 0, -5}, "downPoint"}, {{0, 3, 0}, "topPoint"},
+  };
+  for (const auto& [toDeposit, side] : cases) {
+    const std::array<Ref<Node>, 3> points = Level().GetMainCityMinePoints(city + toDeposit);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(points[i]->name, fmt::format("mainCityMinePoint{}", i + 1)) << side;
+      EXPECT_EQ(points[i]->Parent()->name, side) << toDeposit.x << "," << toDeposit.z;
+    }
+  }
+}
+
 TEST_F(Base, WithoutADepositOnlyTheMineralBuildingEarns) {
   Enter(26);
   Raise(BuildType::Farm, "Farm");
