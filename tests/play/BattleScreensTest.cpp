@@ -6,6 +6,7 @@
 #include "battle/units/HeroUnitC.h"
 #include "battle/units/SoldierUnitC.h"
 #include "battle/units/SpawnPlayerC.h"
+#include "config/ConfigManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/Box.h"
@@ -35,6 +36,9 @@ class BattleScreens : public AutoPlayer {
 
 TEST_F(BattleScreens, PauseOutlastsPopupsAndDefersTheSpeed) {
   Begin();
+  // The fast speed is whatever the settings make of it.
+  auto& doubleSpeed = const_cast<cfg::configuration&>(*Config().GetConfiguration(1113));
+  const float savedSpeed = std::exchange(doubleSpeed.Ids, 1.5f);
   Tap("btnPause");
   Tap("btnSpeed");
   EXPECT_EQ(TextOf("speedText"), "x2");
@@ -44,10 +48,11 @@ TEST_F(BattleScreens, PauseOutlastsPopupsAndDefersTheSpeed) {
   EXPECT_EQ(Preferences::GetInt("PVE_Speed", 1), 1);
 
   Tap("btnPause");
-  EXPECT_GT(Time::Scale(), 1);
+  EXPECT_EQ(Time::Scale(), 1.5f);
   EXPECT_EQ(Preferences::GetInt("PVE_Speed", 1), 2);
   Tap("btnSpeed");
   EXPECT_EQ(Time::Scale(), 1);
+  doubleSpeed.Ids = savedSpeed;
 }
 
 TEST_F(BattleScreens, RestartingAndLeavingInMidFightReportNothing) {
