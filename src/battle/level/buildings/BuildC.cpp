@@ -10,6 +10,7 @@
 #include "battle/units/UnitC.h"
 #include "config/ConfigManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -77,7 +78,9 @@ BuildEffect BuildC::EffectGain() const {
 }
 
 void BuildC::OnPointerTap() {
-  if (!isBroke && !Input::IsPointerOverWidget()) Ring().ShowHUD(this);
+  if (isBroke || Input::IsPointerOverWidget()) return;
+  if (!MiGongUI::Instance()->BuildHUDUI) return Log::Error("此建筑的buildHUDUI未赋值");
+  Ring().ShowHUD(this);
 }
 
 void BuildC::Update() {
