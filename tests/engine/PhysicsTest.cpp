@@ -122,6 +122,18 @@ TEST_F(Colliders, ThePressedColliderKeepsThePointerAndDeafOnesLetItThrough) {
   EXPECT_EQ(stroke({9, 0, 1}, {2, 0, 1}), "");
   EXPECT_EQ(stroke({2, 0, 1}, {9, 0, 1}, true), "press drag release");
   EXPECT_EQ(stroke({9, 0, 1}, {2, 0, 1}, true), "");
+
+  // A small listener in front of or inside a larger one takes the press: a hero before its castle.
+  const auto castle = Build(R"(<BoxCollider position="20 0 0" size="10 10 10"/>)")->AddComponent<Handle>();
+  const auto hero = Build(R"(<SphereCollider position="20 0 4"/>)")->AddComponent<Handle>();
+  const auto press = [&](Vec3 at) {
+    RenderSystem::Instance().Post({DisplayEvent::Kind::PointerDown, Camera::Main()->WorldToScreen(at)});
+    RenderSystem::Instance().Post({DisplayEvent::Kind::PointerUp, Camera::Main()->WorldToScreen(at)});
+    Step(2);
+    return std::exchange(castle->heard, "") + "|" + std::exchange(hero->heard, "");
+  };
+  EXPECT_EQ(press({20, 0, 4}), "|press tap release");
+  EXPECT_EQ(press({23, 3, 4}), "press tap release|");
 }
 
 }  // namespace

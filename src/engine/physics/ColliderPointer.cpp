@@ -8,16 +8,26 @@
 namespace gw {
 namespace {
 
-// The nearest one that has a listener, so that a passing bullet or a gate's trigger does not swallow a tap.
+float BoundsVolume(const Collider& collider) {
+  const Vec3 reach = collider.WorldShape().Reach();
+  return reach.x * reach.y * reach.z;
+}
+
+// Only one that has a listener, so that a passing bullet or a gate's trigger does not swallow a tap. Of those the
+// smallest wins: a hero standing before a castle lies inside the castle's wider box, and the hero is what is aimed at.
 Ref<Collider> ColliderAt(Vec2 pixels) {
   constexpr float reach = 1000;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
   const Camera::ScreenRay ray = camera->ScreenPointToRay(pixels);
+  Ref<Collider> best;
+  float bestVolume = 0;
   for (const RayHit& hit : Physics::RaycastAll(ray.origin, ray.direction, reach)) {
-    if (hit.collider->GetComponent<ColliderPointerListener>()) return hit.collider;
+    if (!hit.collider->GetComponent<ColliderPointerListener>()) continue;
+    const float volume = BoundsVolume(*hit.collider);
+    if (!best || volume < bestVolume) std::tie(best, bestVolume) = std::pair(hit.collider, volume);
   }
-  return {};
+  return best;
 }
 
 }  // namespace
