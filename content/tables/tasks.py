@@ -51,7 +51,8 @@ buy = counter("在商店购买{}次", 19)
 improve_gear = counter("升级装备{}次", 20)
 level_heroes = counter("升级英雄{}次", 21)
 duel = counter("在竞技场挑战{}次", 22)
-LOG_IN = Goal("登录游戏", 4, 1)
+# Met by any account that has logged in today: every account has cleared at least level 0.
+LOG_IN = Goal("登录游戏", 1, 1, 0)
 
 # The fifth task of each chapter.
 CHAPTER_LESSONS = [research(2), gold_copies(1), exp_copies(1), gear_copies(1), wear(12), hero_stars(3, 1), own_gear(4, 4), hero_stars(1, 3)]

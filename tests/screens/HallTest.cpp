@@ -46,6 +46,12 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
   EXPECT_THAT(tips, testing::ElementsAre("保存成功")) << "leaving the tower saves its line-up";
 }
 
+TEST_F(Hall, TheDailyLogInTaskIsDoneOnceWhateverTheAccountOwns) {
+  EnterHall();
+  Tap("MainPanel/任务");
+  EXPECT_THAT(Texts("RenwuPanel/TaskItem[0]"), testing::IsSupersetOf({"登录游戏", "1/1"}));
+}
+
 TEST_F(Hall, AGateOpensExactlyAtItsThreshold) {
   EnterHall();
   using N = UINotifEnum;
