@@ -172,6 +172,14 @@ TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
 TEST_F(BattleScreens, AnEarlyWavePaysItsBonusOnce) {
   Begin();
   ASSERT_TRUE(StepUntil([this] { return IsShown("monsterSpawnTip"); }, 30));
+  const Rect tip = Box::Of(*AllShown("monsterSpawnTip").at(0)).WorldRect();
+  for (const char* button : {"btnSetting", "btnSpeed", "btnPause", "btnHeroSkillInfo", "btnSoliderSkillInfo"}) {
+    const Rect other = Box::Of(*NodeAt(button)).WorldRect();
+    const bool isApart =
+        tip.max.x <= other.min.x || other.max.x <= tip.min.x || tip.max.y <= other.min.y || other.max.y <= tip.min.y;
+    EXPECT_TRUE(isApart) << button;
+  }
+  Picture("Battle_EarlyWave");
   const int before = Gold();
   Tap("monsterSpawnTip");
   const int paid = Gold();
