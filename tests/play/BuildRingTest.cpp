@@ -1,3 +1,4 @@
+#include "battle/level/MiGongManager.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "tests/play/AutoPlayer.h"
 
@@ -53,6 +54,16 @@ TEST_F(BuildRing, TheCityUpgradesOnceAtATimeAndItsLevelLocksTechnologies) {
   EXPECT_EQ(LastTip(), "当前建筑正在升级中");
   StepSeconds(9);
   EXPECT_TRUE(Buy(city, "togMainBuild_Farm"));
+}
+
+TEST_F(BuildRing, TheRingAndItsExplanationCloseWhenTheBattleEnds) {
+  TapInWorld(MainCity());
+  Tap("BuildHUDUI/togUpdate");
+  ASSERT_TRUE(IsShown("BuildHUDUI/detailPanel"));
+  MiGongManager::Instance().LoseBattle();
+  ASSERT_TRUE(StepUntil([this] { return IsShown("FailUI"); }));
+  EXPECT_FALSE(IsShown("BuildHUDUI/detailPanel"));
+  EXPECT_FALSE(IsShown("hudBtnsRoot"));
 }
 
 }  // namespace

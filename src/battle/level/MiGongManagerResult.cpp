@@ -1,6 +1,7 @@
 #include "battle/level/MiGongManager.h"
 #include "battle/level/MiGongUI.h"
 #include "battle/level/WaveSchedule.h"
+#include "battle/level/buildings/BuildHUDUI.h"
 #include "battle/level/buildings/MainCityBuildC.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/FailUI.h"
@@ -26,6 +27,12 @@ ChallengeFlags ClearedChallenges() {
   ChallengeFlags flags{};
   for (size_t i = 0; i < flags.size() && i < states.size(); ++i) flags[i] = states[i] == FightChallengeSate::BeKilled;
   return flags;
+}
+
+// The result screen is not drawn over a building's ring or an offer's explanation left open.
+void CloseBuildRing() {
+  BuildHUDUI& ring = *MiGongUI::Instance()->BuildHUDUI;
+  if (ring.isHudOpen) ring.OnCloseBtn(false);
 }
 
 }  // namespace
@@ -56,6 +63,7 @@ Task<> MiGongManager::PVEBattleResult(LevelStars stars) {
   const bool isWin = stars[0] == 1;
   const ChallengeFlags challenges = ClearedChallenges();
   co_await WaitSeconds(kResultDelay);
+  CloseBuildRing();
 
   using enum BattleType;
   MiGongUI& screens = *MiGongUI::Instance();
@@ -90,6 +98,7 @@ void MiGongManager::CheckArenaEnd() {
 Task<> MiGongManager::PVPBattleResult(bool isWin, int attempt) {
   isGameOver = true;
   co_await WaitSeconds(kResultDelay);
+  CloseBuildRing();
   const auto showResult = [isWin](int lastScore, int addScore, const std::string& award) {
     MiGongUI& screens = *MiGongUI::Instance();
     isWin ? screens.WinUI->ShowPVPAward(lastScore, addScore, award) : screens.FailUI->Show();
