@@ -1,4 +1,5 @@
 #include "config/OneEventId.h"
+#include "engine/widgets/Box.h"
 #include "tests/play/AutoPlayer.h"
 #include "ui/guide/GuideCtrl.h"
 
@@ -31,6 +32,15 @@ TEST_F(Journey, FromANewAccountToTheFifthVictoryAndBack) {
   }
   for (int level = 2; level <= 5; ++level) {
     TapLevel(level);
+    // The finger over the fight button leaves the energy cost readable.
+    ASSERT_TRUE(StepUntil([this] { return IsShown("Finger"); }, 5));
+    StepSeconds(0.3f);
+    const Rect finger = Box::Of(*NodeAt("Finger")).WorldRect();
+    const Rect cost = Box::Of(*AllShown("OptView/EnergyTxtList").at(0)).WorldRect();
+    EXPECT_TRUE(finger.min.y >= cost.max.y || cost.min.y >= finger.max.y || finger.min.x >= cost.max.x ||
+                cost.min.x >= finger.max.x)
+        << "level " << level;
+    if (level == 2) Picture("DungeonsPanel_LevelWithFinger");
     Tap("OptView/FightBtn1");
     ASSERT_FALSE(IsShown("DungeonsPanel")) << "level " << level << ": " << LastTip();
     WaitForScene();
