@@ -77,9 +77,17 @@ TEST_F(ConfigStore, ABadTableIsLoggedAndStaysEmpty) {
 
 TEST_F(ConfigStore, TablesAppearAsTheirTextsArrive) {
   std::map<std::string, ConfigManager::TextHandler> pending;
-  const auto request = [&](const std::string& address, auto done) { pending[address] = done; };
+  std::vector<std::string> asked;
+  const auto request = [&](const std::string& address, auto done) {
+    pending[address] = done;
+    asked.push_back(address);
+  };
   store.Init(request);
   EXPECT_EQ(pending.size(), 62u);
+  // The texts and the hero tables are asked for first, the side modes last.
+  EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 5),
+              ElementsAre("GlobalSet", "Pingbizi", "Language", "RandName", "Creature"));
+  EXPECT_EQ(asked.back(), "Zhanlintask");
   EXPECT_FALSE(store.GetItemDataByID(1));
 
   pending.at("Shop")(std::nullopt);

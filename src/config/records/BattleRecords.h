@@ -113,7 +113,7 @@ struct Migong {
   int ChaptersLv = 0;   // player level needed
   int ChaptersLv1 = 0;  // the same on hard
   int Lv = 0;           // monster level
-  int Lv1 = 0;          // the same on hard
+  int Lv1 = 0;          // monster level in a dungeon battle
   int StartCoin = 0;
   int Exp = 0;              // for each hero per tick of the main city
   int Gold = 0;             // per kill
@@ -135,8 +135,8 @@ struct Migong {
   std::string Showitem;  // rewards shown, joined by "|"
   std::string Reward;    // chest rewards, joined by "|"
   int Energy = 0;
-  std::string ChallengePos;  // the chests' guards, chest:monster#anchor;...|...
-  std::string Box;           // the guarded chests, joined by "|"
+  std::string ChallengePos;  // the chests' guards, chest:monster#count;...|...
+  std::string Box;           // the chests' models, as monsters in the same form
   std::string Pos;           // on the chapter map, x:y
   std::string LevelSequence;
   std::string BianShenSkillLib;

@@ -37,7 +37,7 @@ struct Creature {
   int Move = 0;
   int AtkCd = 0;
   int AtkGoal = 0;
-  std::string Talent;  // id|id|..., one talent for each star level
+  std::string Talent;  // id|id|..., the talent of quality 1, 2, ...
   std::string InitCareer;
   std::string Synthesis;    // shards that make the hero, itemId:count
   int Show = 0;             // the shard item
