@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/widgets/Widgets.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -34,6 +35,24 @@ TEST_F(Panels, TheWaitMaskBlocksUntilTheOldestTimeOut) {
   EXPECT_TRUE(IsShown("LoadingMask"));
   StepSeconds(1);
   EXPECT_FALSE(IsShown("LoadingMask"));
+}
+
+TEST_F(Panels, EachTipFloatsForTwoSecondsOfItsOwn) {
+  Launch();
+  const auto tipsShown = [&] {
+    std::vector<std::string> texts;
+    for (const Ref<Node>& tip : AllShown("TipsPanel/Text")) texts.push_back(tip->GetComponent<Text>()->GetText());
+    return texts;
+  };
+  for (const char* text : {"一", "二", "三"}) {
+    ShowTip(text);
+    StepSeconds(0.5f);
+  }
+  EXPECT_THAT(tipsShown(), testing::ElementsAre("一", "二", "三"));
+  StepSeconds(0.6f);
+  EXPECT_THAT(tipsShown(), testing::ElementsAre("二", "三"));
+  StepSeconds(1);
+  EXPECT_THAT(tipsShown(), testing::ElementsAre());
 }
 
 TEST_F(Panels, AnAwardReplacesTheOneBeforeAndALevelUpShowsTheGain) {

@@ -1,0 +1,45 @@
+#include "engine/io/Preferences.h"
+#include "net/PlayerComponent.h"
+#include "tests/support/Play.h"
+
+namespace gw {
+namespace {
+
+using StartUp = Play;
+
+TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
+  struct Case {
+    const char* stored;
+    const char* running;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"1.2.0", "1.10.0", "1.10.0"},
+      {"1.10.0", "1.9.0", "1.10.0"},
+      {"", "1.3.0", "1.3.0"},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    Preferences::SetString("versionStr", c.stored);
+    application.version = c.running;
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("versionStr"), c.kept) << c.stored << " then " << c.running;
+  }
+}
+
+TEST_F(StartUp, OnlyMoreThanHalfAMinuteAwayReconnects) {
+  EnterHall();
+  const auto awayFor = [&](double seconds) {
+    engine->SetPaused(true);
+    PassTime(seconds);
+    engine->SetPaused(false);
+    Settle();
+    return PlayerComponent::Instance().ReconnectCount();
+  };
+  EXPECT_EQ(awayFor(30), 0);
+  expectsReconnect = true;
+  EXPECT_EQ(awayFor(31), 1);
+}
+
+}  // namespace
+}  // namespace gw
