@@ -37,6 +37,16 @@ TEST_F(Panels, TheWaitMaskBlocksUntilTheOldestTimeOut) {
   EXPECT_FALSE(IsShown("LoadingMask"));
 }
 
+TEST_F(Panels, AReleasedTouchSparklesWhereItWasLetGo) {
+  Launch();
+  const Vec2 point{-860, -470};
+  TapAt(point);
+  ASSERT_TRUE(IsShown("MouseClick"));
+  const Vec2 offset = Box::Of(*NodeAt("MouseClick")).Offset();
+  EXPECT_NEAR(offset.x, point.x, 1);
+  EXPECT_NEAR(offset.y, point.y, 1);
+}
+
 TEST_F(Panels, EachTipFloatsForTwoSecondsOfItsOwn) {
   Launch();
   const auto tipsShown = [&] {
