@@ -75,6 +75,10 @@ bool ConfigManager::IsPingbizi(std::string_view nowValue) const {
   });
 }
 
+bool ConfigManager::IsGateOpen(int gateId, int reached) const {
+  return reached >= Truncate(GetConfiguration(gateId)->Ids);
+}
+
 int ConfigManager::GetMaxEnergy(int playerLevel) const {
   const Row<cfg::configuration> growth = ConfigurationDict.At(Tunable::kMaxEnergy);
   const float grown = ParseFloat(growth->Ids1) + growth->Ids * static_cast<float>(playerLevel - 1);

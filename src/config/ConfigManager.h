@@ -65,6 +65,9 @@ class ConfigManager {
   bool IsPingbizi(std::string_view nowValue) const;
   std::string GetRandomName() const;  // throws without names
   Row<cfg::configuration> GetConfiguration(int id) const { return ConfigurationDict.Find(id); }
+  // A feature behind the `configuration` row `gateId` opens once `reached` is at least its Ids, cut to an integer;
+  // until then its Ids1 is the refusal. Throws for an absent row.
+  bool IsGateOpen(int gateId, int reached) const;
   Row<cfg::GlobalSet> GetGlobalByID(int id) const { return globalSetDict.At(id); }  // throws
   Row<cfg::Guide> GetGuide(int id) const { return GuideDict.Find(id); }
   int GetMaxEnergy(int playerLevel) const;

@@ -82,7 +82,9 @@ std::vector<EnchantLine> EnchantLines(const HeroSheet::Equipment& piece) {
   std::vector<EnchantLine> lines;
   for (const std::string& entry : Split(piece.encInfo, ';')) {
     const std::vector<std::string> fields = Split(entry, ':');
-    if (fields.size() == 4) lines.push_back({ParseInt(fields[0]), ParseKind(fields[1]), ParseFloat(fields[2])});
+    if (fields.size() != 4) continue;
+    ParseInt(fields[3]);  // the line's grade, which adds nothing, must still be a number
+    lines.push_back({ParseInt(fields[0]), ParseKind(fields[1]), ParseFloat(fields[2])});
   }
   return lines;
 }

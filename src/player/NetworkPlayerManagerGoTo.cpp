@@ -1,5 +1,4 @@
 #include "config/Tunables.h"
-#include "engine/core/Numbers.h"
 #include "player/HeroCtrl.h"
 #include "player/NetworkPlayerManager.h"
 #include "player/OrderCtrl.h"
@@ -19,11 +18,10 @@ void OpenHero(const HeroRecord& hero, HeroTab tab) {
 }
 
 void OpenBehindGate(std::string_view open, int gateId, int reached) {
-  const Row<cfg::configuration> gate = Config().ConfigurationDict.At(gateId);
-  if (reached >= Truncate(gate->Ids)) {
+  if (Config().IsGateOpen(gateId, reached)) {
     Notify(open);
   } else {
-    ShowTip(gate->Ids1);
+    ShowTip(Config().GetConfiguration(gateId)->Ids1);
   }
 }
 

@@ -188,6 +188,19 @@ TEST_F(ConfigStore, NamesAreDrawnAndChecked) {
   EXPECT_EQ(store.GetRandomName(), "ch");
 }
 
+TEST_F(ConfigStore, TextsComeFromTheChineseColumnAndGatesCutTheirThreshold) {
+  Load("Language", R"([{"Keyid":"Tip","Zhcn":"提示","Zhtw":"提示繁","Eng":"Tip"}])");
+  EXPECT_EQ(store.GetLanguageByKey("Tip"), "提示");
+  EXPECT_THROW(store.GetLanguageByKey("tip"), std::out_of_range);
+
+  Load("configuration", R"([{"ID":1115,"Ids":15.9,"Ids1":"locked"},{"ID":1116,"Ids":-0.5}])");
+  for (const auto [gate, reached, isOpen] : {std::tuple{1115, 15, true}, {1115, 14, false}, {1116, 0, true}}) {
+    EXPECT_EQ(store.IsGateOpen(gate, reached), isOpen) << gate << " at " << reached;
+  }
+  EXPECT_FALSE(store.GetConfiguration(99999));
+  EXPECT_THROW(store.IsGateOpen(99999, 100), std::out_of_range);
+}
+
 TEST_F(ConfigStore, DrawsFollowTheirOddsAndPools) {
   Load("Skills", R"([{"ID":2,"skillid":2,"Level":1,"Quality":2},{"ID":22,"skillid":2,"Level":2,"Quality":2},
                      {"ID":3,"skillid":3,"Level":1,"Quality":3,"PoolKind":1},{"ID":4,"skillid":4,"Level":1,"Quality":4}])");

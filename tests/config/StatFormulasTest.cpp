@@ -95,6 +95,9 @@ TEST_F(Formulas, MissingRowsGiveZerosAndBadCellsThrow) {
   EXPECT_THROW(formulas.HeroStats({.heroId = 1}), std::invalid_argument);
   EXPECT_THROW(formulas.SoldierStats(202, {}), std::out_of_range);
   for (const char* bad : {"0", "7|1", "1|x"}) EXPECT_THROW(formulas.GrowthFactors(bad), std::invalid_argument) << bad;
+  HeroSheet badGrade = hero;
+  badGrade.equipment = {{7, 2, "5:31:250:x"}};
+  EXPECT_THROW(formulas.EquipmentStats(badGrade), std::invalid_argument);
 
   PropDic stats;
   EXPECT_EQ(stats.Kinds().size(), 217u);

@@ -2,7 +2,6 @@
 
 #include "assets/AtlasController.h"
 #include "config/Tunables.h"
-#include "engine/core/Numbers.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
@@ -20,7 +19,7 @@ const PlayerBaseData& Player() { return *Mirror().PlayerBaseData; }
 
 // A `configuration` row whose `Ids` is the least value of a field of the player's, and whose `Ids1` is the refusal.
 struct Gate {
-  bool IsOpen() const { return Player().*field >= Truncate(Config().GetConfiguration(row)->Ids); }
+  bool IsOpen() const { return Config().IsGateOpen(row, Player().*field); }
 
   int row;
   int PlayerBaseData::* field;
