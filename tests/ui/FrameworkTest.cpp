@@ -17,7 +17,28 @@ namespace {
 
 using testing::ElementsAre;
 
-class Framework : public UiTest {};
+class Framework : public UiTest {
+ protected:
+  // A list in a scroll view of `viewSize` whose cells read "#index"; `filled` records each refill.
+  Ref<AdaptiveReuseGrid> BuildGrid(std::string_view viewSize, std::string_view gridAttributes) {
+    Build(fmt::format(R"(<Canvas>
+      <SerializableKeyObject name="Sample" active="false"><Text key="Label"/></SerializableKeyObject>
+      <ScrollView name="List" size="{}" clip="true">
+        <AdaptiveReuseGrid bind="scrollContent" anchor="top-left" cellTemplate="#Sample" {}/>
+      </ScrollView>
+    </Canvas>)",
+                      viewSize, gridAttributes));
+    const auto grid = Get<AdaptiveReuseGrid>("List");
+    grid->OnItemShow = [this](GridItem& item) {
+      filled.push_back(item.index);
+      item.itemData->Get<Text>("Label")->SetText(fmt::format("#{}", item.index));
+    };
+    grid->Init();
+    return grid;
+  }
+
+  std::vector<int> filled;
+};
 
 TEST_F(Framework, TheBusCallsEachLivingOwnerOnceAndChecksTheBody) {
   std::vector<int64_t> heard;
@@ -70,19 +91,7 @@ TEST_F(Framework, AScreenIsInstantiatedOnceAndComesToTheFrontWhenReopened) {
 }
 
 TEST_F(Framework, AGridOfTenThousandKeepsAScreenfulOfCells) {
-  Build(R"(<Canvas>
-    <SerializableKeyObject name="Sample" active="false"><Text key="Label"/></SerializableKeyObject>
-    <ScrollView name="List" size="330 650" clip="true">
-      <AdaptiveReuseGrid bind="scrollContent" anchor="top-left" cellSize="100 100" cellTemplate="#Sample"/>
-    </ScrollView>
-  </Canvas>)");
-  const auto grid = Get<AdaptiveReuseGrid>("List");
-  std::vector<int> filled;
-  grid->OnItemShow = [&](GridItem& item) {
-    filled.push_back(item.index);
-    item.itemData->Get<Text>("Label")->SetText(fmt::format("#{}", item.index));
-  };
-  grid->Init();
+  const auto grid = BuildGrid("330 650", R"(cellSize="100 100")");
   grid->SetItemCount(10'000);
   Step();
   EXPECT_EQ(filled.size(), 24u) << "three across, seven rows and a spare one";
@@ -97,6 +106,42 @@ TEST_F(Framework, AGridOfTenThousandKeepsAScreenfulOfCells) {
   StepSeconds(3);
   EXPECT_TRUE(Get<Box>("List")->WorldRect().Contains(CenterOf("#9999")));
   EXPECT_EQ(grid->GetNode().ChildCount(), 24);
+}
+
+TEST_F(Framework, AHorizontalGridFillsDownFirstAndRefillsFromAnInsertOrDelete) {
+  // The pitch across is 120: the spacing's half is cut off.
+  const auto grid = BuildGrid("330 300", R"(scrollType="Horizontal" cellSize="110 100" spacing="10.5 0")");
+  grid->SetItemCount(5);
+  Step();
+  EXPECT_EQ(CenterOf("#4") - CenterOf("#0"), Vec2(120, -100));
+  grid->SetItemCount(7);
+  Step();
+  EXPECT_EQ(CenterOf("#6") - CenterOf("#0"), Vec2(240, 0));
+
+  filled.clear();
+  grid->InsertItem(-1);
+  EXPECT_THAT(filled, ElementsAre(7));
+  filled.clear();
+  grid->DeleteItem(6);
+  EXPECT_THAT(filled, ElementsAre(6));
+
+  Get<ScrollView>("List")->SetPosition({30, 0});
+  Step(2);
+  EXPECT_TRUE(IsShown("#0"));
+
+  grid->SetItemCount(2);
+  Step();
+  EXPECT_FALSE(IsShown("#6"));
+  const int cells = grid->GetNode().ChildCount();
+  grid->SetItemCount(7);
+  Step();
+  EXPECT_EQ(grid->GetNode().ChildCount(), cells);
+  EXPECT_TRUE(IsShown("#6"));
+
+  grid->DeleteALL();
+  filled.clear();
+  grid->DeleteItem(0);
+  EXPECT_TRUE(filled.empty());
 }
 
 TEST_F(Framework, ATypeWriterStepsByCharacterAndStartsOver) {
