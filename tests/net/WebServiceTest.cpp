@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Settings.h"
+#include "engine/io/Preferences.h"
 #include "net/HttpPostHelper.h"
 #include "net/LoginHelper.h"
 #include "player/NetworkPlayerManager.h"
@@ -9,6 +10,7 @@
 namespace gw {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -59,7 +61,22 @@ TEST_F(WebService, ReportsCountWholeMinutesWithoutLosingTheRest) {
     ASSERT_THAT(*seen, ElementsAre(HasSubstr("report-key /game/push?type=$account"), HasSubstr("type=$dev")));
     EXPECT_THAT(seen->front(), HasSubstr(fmt::format(R"("online_time":{},)", minutes)));
     EXPECT_THAT(seen->front(), HasSubstr(R"("cost":29,"call":15)"));
+    EXPECT_THAT(seen->front(), HasSubstr(R"("area_id":0,)"));
   }
+
+  // A clock set back: the minutes go negative and the mark stays.
+  clock->utcAtStart -= 120;
+  Preferences::SetString("serverid", "7");
+  seen->clear();
+  Finish(HttpPostHelper::PushGameInfo());
+  EXPECT_THAT(seen->front(), AllOf(HasSubstr(R"("area_id":7,)"), HasSubstr(R"("online_time":-2,)")));
+  EXPECT_THAT(seen->back(), HasSubstr(R"("online_time":-2,)"));
+}
+
+TEST_F(WebService, MidnightIsCountedInWholeSecondsOfLocalTime) {
+  // The clock starts at local noon.
+  clock->running = 11 * 3600 + 59 * 60 + 30.5;
+  EXPECT_EQ(HttpPostHelper::GetSecondsToMidnight(), 29);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <httplib.h>
+
+#include <thread>
+
 #include "app/Main.h"
+#include "engine/io/Preferences.h"
 #include "platform/LocalChannelSdk.h"
 #include "proto/ErrorCode.h"
 #include "proto/Login.pb.h"
@@ -26,6 +31,32 @@ class Login : public Play {
     Type("InputUserName", name);
     Tap("NameOKBtn");
   }
+
+  // A login service that lists three servers, all leading to the local one: 甲 recommended, 乙 under maintenance, 丙.
+  void ListThreeServers() {
+    const std::string list = fmt::format(
+        R"({{"code":0,"list":[{{"id":1,"state":1,"name":"甲","recommend":1,"address":"127.0.0.1:{0}"}},
+           {{"id":2,"state":0,"name":"乙","is_new":1,"address":"127.0.0.1:{0}"}},
+           {{"id":3,"state":1,"name":"丙","address":"127.0.0.1:{0}"}}]}})",
+        server.Game().Port());
+    listing.Get("/server/list", [list](const httplib::Request&, httplib::Response& response) {
+      response.set_content(list, "application/json");
+    });
+    settings.loginHost = fmt::format("http://127.0.0.1:{}", listing.bind_to_any_port("127.0.0.1"));
+    listingThread = std::jthread([this] { listing.listen_after_bind(); });
+    while (!listing.is_running()) std::this_thread::yield();
+  }
+
+  void ChooseServer(size_t index) {
+    Tap("nowServer/xuanfuBtn");
+    Tap(AllShown("serverListGrid/xuanfuBtn").at(index));
+    Tap("ServerSureBtn");
+  }
+
+  ~Login() override { listing.stop(); }
+
+  httplib::Server listing;
+  std::jthread listingThread;
 };
 
 TEST_F(Login, ANewcomerHearsTheStoryNamesARoleAndHasItAfterARelaunch) {
@@ -124,6 +155,69 @@ TEST_F(Login, WithoutAServerListTheButtonsAskAgain) {
   Tap("ServerSureBtn");
   Tap("ServerSureBtn");
   EXPECT_TRUE(IsShown("LoginPart"));
+}
+
+TEST_F(Login, TheStoredServerWinsAndOnlyAnOpenOneIsConfirmed) {
+  ListThreeServers();
+  Launch();
+  EXPECT_EQ(TextOf("nowServer/selectServerName"), "甲");
+  ChooseServer(1);
+  EXPECT_EQ(LastTip(), "服务器维护中");
+  EXPECT_EQ(Preferences::GetString("serverid"), "");
+  EXPECT_FALSE(IsShown("LoginPart"));
+
+  ChooseServer(2);
+  EXPECT_EQ(Preferences::GetString("serverid"), "3");
+  EXPECT_TRUE(IsShown("LoginPart"));
+  Preferences::SetInt("1MigongId", 7);
+  Open(UINotifEnum::OPEN_LOGIN_PANEL);
+  EXPECT_EQ(TextOf("nowServer/selectServerName"), "丙");
+  EXPECT_EQ(NodeAt("serverListGrid")->ChildCount(), 3);
+  ChooseServer(2);
+  EXPECT_EQ(Preferences::GetInt("1MigongId"), 7);
+  Open(UINotifEnum::OPEN_LOGIN_PANEL);
+  ChooseServer(0);
+  EXPECT_EQ(Preferences::GetString("serverid"), "1");
+  EXPECT_EQ(Preferences::GetInt("1MigongId"), 0);
+}
+
+TEST_F(Login, RegistrationOnlyRemembersTheAccount) {
+  Launch();
+  Tap("ServerSureBtn");
+  Tap("RegisterBtn");
+  Type("reginputname", "newcomer");
+  Type("reginputpw", "secret");
+  for (const auto& [confirmation, key] : {std::pair{"", "Login_error1"}, {"other", "Login_error3"}}) {
+    Type("reginputpw2", confirmation);
+    Tap("regAgreeBtn");
+    EXPECT_EQ(LastTip(), Config().GetLanguageByKey(key));
+    EXPECT_EQ(Preferences::GetString("account"), "");
+  }
+  Type("reginputpw2", "secret");
+  Tap("regAgreeBtn");
+  EXPECT_EQ(Preferences::GetString("account"), "newcomer");
+  EXPECT_TRUE(IsShown("RegisterPart"));
+  EXPECT_TRUE(server.Game().Received<pb::C2G_LoginGateGame>().empty());
+}
+
+TEST_F(Login, OnlyAfterTheGateLoginDoesADayChangeCloseTheTaskScreen) {
+  for (const bool isNewRole : {true, false}) {
+    if (isNewRole) {
+      ReachNameEntry();
+      Name("新来的");
+      WaitForScene();
+    } else {
+      Relaunch();
+      EnterHall();
+    }
+    const auto dailyCount = [] { return Mirror().GetFindOneEventData(OneEventId::kDailyCounter)->Extend; };
+    const int before = dailyCount();
+    notifications.clear();
+    PassTime(24 * 3600);
+    Settle();
+    EXPECT_GT(dailyCount(), before);
+    EXPECT_EQ(std::ranges::count(notifications, UINotifEnum::CLOSE_TASK_PANEL), isNewRole ? 0 : 1);
+  }
 }
 
 TEST_F(Login, AChannelAccountWithoutARoleReachesNameEntryAfterASwitchAndInheritsNothing) {
