@@ -1,3 +1,4 @@
+#include "platform/LocalChannelSdk.h"
 #include "player/PropUtil.h"
 #include "proto/Research.pb.h"
 #include "tests/player/MirrorFixture.h"
@@ -34,6 +35,13 @@ TEST_F(MirrorState, ABasePushOverwritesInPlaceButKeepsTheClientsOwnFields) {
   EXPECT_EQ(held->skillPoint, 300);
   EXPECT_THAT(Notified(), ElementsAre("UPDATE_MAIN_RES", "REFRESH_CALL_PANEL"));
   EXPECT_THAT(Sent(), ElementsAre("game info"));
+
+  // The channel hears of a new level only.
+  mirror.UpdatePlayerBaseData(pushed);
+  EXPECT_THAT(Notified(), ElementsAre("UPDATE_MAIN_RES", "REFRESH_CALL_PANEL"));
+  EXPECT_THAT(Sent(), ElementsAre("game info"));
+  EXPECT_THAT(LocalChannelSdk::Instance().calls, ElementsAre("UpdateRole"));
+  EXPECT_EQ(LocalChannelSdk::Instance().lastRole.gameRoleLevel, "6");
 }
 
 TEST_F(MirrorState, BagChangesReuseFreedPlacesAndLeaveHeldRecordsAlive) {
