@@ -4,6 +4,8 @@
 
 #include "app/Main.h"
 #include "engine/io/Preferences.h"
+#include "net/PlayerComponent.h"
+#include "net/Session.h"
 #include "platform/LocalChannelSdk.h"
 #include "proto/ErrorCode.h"
 #include "proto/Login.pb.h"
@@ -200,7 +202,9 @@ TEST_F(Login, RegistrationOnlyRemembersTheAccount) {
   EXPECT_TRUE(server.Game().Received<pb::C2G_LoginGateGame>().empty());
 }
 
-TEST_F(Login, OnlyAfterTheGateLoginDoesADayChangeCloseTheTaskScreen) {
+// After role creation a day change leaves the task screen open, and a reconnect makes a new base record.
+TEST_F(Login, TheRoadsAfterRoleCreationAndAfterTheGateLoginDiffer) {
+  expectsReconnect = true;
   for (const bool isNewRole : {true, false}) {
     if (isNewRole) {
       ReachNameEntry();
@@ -217,6 +221,12 @@ TEST_F(Login, OnlyAfterTheGateLoginDoesADayChangeCloseTheTaskScreen) {
     Settle();
     EXPECT_GT(dailyCount(), before);
     EXPECT_EQ(std::ranges::count(notifications, UINotifEnum::CLOSE_TASK_PANEL), isNewRole ? 0 : 1);
+
+    const auto base = Mirror().PlayerBaseData;
+    PlayerComponent::Instance().Reconnect();
+    Settle();
+    EXPECT_TRUE(Sessions::Instance().Current());
+    EXPECT_EQ(Mirror().PlayerBaseData != base, isNewRole);
   }
 }
 
