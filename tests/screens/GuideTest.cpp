@@ -41,6 +41,28 @@ TEST_F(Guide, OnlyTheCurrentStepIsShownAndItsFingerSurvivesALostTarget) {
   EXPECT_EQ(GuideCtrl::ClientStep(), GuideStep::CallSoldier);
 }
 
+TEST_F(Guide, APopupOverTheTargetHidesTheFingerUntilItCloses) {
+  EnterHall();
+  StartAt(GuideStep::CallHero, 11);
+  ASSERT_TRUE(GuideCtrl::CheckGuide(GuideStep::CallHero, MakeTarget()));
+  Settle();
+  ASSERT_TRUE(IsShown("Target/Finger"));
+
+  const Ref<Node> below = Build(R"(<Canvas order="-1"><Node size="fill" blocks="true"/></Canvas>)");
+  Settle();
+  EXPECT_TRUE(IsShown("Target/Finger")) << "a panel under the target hides nothing";
+
+  const Ref<Node> popup = Build(R"(<Canvas order="5"><Node size="fill" blocks="true"/></Canvas>)");
+  Settle();
+  EXPECT_FALSE(IsShown("Target/Finger"));
+  EXPECT_FALSE(IsShown("GuidePanel/DescTxt"));
+
+  popup->Destroy();
+  Settle();
+  EXPECT_TRUE(IsShown("Target/Finger"));
+  EXPECT_TRUE(IsShown("GuidePanel/DescTxt"));
+}
+
 TEST_F(Guide, SkippingEndsOnlyTheTwoBuildingLessons) {
   EnterHall();
   for (const auto [from, to] : {std::pair{1, 4}, {3, 4}, {4, 4}, {5, 5}, {6, 9}, {8, 9}, {9, 9}}) {

@@ -217,6 +217,13 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
 
 std::string Node::Path() const { return parent_ && !parent_->name.empty() ? parent_->Path() + "/" + name : name; }
 
+bool Node::IsWithin(const Node& ancestor) const {
+  for (const Node* above = this; above; above = above->parent_) {
+    if (above == &ancestor) return true;
+  }
+  return false;
+}
+
 void Node::SetLocalPosition(Vec3 position) {
   if (std::exchange(position_, position) != position) MarkWorldStale();
 }

@@ -56,6 +56,8 @@ class Node final : public Object {
   Ref<Node> FindDescendant(std::string_view name) const;
   // "UIRoot/UIPanel/HeroPanel", for messages.
   std::string Path() const;
+  // Whether this is `ancestor` or lies below it.
+  bool IsWithin(const Node& ancestor) const;
 
   // The place.
   Vec3 LocalPosition() const { return position_; }

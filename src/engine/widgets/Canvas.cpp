@@ -73,6 +73,11 @@ std::vector<std::ptrdiff_t> HierarchyPlace(const Node& node) {
   return place;
 }
 
+// Canvases are drawn in this order, from the bottom up.
+std::pair<int, std::vector<std::ptrdiff_t>> DrawingKey(const Canvas& canvas) {
+  return {canvas.order, HierarchyPlace(canvas.GetNode())};
+}
+
 bool IsInDoomedTree(const Node& node) { return node.IsDoomed() || (node.Parent() && IsInDoomedTree(*node.Parent())); }
 
 float OpacityAbove(const Node& node) {
@@ -124,9 +129,16 @@ std::vector<Canvas*> Canvases::Sorted() {
   for (const Ref<Canvas>& canvas : canvases_) {
     if (canvas && canvas->IsActiveAndEnabled() && !IsInDoomedTree(canvas->GetNode())) shown.push_back(canvas.Get());
   }
-  std::ranges::sort(shown, {},
-                    [](Canvas* canvas) { return std::pair(canvas->order, HierarchyPlace(canvas->GetNode())); });
+  std::ranges::sort(shown, {}, [](const Canvas* canvas) { return DrawingKey(*canvas); });
   return shown;
+}
+
+bool Canvases::IsDrawnAbove(const Node& upper, const Node& lower) const {
+  const Ref<Canvas> upperCanvas = upper.GetComponentInParent<Canvas>();
+  const Ref<Canvas> lowerCanvas = lower.GetComponentInParent<Canvas>();
+  if (!upperCanvas || !lowerCanvas) return false;
+  if (upperCanvas != lowerCanvas) return DrawingKey(*upperCanvas) > DrawingKey(*lowerCanvas);
+  return HierarchyPlace(upper) > HierarchyPlace(lower);
 }
 
 void Canvases::Draw(Painter& painter) {

@@ -37,6 +37,8 @@ class Canvases : public Singleton<Canvases> {
   void Draw(Painter& painter);
   // The topmost box at a point of the canvas that blocks or takes the pointer.
   Ref<Box> HitTest(Vec2 position);
+  // Whether the first is drawn over the second: by their canvases' order, then by their places in the tree.
+  bool IsDrawnAbove(const Node& upper, const Node& lower) const;
 
   // At the end of each frame, before it is drawn.
   Signal<> afterLayout;

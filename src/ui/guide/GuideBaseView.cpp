@@ -80,8 +80,18 @@ void GuideBaseView::Stop() {
 // The bubble speaks of the target, so it is only seen together with it.
 void GuideBaseView::LateUpdate() {
   if (!finger_) return Stop();
-  Box::Of(*qipaoObj).opacity = finger_->ActiveInHierarchy() ? 1 : 0;
+  const float opacity = finger_->ActiveInHierarchy() && !IsTargetCovered() ? 1 : 0;
+  Box::Of(*finger_).opacity = opacity;
+  Box::Of(*qipaoObj).opacity = opacity;
   PlaceBubble();
+}
+
+// A popup that opens over the target hides the finger until it closes, since the target cannot be tapped meanwhile.
+bool GuideBaseView::IsTargetCovered() const {
+  const Ref<Box> hit = Canvases::Instance().HitTest(Box::Of(*target).LaidWorldRect().Center());
+  if (!hit) return false;
+  const Node& top = hit->GetNode();
+  return !top.IsWithin(*target) && !target->IsWithin(top) && Canvases::Instance().IsDrawnAbove(top, *target);
 }
 
 // Beside the tutor the bubble keeps its place. Without him it stands over the finger, so that it covers neither the

@@ -50,6 +50,7 @@ class GuideBaseView : public Component {
 
  private:
   void LateUpdate() override;
+  bool IsTargetCovered() const;
   void PlaceBubble();
 
   Ref<Node> finger_;
