@@ -1,5 +1,6 @@
 #include "battle/effects/BuffManager.h"
 #include "battle/level/buildings/BuildManager.h"
+#include "battle/level/buildings/BuildUpdateTime.h"
 #include "battle/level/buildings/EmptyBuildC.h"
 #include "battle/level/buildings/MineralNPCC.h"
 #include "battle/level/chests/ChallengePosC.h"
@@ -11,11 +12,15 @@
 namespace gw {
 namespace {
 
+constexpr int kLastChanceResearch = 18;  // a fallen hero may rise again at once
+
 // A level whose wave is far off.
 class Base : public LevelTest {
  protected:
-  void Enter(int levelId = 12) {
-    EnterHall({.pveMaxLevel = 31});
+  void Enter(int levelId = 12, std::vector<pb::PlayerTech> research = {}) {
+    server.Prepare({.pveMaxLevel = 31});
+    if (!research.empty()) server.Edit([&](server::Player& player) { player.account.techs = research; });
+    LogIn();
     Shorten(levelId).OutMonster = 600'000;
     EnterLevel(levelId);
     Hud().SetStartMineralNum(300);
@@ -107,6 +112,31 @@ TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRing) {
   hero->statusC->SetCurHp(1);
   StepSeconds(1.1f);
   EXPECT_GE(hero->statusC->curHp(), hero->statusC->totalHData.Hp / 100);
+}
+
+TEST_F(Base, ABuildingSoldDuringItsUpgradeTakesItsCountdownAlong) {
+  Enter();
+  const Ref<BuildC> tower = Raise(BuildType::JianTower, "JianTower");
+  const auto countdowns = [] {
+    return std::ranges::count_if(Level().UIPlaceObj->GetComponentsInChildren<BuildUpdateTime>(),
+                                 [](const Ref<BuildUpdateTime>& countdown) { return countdown->HpBar->ActiveSelf(); });
+  };
+  tower->StartAddFightData();
+  Step(3);
+  ASSERT_EQ(countdowns(), 1);
+  tower->Sell();
+  Step(3);
+  EXPECT_EQ(countdowns(), 0);
+}
+
+TEST_F(Base, ResearchRevivesOnlyAFallenHeroAndOnlyOnce) {
+  Enter(12, {{.techId = kLastChanceResearch, .techLv = 3}});
+  const Ref<HeroUnitC> hero = CallHero();
+  ASSERT_GT(Level().Research(SciAttType::SciAttType_130), 0);
+  for (int roll = 0; roll < 20; ++roll) EXPECT_FALSE(Hud().heroOptUIItems[0]->PercentFuHuoHero());
+  Step(3);
+  EXPECT_EQ(Level().spawnPlayerC->GetSpawnUnit(BattleTeam::BlueTeam).Units().size(), 1u);
+  EXPECT_TRUE(hero);
 }
 
 TEST_F(Base, BarracksCampAndHospitalServeTheSquadUntilTheyFall) {

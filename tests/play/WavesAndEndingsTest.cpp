@@ -8,6 +8,8 @@
 namespace gw {
 namespace {
 
+constexpr int kCityWallsResearch = 4;  // adds to the main city's hit points
+
 using Waves = LevelTest;
 using Endings = LevelTest;
 
@@ -66,6 +68,20 @@ TEST_F(Endings, AWonLevelKeepsItsBestStarsAndIsClaimedOnceEachTime) {
   std::vector<int> firstThreeStars;
   for (const auto& claim : Received<pb::C2G_GetAwardByConfig>()) firstThreeStars.push_back(claim.oherID);
   EXPECT_EQ(firstThreeStars, (std::vector{0, 1, 0}));
+}
+
+// Its research raises the city's hit points; healed up to them after a hit, it has earned its star.
+TEST_F(Endings, ACityHealedBackToFullKeepsItsStar) {
+  server.Prepare({.pveMaxLevel = 23});
+  server.Edit([](server::Player& player) { player.account.techs = {{.techId = kCityWallsResearch, .techLv = 1}}; });
+  LogIn();
+  Shorten(23).OutMonster = 20'000;
+  EnterLevel(23);
+  ASSERT_GT(City().HpMax, static_cast<float>(City().fightUp->Hp));
+  City().ShowHealthBar(10);
+  ASSERT_TRUE(StepUntil([] { return City().CurHp == City().HpMax; }, 15));
+  KillAllThatCome();
+  EXPECT_EQ(Split(Mirror().GetFindOneEventData(OneEventId::kCampaignStars)->EventStr, '|').at(10), "7");
 }
 
 TEST_F(Endings, AHardLevelIsBookedApartFromTheNormalOne) {

@@ -65,6 +65,9 @@ TEST_F(Soldier, ASummonsShareLastsUntilTheNextRebuild) {
 TEST_F(Soldier, ItLeavesAFightToFollowItsHeroToItsPlace) {
   std::vector<Ref<SoldierUnitC>> squad;
   for (int i = 0; i < Count(hero->soldierFollowPoints); ++i) squad.push_back(AddSoldier(hero));
+  // A full squad has no place left for the next one; it keeps close to the hero instead.
+  const Ref<SoldierUnitC> extra = Await(level->SpawnSquadSoldier({}, kFootman, hero->UnitId, -1, hero->Team()));
+  ASSERT_TRUE(extra);
   AddDummy({-4, 0, 0}, 1'000'000);
   ASSERT_TRUE(StepUntil([&] { return squad[0]->unitState() == UnitState::NormalAttack; }));
 
@@ -77,6 +80,7 @@ TEST_F(Soldier, ItLeavesAFightToFollowItsHeroToItsPlace) {
     EXPECT_LE(GroundDistance(soldier->Position(), hero->soldierFollowPoints[soldier->callIndex]->Position()), 0.12f);
     EXPECT_EQ(soldier->AnimName, "idle");
   }
+  EXPECT_LE(GroundDistance(extra->Position(), hero->Position()), 2.5f);
 }
 
 TEST_F(Soldier, OnlyTheSquadsLossesReachTheHeroBar) {
