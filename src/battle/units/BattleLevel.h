@@ -85,7 +85,8 @@ class BattleLevel : public Component {
   bool IsWorldBoss() const { return battleWanfa == BattleType::CirculateBoss; }
 
   // A hero's followers. Each task ends with the unit registered, or with nothing when it did not come about.
-  // A soldier of the squad walks to the follow point `callIndex`; `action` runs when it has been placed.
+  // A soldier of the squad walks to the follow point `callIndex`, or keeps close to the hero when that is not one of
+  // its points (-1 for a squad that is full); `action` runs when it has been placed.
   Task<Ref<SoldierUnitC>> SpawnSquadSoldier(Vec3 spawnPos, int soldierId, int heroId, int callIndex, BattleTeam team,
                                             Callback<SoldierUnitC&> action = {});
   Task<Ref<SoldierUnitC>> SkillCallUnit(int soldierId, int heroId, Vec3 callPos, int buffID, float inheritPropPer,
