@@ -12,8 +12,6 @@
 namespace gw {
 namespace {
 
-constexpr int kLastChanceResearch = 18;  // a fallen hero may rise again at once
-
 // A level whose wave is far off.
 class Base : public LevelTest {
  protected:
@@ -97,8 +95,9 @@ TEST_F(Base, WithoutADepositOnlyTheMineralBuildingEarns) {
 }
 
 TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRing) {
-  Enter();
+  Enter(12, {{.techId = kCityWallsResearch, .techLv = 1}});
   const float bonus = City().HpMax - static_cast<float>(City().fightUp->Hp);
+  ASSERT_GT(bonus, 0);
   City().StartAddFightData();
   StepSeconds(2);
   City().ShowHealthBar(1000);
@@ -129,7 +128,7 @@ TEST_F(Base, ABuildingSoldDuringItsUpgradeTakesItsCountdownAlong) {
   EXPECT_EQ(countdowns(), 0);
 }
 
-TEST_F(Base, ResearchRevivesOnlyAFallenHeroAndOnlyOnce) {
+TEST_F(Base, ResearchRevivesNoHeroThatStillStands) {
   Enter(12, {{.techId = kLastChanceResearch, .techLv = 3}});
   const Ref<HeroUnitC> hero = CallHero();
   ASSERT_GT(Level().Research(SciAttType::SciAttType_130), 0);

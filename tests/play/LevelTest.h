@@ -18,6 +18,8 @@ namespace gw {
 class LevelTest : public AutoPlayer {
  protected:
   static constexpr int kGrunt = 8101, kBat = 8104, kBoss = 9001;
+  // Campaign research: more hit points for the main city; a chance that a fallen hero rises again at once.
+  static constexpr int kCityWallsResearch = 4, kLastChanceResearch = 18;
 
   // Call it in the hall. The level has one wave of one grunt, after a second.
   static cfg::Migong& Shorten(int levelId) {

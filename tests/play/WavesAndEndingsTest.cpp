@@ -8,8 +8,6 @@
 namespace gw {
 namespace {
 
-constexpr int kCityWallsResearch = 4;  // adds to the main city's hit points
-
 using Waves = LevelTest;
 using Endings = LevelTest;
 
