@@ -36,11 +36,14 @@ class Login : public Play {
 
   // A login service that lists three servers, all leading to the local one: 甲 recommended, 乙 under maintenance, 丙.
   void ListThreeServers() {
-    const std::string list = fmt::format(
-        R"({{"code":0,"list":[{{"id":1,"state":1,"name":"甲","recommend":1,"address":"127.0.0.1:{0}"}},
-           {{"id":2,"state":0,"name":"乙","is_new":1,"address":"127.0.0.1:{0}"}},
-           {{"id":3,"state":1,"name":"丙","address":"127.0.0.1:{0}"}}]}})",
-        server.Game().Port());
+    ListServers(R"({{"id":1,"state":1,"name":"甲","recommend":1,"address":"127.0.0.1:{0}"}},
+                   {{"id":2,"state":0,"name":"乙","is_new":1,"address":"127.0.0.1:{0}"}},
+                   {{"id":3,"state":1,"name":"丙","address":"127.0.0.1:{0}"}})");
+  }
+  // `entries` may name the game server's port as {0}.
+  void ListServers(std::string_view entries) {
+    const std::string list =
+        fmt::format(R"({{"code":0,"list":[{}]}})", fmt::format(fmt::runtime(entries), server.Game().Port()));
     listing.Get("/server/list", [list](const httplib::Request&, httplib::Response& response) {
       response.set_content(list, "application/json");
     });
@@ -228,6 +231,33 @@ TEST_F(Login, TheRoadsAfterRoleCreationAndAfterTheGateLoginDiffer) {
     EXPECT_TRUE(Sessions::Instance().Current());
     EXPECT_EQ(Mirror().PlayerBaseData != base, isNewRole);
   }
+}
+
+TEST_F(Login, WithoutARecommendedServerTheStoredOneElseTheFirstIsOffered) {
+  ListServers(R"({{"id":7,"state":1,"name":"七"}},{{"id":3,"state":1,"name":"三"}})");
+  Launch();
+  EXPECT_EQ(TextOf("nowServer/selectServerName"), "三");
+  Preferences::SetString("serverid", "7");
+  Open(UINotifEnum::OPEN_LOGIN_PANEL);
+  EXPECT_EQ(TextOf("nowServer/selectServerName"), "七");
+}
+
+// A record that no account brings, so only what the mirror keeps can show it.
+TEST_F(Login, AnotherRoleInheritsNoRecordsButAReconnectKeepsThem) {
+  constexpr int kStrayEvent = 99'999;
+  expectsReconnect = true;
+  EnterHall();
+  Mirror().SetSingOneEventDataDict(Share(PlayerOneEventData{"kept", kStrayEvent}));
+  PlayerComponent::Instance().Reconnect();
+  Settle();
+  EXPECT_TRUE(Mirror().GetOneEventData().contains(kStrayEvent));
+
+  const server::PreparedAccount other{.name = "other", .nickName = "另一位"};
+  server.Prepare(other);
+  Open(UINotifEnum::OPEN_LOGIN_PANEL);
+  LogIn(other);
+  EXPECT_EQ(Mirror().PlayerBaseData->nickName, other.nickName);
+  EXPECT_FALSE(Mirror().GetOneEventData().contains(kStrayEvent));
 }
 
 TEST_F(Login, AChannelAccountWithoutARoleReachesNameEntryAfterASwitchAndInheritsNothing) {
