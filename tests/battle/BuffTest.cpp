@@ -2,7 +2,9 @@
 #include "battle/effects/SkillWindowC.h"
 #include "battle/effects/catalogue/BuffCatalogue.h"
 #include "config/ConfigManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
+#include "player/NetworkPlayerManager.h"
 #include "tests/battle/BattleTest.h"
 
 namespace gw {
@@ -105,6 +107,25 @@ TEST_F(Buffs, AmountsAreStrengthenedAndRevertedAsGiven) {
   for (const cfg::Buff* row : {static_cast<const cfg::Buff*>(&booster), &attack, &leech}) Drop(unit, *row);
   EXPECT_EQ(status.totalHData.Atk, 0);
   EXPECT_EQ(status.baseSkillAttr.xixue, 0);
+}
+
+TEST_F(Buffs, AmountsFromTheLevelOrTheMaximumHpAreTakenBackAsGiven) {
+  const Ref<UnitC> unit = AddDummy();
+  StatusC& status = *unit->statusC;
+  const BaseHData before = status.totalHData;
+  Mirror().PlayerBaseData->PlayerLevel = 5;
+  const cfg::Buff &byLevel = Define(AddAtkByLv, 2, 0), &byHp = Define(AddApByHp, 0, 10, 0, 1);
+  Give(unit, byLevel);
+  Give(unit, byHp);
+  EXPECT_EQ(status.totalHData.Atk, before.Atk + 10);
+  EXPECT_EQ(status.totalHData.Ap, before.Ap + RoundToInt(before.Hp * 0.1f));
+
+  Mirror().PlayerBaseData->PlayerLevel = 9;
+  status.totalHData.Hp *= 3;
+  Drop(unit, byLevel);
+  Drop(unit, byHp);
+  EXPECT_EQ(status.totalHData.Atk, before.Atk);
+  EXPECT_EQ(status.totalHData.Ap, before.Ap);
 }
 
 TEST_F(Buffs, TheRangeFilterIsNotAskedAgainOnTheRevert) {
