@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Numbers.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TouchCamera.h"
 #include "engine/widgets/Image.h"
@@ -77,6 +78,8 @@ TEST_F(Hero, ReleasingAHeroThatDiedMeanwhileOnlyFreesTheCamera) {
   EXPECT_LT(GroundDistance(hero->Position(), {}), 0.1f);
   EXPECT_TRUE(CanPan());
   EXPECT_FALSE(hero->isDragging || hero->heroDragC->AttackRangeObj->ActiveSelf());
+  const Ref<Node> flag = spawner->GetNode().Find("HeroFlag_101");
+  EXPECT_FALSE(hero->navMeshAgent->IsEnabled() || (flag && flag->ActiveSelf()));
 }
 
 TEST_F(Hero, ItsVoiceKeepsItsSilences) {
