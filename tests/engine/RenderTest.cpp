@@ -34,6 +34,7 @@ class Render : public EngineTest {
       <Sprite name="endless"><Use sprite="endless"/></Sprite>
       <Sprite name="outside" svg="../../secret.svg"/>
       <Sprite name="halves"><Svg><rect width="10" height="20" fill="#f00"/><rect x="10" width="10" height="20" fill="#00f"/></Svg></Sprite>
+      <Sprite name="blue" like="white" paint="#00f"/>
     </Atlas>)");
     Write("clips/test.xml", R"(<Clips><ClipSet name="Hop">
       <Clip name="up" duration="0.1"><Part name="Body" y="0 3"/></Clip></ClipSet></Clips>)");
@@ -175,6 +176,15 @@ TEST_F(Render, AVolleyOfFloatingTextsStacksInsteadOfCoveringItself) {
   FloatingText::Show("363", Vec3(0));
   WorldAt({});
   EXPECT_EQ(FloatingText::Recent().back().lift, 0) << "the volley has faded";
+}
+
+TEST_F(Render, AWorldViewDrawsTheWorldBetweenTheWidgetsAroundIt) {
+  Build(R"(<Canvas>
+    <Image sprite="T[red]" size="fill"/>
+    <WorldView size="0"><SpriteRenderer sprite="T[white]" size="4"/></WorldView>
+    <Image sprite="T[blue]" size="960 fill" anchor="right"/></Canvas>)");
+  Step();
+  EXPECT_EQ(WorldAt({{15, 50}, {40, 50}, {60, 50}}), "RWB");
 }
 
 TEST_F(Render, ABurstEndsAndComesAgainWhenShownAgain) {
