@@ -214,5 +214,36 @@ TEST_F(WidgetsTest, AFollowerStaysOverItsTarget) {
   EXPECT_LT(glm::distance(CenterOf("Bar"), expected), 0.01);
 }
 
+// Five bars over one spot: the ranked one stays, three stack above it, and the last could not be read.
+TEST_F(WidgetsTest, CrowdedFollowersStackAndTheOnesFurthestBackAreHidden) {
+  const Ref<Node> world = Build(R"(<Node><Camera/></Node>)");
+  std::string bars;
+  for (int i = 0; i < 5; ++i) {
+    Build(fmt::format(R"(<Node name="Unit{}" position="0 0 {}"/>)", i, i * 0.01f), world);
+    bars += fmt::format(R"(<WorldFollower name="Bar{}" size="80 10" rank="{}"/>)", i, i == 4 ? 1 : 0);
+  }
+  Show(fmt::format(R"(<FollowerStack gap="2">{}</FollowerStack>)", bars));
+  for (int i = 0; i < 5; ++i)
+    Get<WorldFollower>(fmt::format("Bar{}", i))->Follow(world->Find(fmt::format("Unit{}", i)));
+  StepSeconds(1);
+
+  const auto aimOf = [&](int i) { return *Get<WorldFollower>(fmt::format("Bar{}", i))->Aim(); };
+  const auto liftOf = [&](int i) { return CenterOf(fmt::format("Bar{}", i)).y - aimOf(i).y; };
+  const auto opacityOf = [&](int i) { return Box::Of(*FindNode(fmt::format("Bar{}", i))).opacity; };
+  EXPECT_NEAR(liftOf(4), 0, 0.01) << "the ranked one keeps its place";
+  const auto heightOf = [&](int i) { return CenterOf(fmt::format("Bar{}", i)).y - CenterOf("Bar4").y; };
+  EXPECT_NEAR(heightOf(0), 12, 0.01) << "the nearest of the rest rises just clear of it";
+  EXPECT_NEAR(heightOf(1), 24, 0.01);
+  EXPECT_NEAR(heightOf(2), 36, 0.01);
+  EXPECT_THAT((std::vector{opacityOf(0), opacityOf(2), opacityOf(3), opacityOf(4)}), ElementsAre(1, 1, 0, 1));
+
+  for (int i = 0; i < 5; ++i) world->Find(fmt::format("Unit{}", i))->SetPosition({i * 10.f, 0, 0});
+  StepSeconds(1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(liftOf(i), 0, 0.01) << "apart, bar " << i << " settles back over its unit";
+    EXPECT_EQ(opacityOf(i), 1);
+  }
+}
+
 }  // namespace
 }  // namespace gw

@@ -24,10 +24,6 @@ constexpr float kSways[] = {0, -0.8f, 0.8f, -0.4f, 0.4f};
 // A text that would cover one already shown starts a line higher, at most this many lines.
 constexpr int kMostLifts = 4;
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 struct Current : Singleton<Current> {
   Ref<FloatingText> texts;
 };
@@ -64,7 +60,7 @@ void FloatingText::Lift(const Entry& newcomer, const Projection& projection) con
     const Rect cover = Cover(newcomer, projection);
     const bool clear = std::ranges::none_of(entries_, [&](const Entry& shown) {
       return &shown != &newcomer && shown.layout && Time::Now() - shown.start < shown.lifetime &&
-             Overlap(cover, Cover(shown, projection));
+             cover.Overlaps(Cover(shown, projection));
     });
     if (clear) break;
   }

@@ -26,11 +26,20 @@ void WorldFollower::Follow(Ref<Node> node) {
   Move();
 }
 
+std::optional<Vec2> WorldFollower::Aim() const {
+  if (!target) return std::nullopt;
+  const std::optional<Vec2> position = ToCanvas(target->Position() + worldOffset);
+  if (!position) return std::nullopt;
+  return *position + canvasOffset;
+}
+
+void WorldFollower::SetLift(float lift) {
+  lift_ = lift;
+  Move();
+}
+
 void WorldFollower::Move() {
-  if (!target) return;
-  if (const auto position = ToCanvas(target->Position() + worldOffset)) {
-    GetNode().SetPosition({*position + canvasOffset, 0});
-  }
+  if (const auto aim = Aim()) GetNode().SetPosition({*aim + Vec2(0, lift_), 0});
 }
 
 }  // namespace gw
