@@ -56,14 +56,17 @@ TEST_F(BuildRing, TheCityUpgradesOnceAtATimeAndItsLevelLocksTechnologies) {
   EXPECT_TRUE(Buy(city, "togMainBuild_Farm"));
 }
 
-TEST_F(BuildRing, TheRingAndItsExplanationCloseWhenTheBattleEnds) {
+TEST_F(BuildRing, TheRingItsExplanationAndAWaveWarningCloseWhenTheBattleEnds) {
   TapInWorld(MainCity());
   Tap("BuildHUDUI/togUpdate");
   ASSERT_TRUE(IsShown("BuildHUDUI/detailPanel"));
+  Hud().ShowFinalWaveWarning(true);
+  ASSERT_TRUE(Shows("最后一波怪来袭！"));
   MiGongManager::Instance().LoseBattle();
   ASSERT_TRUE(StepUntil([this] { return IsShown("FailUI"); }));
   EXPECT_FALSE(IsShown("BuildHUDUI/detailPanel"));
   EXPECT_FALSE(IsShown("hudBtnsRoot"));
+  EXPECT_FALSE(Shows("最后一波怪来袭！"));
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ ChallengeFlags ClearedChallenges() {
   return flags;
 }
 
-// The result screen is not drawn over a building's ring or an offer's explanation left open.
-void CloseBuildRing() {
+// The result screen is not drawn over a building's ring, an offer's explanation left open or a wave's warning.
+void ClearForResult() {
   BuildHUDUI& ring = *MiGongUI::Instance()->BuildHUDUI;
   if (ring.isHudOpen) ring.OnCloseBtn(false);
+  BattleHud().HideFinalWaveWarnings();
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ Task<> MiGongManager::PVEBattleResult(LevelStars stars) {
   const bool isWin = stars[0] == 1;
   const ChallengeFlags challenges = ClearedChallenges();
   co_await WaitSeconds(kResultDelay);
-  CloseBuildRing();
+  ClearForResult();
 
   using enum BattleType;
   MiGongUI& screens = *MiGongUI::Instance();
@@ -98,7 +99,7 @@ void MiGongManager::CheckArenaEnd() {
 Task<> MiGongManager::PVPBattleResult(bool isWin, int attempt) {
   isGameOver = true;
   co_await WaitSeconds(kResultDelay);
-  CloseBuildRing();
+  ClearForResult();
   const auto showResult = [isWin](int lastScore, int addScore, const std::string& award) {
     MiGongUI& screens = *MiGongUI::Instance();
     isWin ? screens.WinUI->ShowPVPAward(lastScore, addScore, award) : screens.FailUI->Show();

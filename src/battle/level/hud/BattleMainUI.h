@@ -27,6 +27,8 @@ class BattleMainUI : public Component {
   void SetWaveShowOrLeftTimeShow(bool isWaveShow);
   void SetLeftTimeNum(int leftTime);
   void ShowFinalWaveWarning(bool isFinal);
+  // Ends the warning banners still shown, so that no result screen lies over one.
+  void HideFinalWaveWarnings();
 
   // The tips that announce a wave at its spawn points; a tap on one starts it early.
   void ShowMonsterSpawnTip(Ref<Node> spawnPoint, int index);
@@ -88,6 +90,7 @@ class BattleMainUI : public Component {
   void StartWaveEarly();
 
   std::map<int, MonsterSpawnUI> monsterSpawnTips_;
+  std::vector<Ref<Node>> warningBanners_;  // the copies shown; they end by themselves
   float leftTimePerPassTime_ = 0;
   float hpStopPassTime_ = 0;  // since the trailing boss bar fell behind
 };

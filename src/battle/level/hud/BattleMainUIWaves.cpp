@@ -73,8 +73,16 @@ void BattleMainUI::ShowFinalWaveWarning(bool isFinal) {
   const Ref<Node> banner = FinalWaveWarning->Clone({FinalWaveWarning->Parent()});
   banner->SetActive(true);
   banner->DestroyAfter(kWarningSeconds);
+  std::erase(warningBanners_, nullptr);
+  warningBanners_.push_back(banner);
   const std::vector<std::string> clips = Split(isFinal ? finalWaveClips : bossComingClips, '|');
   banner->GetComponent<AudioSource>()->Play(AudioClip::Find(clips.at(Random::Range(0, std::ssize(clips)))));
+}
+
+void BattleMainUI::HideFinalWaveWarnings() {
+  for (const Ref<Node>& banner : std::exchange(warningBanners_, {})) {
+    if (banner) banner->Destroy();
+  }
 }
 
 void BattleMainUI::ShowMonsterSpawnTip(Ref<Node> spawnPoint, int index) {
