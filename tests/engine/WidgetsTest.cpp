@@ -214,15 +214,22 @@ TEST_F(WidgetsTest, AFollowerStaysOverItsTarget) {
   EXPECT_LT(glm::distance(CenterOf("Bar"), expected), 0.01);
 }
 
-// Five bars over one spot: the ranked one stays, three stack above it, and the last could not be read.
+// Five bars over one spot: the ranked one stays, three stack above it, and the last could not be read. A sixth
+// shows nothing, and is not in the way.
 TEST_F(WidgetsTest, CrowdedFollowersStackAndTheOnesFurthestBackAreHidden) {
   const Ref<Node> world = Build(R"(<Node><Camera/></Node>)");
   std::string bars;
   for (int i = 0; i < 5; ++i) {
     Build(fmt::format(R"(<Node name="Unit{}" position="0 0 {}"/>)", i, i * 0.01f), world);
-    bars += fmt::format(R"(<WorldFollower name="Bar{}" size="80 10" rank="{}"/>)", i, i == 4 ? 1 : 0);
+    bars += fmt::format(R"(<WorldFollower name="Bar{}" size="80 10" rank="{}"><Image solid="true" size="fill"/>
+                           </WorldFollower>)",
+                        i, i == 4 ? 1 : 0);
   }
+  // Shown, it would be the first in the way; hidden, it takes no room.
+  bars += R"(<WorldFollower name="Unlit" size="80 10" rank="2"><Image solid="true" size="fill" active="false"/>
+             </WorldFollower>)";
   Show(fmt::format(R"(<FollowerStack gap="2">{}</FollowerStack>)", bars));
+  Get<WorldFollower>("Unlit")->Follow(world->Find("Unit4"));
   for (int i = 0; i < 5; ++i)
     Get<WorldFollower>(fmt::format("Bar{}", i))->Follow(world->Find(fmt::format("Unit{}", i)));
   StepSeconds(1);

@@ -26,9 +26,17 @@ struct Placing {
   Rect cover;  // at the aim, in the stack's units
 };
 
+// A follower whose parts are all hidden, as a building's bar is before its first hit, takes no room.
+bool ShowsAnything(const Node& node) {
+  const Box* box = Box::Find(node);
+  if (box && !box->Widgets().empty()) return true;
+  return std::ranges::any_of(node.RawChildren(),
+                             [](const auto& child) { return child->ActiveSelf() && ShowsAnything(*child); });
+}
+
 std::optional<Placing> PlacingOf(Node& child) {
-  WorldFollower* follower =
-      child.ActiveSelf() && !child.IsDoomed() ? child.GetComponent<WorldFollower>().Get() : nullptr;
+  const bool isShown = child.ActiveSelf() && !child.IsDoomed() && ShowsAnything(child);
+  WorldFollower* follower = isShown ? child.GetComponent<WorldFollower>().Get() : nullptr;
   Box* box = follower ? Box::Find(child) : nullptr;
   const std::optional<Vec2> aim = box && box->IsPlaced() ? follower->Aim() : std::nullopt;
   if (!aim) return std::nullopt;
