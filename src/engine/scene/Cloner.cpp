@@ -7,9 +7,8 @@ namespace gw {
 std::unique_ptr<Node> Cloner::Copy(const Node& original) {
   Cloner cloner;
   std::unique_ptr<Node> copy = cloner.CopyTree(original);
-  for (const auto& [from, to] : cloner.components_) {
-    for (const Field& field : ComponentType::Of(*from).Fields())
-      field.type->copy(field.In(*from), field.In(*to), cloner);
+  for (const auto& [from, to, type] : cloner.components_) {
+    for (const Field& field : type->Fields()) field.type->copy(field.In(*from), field.In(*to), cloner);
   }
   return copy;
 }
@@ -25,12 +24,15 @@ std::unique_ptr<Node> Cloner::CopyTree(const Node& original) {
   copy->rotation_ = original.rotation_;
   copy->scale_ = original.scale_;
   copy->activeSelf_ = original.activeSelf_;
+  copy->components_.reserve(original.components_.size());
+  copy->children_.reserve(original.children_.size());
   for (const auto& component : original.components_) {
-    copy->Attach(ComponentType::Of(*component).create());
+    const ComponentType& type = ComponentType::Of(*component);
+    copy->Attach(type.create());
     Component* added = copy->components_.back().get();
     added->SetEnabled(component->IsEnabled());
     copies_[component.get()] = added;
-    components_.emplace_back(component.get(), added);
+    components_.push_back({component.get(), added, &type});
   }
   for (const auto& child : original.children_) {
     if (!child->isDoomed_) copy->Adopt(CopyTree(*child));

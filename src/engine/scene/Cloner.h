@@ -8,6 +8,8 @@
 
 namespace gw {
 
+class ComponentType;
+
 // Copies a tree of nodes with the listed fields of their components.
 class Cloner {
  public:
@@ -25,7 +27,12 @@ class Cloner {
   std::unique_ptr<Node> CopyTree(const Node& original);
 
   std::unordered_map<const Object*, Object*> copies_;
-  std::vector<std::pair<Component*, Component*>> components_;  // Original and copy.
+  struct Copied {
+    Component* original;
+    Component* copy;
+    const ComponentType* type;
+  };
+  std::vector<Copied> components_;
 };
 
 }  // namespace gw

@@ -8,7 +8,11 @@ namespace {
 
 struct Registry {
   std::map<std::string, ComponentType, std::less<>> byName;
+  // The same by hash, for templates, which look a type up for every element.
+  std::unordered_map<std::string_view, const ComponentType*> hashed;
   std::unordered_map<const char*, const ComponentType*> byType;  // By the address of the type's name.
+  // The implied type of each field name: the first in the order of names that has it. Made on first use.
+  std::optional<std::unordered_map<std::string_view, const ComponentType*>> implied;
 };
 
 Registry& TheRegistry() {
@@ -22,13 +26,16 @@ ComponentType& ComponentType::Add(std::type_index type, ComponentOptions options
   const auto [entry, isNew] = TheRegistry().byName.try_emplace(options.name);
   if (!isNew) throw std::logic_error("two components are named " + options.name);
   static_cast<ComponentOptions&>(entry->second) = std::move(options);
+  entry->second.needWords_ = Words(entry->second.needs);
+  TheRegistry().hashed[entry->first] = &entry->second;
   TheRegistry().byType[type.name()] = &entry->second;
+  TheRegistry().implied.reset();
   return entry->second;
 }
 
 const ComponentType* ComponentType::Find(std::string_view name) {
-  const auto entry = TheRegistry().byName.find(name);
-  return entry == TheRegistry().byName.end() ? nullptr : &entry->second;
+  const auto entry = TheRegistry().hashed.find(name);
+  return entry == TheRegistry().hashed.end() ? nullptr : entry->second;
 }
 
 const ComponentType& ComponentType::Of(const Component& component) {
@@ -38,20 +45,33 @@ const ComponentType& ComponentType::Of(const Component& component) {
 }
 
 const ComponentType* ComponentType::FindImplied(std::string_view fieldName) {
-  for (const auto& [name, type] : TheRegistry().byName) {
-    if (type.isImplied && type.FindField(fieldName)) return &type;
+  auto& implied = TheRegistry().implied;
+  if (!implied) {
+    implied.emplace();
+    for (const auto& [name, type] : TheRegistry().byName) {
+      if (!type.isImplied) continue;
+      for (const Field& field : type.Fields()) implied->try_emplace(field.name, &type);
+    }
   }
-  return nullptr;
+  const auto entry = implied->find(fieldName);
+  return entry == implied->end() ? nullptr : entry->second;
 }
 
 const std::vector<Field>& ComponentType::Fields() const {
-  if (!fields_) fields_ = listFields_();
+  if (!fields_) ListFields();
   return *fields_;
 }
 
 const Field* ComponentType::FindField(std::string_view fieldName) const {
-  const auto field = std::ranges::find(Fields(), fieldName, &Field::name);
-  return field == Fields().end() ? nullptr : &*field;
+  if (!fields_) ListFields();
+  const auto field = fieldsByName_.find(fieldName);
+  return field == fieldsByName_.end() ? nullptr : field->second;
+}
+
+// The first of two fields with one name is the one found, as in the list.
+void ComponentType::ListFields() const {
+  fields_ = listFields_();
+  for (const Field& field : *fields_) fieldsByName_.try_emplace(field.name, &field);
 }
 
 void ComponentType::FieldLister::Add(const std::string& name, const void* member, const FieldType& type) {

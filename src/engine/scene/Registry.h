@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/scene/Field.h"
 
@@ -44,6 +45,8 @@ class ComponentType : public ComponentOptions {
 
   const std::vector<Field>& Fields() const;
   const Field* FindField(std::string_view fieldName) const;
+  // The names in `needs`.
+  const std::vector<std::string>& Needs() const { return needWords_; }
 
   std::unique_ptr<Component> (*create)() = nullptr;
 
@@ -63,8 +66,13 @@ class ComponentType : public ComponentOptions {
 
   static ComponentType& Add(std::type_index type, ComponentOptions options);
 
+  void ListFields() const;
+
   std::vector<Field> (*listFields_)() = nullptr;
   mutable std::optional<std::vector<Field>> fields_;
+  // Templates look fields up by name for every attribute.
+  mutable std::unordered_map<std::string_view, const Field*> fieldsByName_;
+  std::vector<std::string> needWords_;
 };
 
 }  // namespace gw

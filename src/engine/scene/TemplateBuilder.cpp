@@ -143,7 +143,7 @@ void TemplateBuilder::BuildNode(Node& node, const Element& element) {
 Component& TemplateBuilder::AddComponent(Node& node, std::string_view typeName, const Source& source) {
   const ComponentType* type = ComponentType::Find(typeName);
   if (!type) source.Fail(fmt::format("no component or piece is named \"{}\"", typeName));
-  for (const std::string& need : Words(type->needs)) {
+  for (const std::string& need : type->Needs()) {
     if (!FindComponent(node, need)) AddComponent(node, need, source);
   }
   node.Attach(type->create());
@@ -178,14 +178,15 @@ void TemplateBuilder::ApplyAttribute(Node& node, Component* main, const Attribut
 
   // The tag's component comes first; "Component.field" chooses another that has a field of the same name.
   const size_t dot = name.find('.');
-  const std::string fieldName = name.substr(dot + 1);
-  std::vector<Component*> candidates = {dot == name.npos ? main : FindComponent(node, name.substr(0, dot))};
-  for (const auto& component : node.components_) {
-    if (dot == name.npos) candidates.push_back(component.get());
-  }
-  for (Component* component : candidates) {
+  const std::string_view fieldName = std::string_view(name).substr(dot + 1);
+  const auto setIfHeld = [&](Component* component) {
     const Field* field = component ? ComponentType::Of(*component).FindField(fieldName) : nullptr;
-    if (field) return SetField(*component, *field, attribute);
+    if (field) SetField(*component, *field, attribute);
+    return field != nullptr;
+  };
+  if (setIfHeld(dot == name.npos ? main : FindComponent(node, std::string_view(name).substr(0, dot)))) return;
+  for (size_t i = 0; dot == name.npos && i < node.components_.size(); ++i) {
+    if (setIfHeld(node.components_[i].get())) return;
   }
   const ComponentType* implied = ComponentType::FindImplied(name);
   if (!implied) throw std::invalid_argument("unknown attribute");

@@ -66,6 +66,13 @@ std::string Fill(std::string_view text, const Values& values, const Values& cons
   return result.append(text);
 }
 
+// The same in place; a text without braces, as most are, is left alone without a copy.
+void FillIn(std::string& text, const Values& values, const Values& constants) {
+  if (text.find('{') != text.npos) text = Fill(text, values, constants);
+}
+
+const Values noValues;
+
 bool Holds(std::string_view condition) { return !condition.empty() && condition != "false"; }
 
 Element* FindByName(Element& element, std::string_view name) {
@@ -117,15 +124,19 @@ void Element::Merge(const Attribute& attribute) {
 
 std::string Element::NodeName() const {
   if (!Value("name").empty()) return std::string(Value("name"));
-  const std::vector<std::string> links = Words(fmt::format("{} {}", Value("bind"), Value("key")));
-  if (links.empty()) return Value("part").empty() ? tag : std::string(Value("part"));
-  const std::string link = links[0].substr(0, links[0].find_first_of("[:"));
-  return link.substr(link.find_last_of("./") + 1);
+  constexpr std::string_view kSpace = " \t\r\n";
+  std::string_view link = Value("bind");
+  if (link.find_first_not_of(kSpace) == link.npos) link = Value("key");
+  const size_t start = link.find_first_not_of(kSpace);
+  if (start == link.npos) return Value("part").empty() ? tag : std::string(Value("part"));
+  link = link.substr(start, link.find_first_of(kSpace, start) - start);
+  link = link.substr(0, link.find_first_of("[:"));
+  return std::string(link.substr(link.find_last_of("./") + 1));
 }
 
 // What an element's text is read in: the parameters of its piece, and the children handed to that piece.
 struct TemplateLibrary::Scope {
-  Values values;
+  const Values* values = &noValues;
   std::string_view piece;
   std::vector<Element>* handed = nullptr;
   int depth = 0;
@@ -184,19 +195,23 @@ void TemplateLibrary::ExpandInto(std::vector<Element>& siblings, const Element& 
     return;
   }
 
-  const std::string repeat = Fill(element.Value("repeat"), scope.values, constants_);
+  const std::string repeat = Fill(element.Value("repeat"), *scope.values, constants_);
   const auto count = repeat.empty() ? 1 : TryParseInt(repeat);
   if (!count) element.source.Fail("repeat needs a number");
+  // Only a repeat adds values; the others share their piece's.
+  Values repeated;
+  if (!repeat.empty()) repeated = *scope.values;
   Scope inner = scope;
   ++inner.depth;
+  if (!repeat.empty()) inner.values = &repeated;
   for (int i = 0; i < *count; ++i) {
     if (++*scope.elementCount > mostElements) element.source.Fail("too many elements");
     if (!repeat.empty()) {
-      inner.values["i"] = std::to_string(i);
-      inner.values["n"] = std::to_string(i + 1);
+      repeated["i"] = std::to_string(i);
+      repeated["n"] = std::to_string(i + 1);
     }
     Element head{element.tag, element.attributes, {}, element.source};
-    for (Attribute& attribute : head.attributes) attribute.value = Fill(attribute.value, inner.values, constants_);
+    for (Attribute& attribute : head.attributes) FillIn(attribute.value, *inner.values, constants_);
     head.Take("repeat");
     const bool isConditional = std::ranges::count(head.attributes, "if", &Attribute::name);
     if ((isConditional && !Holds(head.Take("if"))) || Holds(head.Take("unless"))) continue;
@@ -221,21 +236,21 @@ Element TemplateLibrary::ExpandOne(Element head, const Element& element, const S
 
 Element TemplateLibrary::ExpandUse(Element use, const Element& definition, const Scope& scope) const {
   const bool isPiece = definition.tag == "Piece";
-  Scope inner{.handed = &use.children, .depth = scope.depth, .elementCount = scope.elementCount};
+  Values parameters;
+  Scope inner{.values = &parameters, .handed = &use.children, .depth = scope.depth, .elementCount = scope.elementCount};
   if (isPiece) {
     inner.piece = definition.Value("name");
     for (const Attribute& parameter : definition.attributes) {
       if (parameter.name == "name") continue;
       const bool isGiven = std::ranges::count(use.attributes, parameter.name, &Attribute::name);
-      inner.values[parameter.name] = isGiven ? use.Take(parameter.name) : Fill(parameter.value, {}, constants_);
+      parameters[parameter.name] = isGiven ? use.Take(parameter.name) : Fill(parameter.value, {}, constants_);
     }
   }
-  std::vector<Element> amendments;
-  std::ranges::copy_if(use.children, std::back_inserter(amendments), [](auto& child) { return child.tag == "At"; });
-  std::vector<Element> rootComponents;
-  std::ranges::copy_if(use.children, std::back_inserter(rootComponents),
-                       [](auto& child) { return child.tag == "With"; });
-  std::erase_if(use.children, [](const Element& child) { return child.tag == "At" || child.tag == "With"; });
+  std::vector<Element> amendments, rootComponents, handed;
+  for (Element& child : use.children) {
+    (child.tag == "At" ? amendments : child.tag == "With" ? rootComponents : handed).push_back(std::move(child));
+  }
+  use.children = std::move(handed);
 
   std::vector<Element> roots;
   ExpandInto(roots, isPiece ? definition.children[0] : definition, inner);
@@ -251,17 +266,26 @@ Element TemplateLibrary::ExpandUse(Element use, const Element& definition, const
 
 // An element's own attributes win over its styles, and a later style over an earlier one.
 void TemplateLibrary::ApplyStyles(Element& element, int depth) const {
+  const std::string names = element.Take("style");
+  if (!names.empty()) AddStyles(element, names, depth);
+}
+
+// A style's own attributes win over the styles that it uses in turn. Each level of styles fills in constants once
+// more, as a style is filled in when it is taken over.
+void TemplateLibrary::AddStyles(Element& element, std::string_view names, int depth) const {
   if (depth > deepestNesting) element.source.Fail("a style uses itself");
-  const std::vector<std::string> names = Words(element.Take("style"));
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+  const std::vector<std::string> words = Words(names);
+  for (auto name = words.rbegin(); name != words.rend(); ++name) {
     const auto definition = styles_.find(*name);
     if (definition == styles_.end()) element.source.Fail(fmt::format("no style is named \"{}\"", *name));
-    Element style = definition->second;
-    style.Take("name");
-    ApplyStyles(style, depth + 1);
-    for (const Attribute& attribute : style.attributes) {
+    for (const Attribute& attribute : definition->second.attributes) {
+      if (attribute.name == "name" || attribute.name == "style") continue;
       if (std::ranges::count(element.attributes, attribute.name, &Attribute::name)) continue;
-      element.attributes.push_back({attribute.name, Fill(attribute.value, {}, constants_), element.source});
+      Attribute& added = element.attributes.emplace_back(attribute.name, attribute.value, element.source);
+      for (int level = 0; level <= depth; ++level) FillIn(added.value, noValues, constants_);
+    }
+    if (const std::string_view inner = definition->second.Value("style"); !inner.empty()) {
+      AddStyles(element, inner, depth + 1);
     }
   }
 }

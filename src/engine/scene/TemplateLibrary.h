@@ -57,6 +57,7 @@ class TemplateLibrary {
   Element ExpandOne(Element head, const Element& element, const Scope& scope) const;
   Element ExpandUse(Element use, const Element& definition, const Scope& scope) const;
   void ApplyStyles(Element& element, int depth = 0) const;
+  void AddStyles(Element& element, std::string_view names, int depth) const;
 
   std::deque<std::string> files_;
   Definitions templates_, pieces_, styles_;
