@@ -1,4 +1,5 @@
 #include "config/HeroRules.h"
+#include "engine/widgets/ScrollView.h"
 #include "player/HeroCtrl.h"
 #include "player/requests/PlayerHeroHelper.h"
 #include "tests/support/Play.h"
@@ -224,6 +225,30 @@ TEST_F(HeroScreen, WearsOnlyEquipmentOfItsKindAndTakesItOff) {
   EXPECT_EQ(Stored(kGarrick).equipList.at(weapon), 0);
   TapSpare(kSword);
   EXPECT_FALSE(IsShown("Comparison/HeroEquipObj"));
+}
+
+// Only the rows in view exist, so the last spare piece is drawn when its row scrolls in.
+TEST_F(HeroScreen, ALongSpareListShowsItsLastPieceWhenScrolledTo) {
+  Begin(kGarrick, [](server::Player& player) {
+    for (int piece = 0; piece < 120; ++piece) player.GrantEquipment(kSword).level = 5;
+    player.GrantEquipment(kSword).level = 1;
+  });
+  Tap("HeroPanel/EquipTog");
+  EXPECT_LT(NodeAt("EquipGroupListParent")->ChildCount(), 20);
+  NodeAt("EquipGroupListParent")->GetComponentInParent<ScrollView>()->SetPosition({0, 1e6});
+  Settle();
+
+  const std::vector<Ref<Node>> filled = AllShown("EquipGroupListParent/StarObjList");
+  ASSERT_THAT(filled, testing::Not(testing::IsEmpty()));
+  const auto place = [](const Ref<Node>& cell) {
+    const Vec2 centre = Box::Of(*cell).WorldRect().Center();
+    return std::pair(-centre.y, centre.x);
+  };
+  TapAt(Box::Of(*std::ranges::max(filled, {}, place)).WorldRect().Center());
+  const ItemRecord last = Mirror().SortEquipListByTypeExceptHeroEquip(EquipType::Default).back();
+  EXPECT_EQ(TextOf("BagEquipObj/LvTxt"), fmt::format("Lv.{}", last->level));
+  EXPECT_EQ(TextOf("BagEquipObj/NameTxt"), Config().GetItemDataByID(last->itemid)->Name);
+  EXPECT_NE(TextOf("BagEquipObj/LvTxt"), "Lv.5");
 }
 
 TEST_F(HeroScreen, APieceLockedInTheComparisonCannotBeDecomposedUntilItIsUnlocked) {

@@ -1,6 +1,7 @@
 #include "screens/heroes/hero/HeroEquipView.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/heroes/ItemRows.h"
 #include "ui/UIToolsHelper.h"
 #include "ui/cells/NormalItem.h"
 
@@ -8,7 +9,6 @@ namespace gw {
 namespace {
 
 constexpr std::array kWornSlots = {EquipType::WEAPON, EquipType::CLOTHES, EquipType::SHOES, EquipType::NECKLACE};
-constexpr int kLeastRows = 5;
 
 }  // namespace
 
@@ -47,6 +47,7 @@ ItemRecord HeroEquipView::Worn(EquipType slot) {
 }
 
 void HeroEquipView::Awake() {
+  EquipGroupListParent->Init();
   const std::pair<Ref<Toggle>, EquipType> filters[] = {{AllTog, EquipType::Default},
                                                        {WeaponTog, EquipType::WEAPON},
                                                        {ClothesTog, EquipType::CLOTHES},
@@ -56,7 +57,7 @@ void HeroEquipView::Awake() {
     toggle->SetListener([this, type](bool isOn) {
       if (!isOn) return;
       ShowTab(type);
-      EquipGroupListParent->GetComponentInParent<ScrollView>()->ScrollToStart();
+      EquipGroupListParent->GetNode().GetComponentInParent<ScrollView>()->ScrollToStart();
     });
   }
 }
@@ -68,14 +69,9 @@ void HeroEquipView::Draw() {
 
 void HeroEquipView::ShowTab(EquipType type) {
   curTab = type;
-  const std::vector<ItemRecord> spare = Mirror().SortEquipListByTypeExceptHeroEquip(type);
-  EquipGroupListParent->DestroyChildren();
-  size_t next = 0;
-  for (int rows = 0; rows < kLeastRows || next < spare.size(); ++rows) {
-    for (const auto& cell : CloneActive(EquipGroupObj, EquipGroupListParent)->equipItems) {
-      cell->Show(next < spare.size() ? spare[next++] : nullptr, false);
-    }
-  }
+  spare_ = Mirror().SortEquipListByTypeExceptHeroEquip(type);
+  ShowItemRows(*EquipGroupListParent, &HeroEquipGroup::equipItems, spare_,
+               [](HeroEquipItem& cell, const ItemRecord& piece) { cell.Show(piece, false); });
 }
 
 void HeroEquipView::ShowHeroEquipList() {

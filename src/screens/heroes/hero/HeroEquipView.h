@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/heroes/hero/HeroWidgets.h"
+#include "ui/widgets/AdaptiveReuseGrid.h"
 
 namespace gw {
 
@@ -31,7 +32,7 @@ class HeroEquipView final : public HeroPart {
 
   Ref<Toggle> AllTog, WeaponTog, ClothesTog, ShoesTog, NecklaceTog;
   Ref<HeroEquipGroup> EquipGroupObj;
-  Ref<Node> EquipGroupListParent;
+  Ref<AdaptiveReuseGrid> EquipGroupListParent;
   std::vector<Ref<HeroEquipItem>> HeroEquipList;
   // The worn pieces' skills.
   std::vector<Ref<Node>> PropItemObjList;
@@ -46,6 +47,7 @@ class HeroEquipView final : public HeroPart {
   void ShowHeroEquipList();
 
   EquipType curTab = EquipType::Default;
+  std::vector<ItemRecord> spare_;  // The tab's list, in its order.
 };
 
 // One half of the comparison: all about a piece.
