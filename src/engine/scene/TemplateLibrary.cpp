@@ -108,7 +108,9 @@ std::string_view Element::Value(std::string_view name) const {
 }
 
 std::string Element::Take(std::string_view name) {
-  std::string value(Value(name));
+  const auto first = std::ranges::find(attributes, name, &Attribute::name);
+  if (first == attributes.end()) return {};
+  std::string value = std::move(first->value);
   std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
   return value;
 }
@@ -231,7 +233,9 @@ Element TemplateLibrary::ExpandOne(Element head, const Element& element, const S
   }
   // Inside a piece, its own name means the component of that name.
   const auto piece = head.tag == scope.piece ? pieces_.end() : pieces_.find(head.tag);
-  return piece == pieces_.end() ? head : ExpandUse(std::move(head), piece->second, scope);
+  // Not in one conditional expression, which would copy the whole expanded tree.
+  if (piece == pieces_.end()) return head;
+  return ExpandUse(std::move(head), piece->second, scope);
 }
 
 Element TemplateLibrary::ExpandUse(Element use, const Element& definition, const Scope& scope) const {
