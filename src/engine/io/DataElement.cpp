@@ -84,7 +84,8 @@ void DataElement::Expect(std::string_view expectedTag, std::initializer_list<std
 DataElement DataElement::Over(DataElement base) const {
   DataElement result = *this;
   result.attributes.merge(base.attributes);
-  result.children.insert(result.children.begin(), base.children.begin(), base.children.end());
+  result.children.insert(result.children.begin(), std::make_move_iterator(base.children.begin()),
+                         std::make_move_iterator(base.children.end()));
   return result;
 }
 

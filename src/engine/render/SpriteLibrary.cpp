@@ -31,6 +31,13 @@ std::string Filled(std::string text, const Attributes& parameters) {
   return text;
 }
 
+// The attributes of `top` over those of `base`, as DataElement::Over gives them, without copying children.
+Attributes AttributesOver(const Attributes& top, const Attributes& base) {
+  Attributes result = top;
+  for (const auto& [name, value] : base) result.try_emplace(name, value);
+  return result;
+}
+
 Attributes OwnAttributes(const DataElement& layer) {
   Attributes own = layer.attributes;
   for (const std::string_view name : kLayerAttributes) own.erase(std::string(name));
@@ -116,22 +123,24 @@ const SpriteLibrary::Entry& SpriteLibrary::Referenced(const std::string& referen
 
 DataElement SpriteLibrary::Inherited(const Entry& entry, int depth) const {
   const DataElement& own = entry.element;
-  const DataElement base = own.Has("like") ? Inherited(Referenced(own.Text("like"), entry.atlas, depth), depth + 1)
-                                           : DataElement{.attributes = entry.defaults};
-  DataElement sprite = own.Over(base);
-  ExpandShortForms(sprite, base.children.size());
+  DataElement base = own.Has("like") ? Inherited(Referenced(own.Text("like"), entry.atlas, depth), depth + 1)
+                                     : DataElement{.attributes = entry.defaults};
+  const size_t inheritedLayers = base.children.size();
+  DataElement sprite = own.Over(std::move(base));
+  ExpandShortForms(sprite, inheritedLayers);
   return sprite;
 }
 
 SpriteData SpriteLibrary::Build(const Entry& entry, const Attributes& parameters, int depth) const {
-  const DataElement sprite = DataElement{.attributes = parameters}.Over(Inherited(entry, depth));
+  DataElement sprite = DataElement{.attributes = parameters}.Over(Inherited(entry, depth));
   SpriteData data{.size = sprite.Pair("size", kDefaultSize),
                   .pivot = sprite.Pair("pivot", Vec2(0.5f)),
                   .slice = ReadSlice(sprite),
                   .outline = ReadOutline(sprite)};
   if (!(data.size.x > 0 && data.size.y > 0)) throw std::invalid_argument("\"size\" must be above 0");
-  for (DataElement layer : sprite.children) {
-    for (auto& [name, value] : layer.attributes) value = Filled(value, sprite.attributes);
+  // Only the sprite's attributes are read beside each layer, so the layers can be filled in place.
+  for (DataElement& layer : sprite.children) {
+    for (auto& [name, value] : layer.attributes) value = Filled(std::move(value), sprite.attributes);
     data.layers.push_back(BuildLayer(layer, sprite, depth));
   }
   return data;
@@ -154,7 +163,8 @@ SpriteLayer SpriteLibrary::BuildLayer(const DataElement& element, const DataElem
     layer.used = Build(Referenced(own.Text("sprite"), own.Text("atlas"), depth), own.attributes, depth + 1);
   } else if (element.tag == "Svg") {
     layer.kind = SpriteLayer::Kind::Svg;
-    layer.source = Filled(ReadSvg(element, sprite.Pair("size", kDefaultSize)), own.Over(sprite).attributes);
+    layer.source =
+        Filled(ReadSvg(element, sprite.Pair("size", kDefaultSize)), AttributesOver(own.attributes, sprite.attributes));
   } else if (element.tag == "Text") {
     own.Expect("Text", {"value"});
     layer.kind = SpriteLayer::Kind::Text;
