@@ -3,9 +3,26 @@
 #include "engine/scene/Registry.h"
 
 namespace gw {
+namespace {
+
+// Nodes and components, so that the maps of copies are sized once.
+std::pair<size_t, size_t> Counted(const Node& node) {
+  std::pair<size_t, size_t> counts{1, node.RawComponents().size()};
+  for (const auto& child : node.RawChildren()) {
+    const auto [nodes, components] = Counted(*child);
+    counts.first += nodes;
+    counts.second += components;
+  }
+  return counts;
+}
+
+}  // namespace
 
 std::unique_ptr<Node> Cloner::Copy(const Node& original) {
   Cloner cloner;
+  const auto [nodes, components] = Counted(original);
+  cloner.copies_.reserve(nodes + components);
+  cloner.components_.reserve(components);
   std::unique_ptr<Node> copy = cloner.CopyTree(original);
   for (const auto& [from, to, type] : cloner.components_) {
     for (const Field& field : type->Fields()) field.type->copy(field.In(*from), field.In(*to), cloner);
