@@ -235,6 +235,7 @@ TEST_F(HeroScreen, ALongSpareListShowsItsLastPieceWhenScrolledTo) {
   });
   Tap("HeroPanel/EquipTog");
   EXPECT_LT(NodeAt("EquipGroupListParent")->ChildCount(), 20);
+  Picture("HeroEquipTabLongList");
   NodeAt("EquipGroupListParent")->GetComponentInParent<ScrollView>()->SetPosition({0, 1e6});
   Settle();
 
