@@ -68,7 +68,7 @@ class Buffs : public BattleTest {
 TEST_F(Buffs, EveryKindIsRevertedExactlyEvenAcrossARebuild) {
   const Ref<HeroUnitC> hero = AddHero(kSwordsman);
   const std::set<BuffType> permanent{KillAddAtk, KillAddAp, KillAddHpMax, KillAddDef, AddCurHpPercentToShield};
-  for (int value = 32; value <= 198; ++value) {
+  for (int value = 32; value <= static_cast<int>(kLastBuffType); ++value) {
     const auto kind = static_cast<BuffType>(value);
     if (value == 131 || permanent.contains(kind)) continue;
     SCOPED_TRACE(value);

@@ -207,6 +207,9 @@ enum class BuffType {
   FanTanRangeDamage = 198,
 };
 
+// The highest kind. The test of the catalogue walks every kind up to it, so a new kind moves it.
+constexpr BuffType kLastBuffType = BuffType::FanTanRangeDamage;
+
 // Buff::React: when a held buff fires.
 enum class BuffTriggerType { None, NormalAtk, SkillAtk, Hit, AtOnce, Die, NormalAtkHit, SkillHit, NearDie };
 
