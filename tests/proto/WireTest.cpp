@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "proto/Frame.h"
 #include "proto/Message.h"
 #include "proto/Protocol.pb.h"
@@ -45,7 +47,8 @@ TEST(Wire, BrokenBytesAndAbsentRecordsThrow) {
         Bytes({0x0F}), Bytes({0x0C}), Bytes({0x0A, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F}), std::string(60000, 0x0B)}) {
     EXPECT_THROW(Decode<G2C_GetResTime>(bytes), DecodeError);
   }
-  EXPECT_THROW(Message::Decode(338, ""), DecodeError);
+  // New messages take the next free opcodes, so the unknown one is the highest.
+  EXPECT_THROW(Message::Decode(std::numeric_limits<uint16_t>::max(), ""), DecodeError);
   EXPECT_THROW(Decode<G2C_GetResTime>("").playerBase->money = 1, std::runtime_error);
 }
 
