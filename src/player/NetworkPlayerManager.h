@@ -300,7 +300,6 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   std::unique_ptr<MirrorRequests> requests;
 };
 
-// Short for NetworkPlayerManager::Instance().
 inline NetworkPlayerManager& Mirror() { return NetworkPlayerManager::Instance(); }
 
 }  // namespace gw
