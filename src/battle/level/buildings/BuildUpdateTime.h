@@ -13,7 +13,7 @@ class BuildUpdateTime : public Component {
   // A hidden copy of that template, which floats over `anchor`.
   static Ref<BuildUpdateTime> Place(const Node& original, Ref<Node> anchor);
 
-  // Shows it.
+  // Times in seconds; the bar shows the share that has passed and the whole seconds left.
   void SetLefTime(float passed, float total);
   void Hide() { HpBar->SetActive(false); }
 
