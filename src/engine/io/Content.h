@@ -17,7 +17,6 @@ class Content : public Singleton<Content> {
   const std::filesystem::path& Folder() const { return folder_; }
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
   // Downloaded files, which take the place of those of the same path. Empty: none.
-  const std::filesystem::path& Overlay() const { return overlay_; }
   void SetOverlay(std::filesystem::path folder) { overlay_ = std::move(folder); }
 
   // These throw for a path that leaves the folder; Read also for a missing file.

@@ -48,8 +48,6 @@ class SceneLoad : public Object {
 
   // From 0 to 1.
   float Progress() const { return progress_; }
-  // Gives whether the scene was replaced.
-  const Task<bool>& Completion() const { return task_; }
 
  private:
   Task<bool> Load(std::string name);

@@ -63,16 +63,4 @@ bool NormalItem::Fill(int itemid, std::string count, bool select, Action onTap) 
   return true;
 }
 
-std::vector<Ref<NormalItem>> ShowAwardItems(const Ref<Node>& list, const Ref<NormalItem>& cell,
-                                            std::string_view award) {
-  list->DestroyChildren();
-  std::vector<Ref<NormalItem>> cells;
-  for (const Award& entry : ParseAwards(award)) {
-    const Ref<NormalItem>& copy = cells.emplace_back(CloneActive(cell, list));
-    copy->Show(entry.id, entry.count);
-    copy->OpenDetailsOnTap(entry.count);
-  }
-  return cells;
-}
-
 }  // namespace gw

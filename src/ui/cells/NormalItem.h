@@ -46,7 +46,4 @@ class NormalItem final : public Component {
   bool Fill(int itemid, std::string count, bool select, Action onTap);
 };
 
-// Replaces the children of `list` by a copy of `cell` for each entry of an award string; a tap opens its details.
-std::vector<Ref<NormalItem>> ShowAwardItems(const Ref<Node>& list, const Ref<NormalItem>& cell, std::string_view award);
-
 }  // namespace gw

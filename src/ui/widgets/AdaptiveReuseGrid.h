@@ -27,7 +27,6 @@ class AdaptiveReuseGrid final : public Component {
 
   // Empties the grid and its pool; comes before the first count.
   void Init();
-  int ItemCount() const { return mItemCount_; }
   // Refills every visible cell.
   void SetItemCount(int count);
   void RefrashItemGrid() { RefillFrom(0); }
