@@ -206,7 +206,7 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   Shared<PlayerOneEventData> GetFindOneEventData(int oneEventId) const;
   const auto& GetOneEventData() const { return oneEventDataDict; }
   void SetSingOneEventDataDict(Shared<PlayerOneEventData> record);
-  // Pads the star and main-line records to the tables' size, then stores.
+  // Pads the star, challenge and main-line records to the tables' size, then stores.
   void SetOneEventDataIoacl(const std::vector<Shared<PlayerOneEventData>>& records);
   // The same for the records of an answer.
   void LoadOneEvents(const std::vector<pb::PlayerOneEventDataServer>& records);

@@ -9,9 +9,10 @@ namespace {
 
 constexpr int kFirstCampaignLevel = 11;
 
-void PadStars(std::string& text) {
+// A level added to the content after the account was made has no entry yet.
+void PadLevels(std::string& text, std::string_view empty) {
   const int levels = Config().GetMigongZhangjieCount() * kLevelsPerChapter;
-  for (int pieces = Count(Split(text, '|')); pieces < levels; ++pieces) text += "|0";
+  for (int pieces = Count(Split(text, '|')); pieces < levels; ++pieces) text += fmt::format("|{}", empty);
 }
 
 void PadMainLine(std::string& text) {
@@ -49,7 +50,8 @@ void NetworkPlayerManager::SetSingOneEventDataDict(Shared<PlayerOneEventData> re
 void NetworkPlayerManager::SetOneEventDataIoacl(const std::vector<Shared<PlayerOneEventData>>& records) {
   for (const auto& record : records) {
     const int id = record->OneEventId;
-    if (id == OneEventId::kCampaignStars || id == OneEventId::kHardStars) PadStars(record->EventStr);
+    if (id == OneEventId::kCampaignStars || id == OneEventId::kHardStars) PadLevels(record->EventStr, "0");
+    if (id == OneEventId::kChallenges || id == OneEventId::kHardChallenges) PadLevels(record->EventStr, "0:0:0");
     if (id == OneEventId::kMainLineTasks) PadMainLine(record->EventStr);
     SetSingOneEventDataDict(record);
   }

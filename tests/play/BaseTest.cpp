@@ -5,8 +5,11 @@
 #include "battle/level/buildings/MineralNPCC.h"
 #include "battle/level/chests/ChallengePosC.h"
 #include "battle/units/SoldierUnitC.h"
+#include "config/OneEventId.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Strings.h"
 #include "proto/Protocol.pb.h"
+#include "server/Account.pb.h"
 #include "tests/play/LevelTest.h"
 
 namespace gw {
@@ -288,6 +291,31 @@ TEST_F(Chests, OnlyClearedOnesWithAPrizeAreClaimedAndLivingGuardsHoldNoVictoryBa
   }
   KillAllThatCome();
   EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).otherAward, "1:12:500");
+}
+
+// The account was made when the content had only its first chapter.
+TEST_F(Chests, ALevelNewerThanTheAccountIsBookedOnItsFirstWin) {
+  server.Prepare({.pveMaxLevel = 24});
+  server.Edit([](server::Player& player) {
+    for (const int record : {OneEventId::kCampaignStars, OneEventId::kChallenges}) {
+      std::string& text = player.Event(record).eventStr;
+      const std::vector<std::string> levels = Split(text, '|');
+      text = Join(std::span(levels).first(kLevelsPerChapter), "|");
+    }
+  });
+  LogIn();
+  Shorten(24).Showitem = "1:12:500";
+  EnterLevel(24);
+  for (const Ref<UnitC>& guard : Enemies(true)) Kill(*guard);
+  KillAllThatCome();
+  EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).otherAward, "1:12:500");
+  const server::Account stored = server.Read();
+  const auto challenges =
+      std::ranges::find(stored.events, OneEventId::kChallenges, &pb::PlayerOneEventDataServer::oneEventId);
+  ASSERT_NE(challenges, stored.events.end());
+  const std::vector<std::string> levels = Split(challenges->eventStr, '|');
+  EXPECT_EQ(levels.size(), Config().GetMigongZhangjieCount() * kLevelsPerChapter);
+  EXPECT_EQ(levels.at(kLevelsPerChapter + 3), "1:1:0");
 }
 
 TEST_F(Chests, ARestartBringsTheGuardsBackAndNoPrizeIsClaimedWhereThereIsNone) {

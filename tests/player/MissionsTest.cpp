@@ -29,7 +29,7 @@ TEST_F(MirrorMissions, RecordsArePaddedToTheTables) {
   mirror.LoadOneEvents({{"7|5", 3, 0}, {"102+3+1", 7, 1}, {"1", 27, 0}});
   EXPECT_EQ(EventText(3), "7|5|0|0|0|0|0|0");
   EXPECT_EQ(EventText(7), "102+3+1|101+0+0|103+0+0");
-  EXPECT_EQ(EventText(27), "1");
+  EXPECT_EQ(EventText(27), "1|0:0:0|0:0:0|0:0:0|0:0:0|0:0:0|0:0:0|0:0:0");
   EXPECT_EQ(mirror.GetDungeonsStarNum(), 5);
 
   for (const char* code : {"12", "1", "12"}) {
