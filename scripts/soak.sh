@@ -9,7 +9,7 @@ build fuzz gravelwyn-fuzz
 logs=build/soak
 rm -rf "$logs" && mkdir -p "$logs"
 
-# GRAVELWYN_SOAK_SHARDS leaves cores to others on a shared machine.
+# GRAVELWYN_SOAK_SHARDS leaves cores to others on a shared machine. GRAVELWYN_SOAK_SEED reseeds the campaign's battles.
 shards=${GRAVELWYN_SOAK_SHARDS:-$(nproc)}
 # A shard that hangs is stopped and counted as failed, so that the run always ends.
 for ((shard = 0; shard < shards; ++shard)); do

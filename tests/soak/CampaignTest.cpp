@@ -1,6 +1,7 @@
 #include "config/HeroRules.h"
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "player/requests/PlayerBaseHelper.h"
@@ -150,6 +151,7 @@ class CampaignSoak : public AutoPlayer {
 
 TEST_F(CampaignSoak, ANewAccountWinsEveryLevelInOrder) {
   EnterHall({.kind = Kind::Fresh});
+  if (const std::optional<uint64_t> seed = Soak::Seed()) Random::Seed(*seed);
   LineUp();
   const int wanted = Soak::Length(2, 64);
   int won = 0;
