@@ -33,8 +33,15 @@ constexpr Rect kClearView{{-620, -280}, {700, 380}};
 
 Vec2 CenterOfBox(Node& node) { return Box::Of(node).WorldRect().Center(); }
 
-Ref<UnitC> NearestEnemy(Vec3 to) {
-  const auto enemies = BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(BattleTeam::RedTeam).Units();
+// A chest's guards keep to their post, and need not be fought.
+Ref<UnitC> NearestEnemy(Vec3 to, bool isGuardLeftOut = false) {
+  auto enemies = BattleLevel::Instance().spawnPlayerC->GetSpawnUnit(BattleTeam::RedTeam).Units();
+  if (isGuardLeftOut) {
+    std::erase_if(enemies, [](const Ref<UnitC>& unit) {
+      const Ref<MonsterUnitC> monster = unit.As<MonsterUnitC>();
+      return monster && monster->challengePosC;
+    });
+  }
   const auto distance = [to](const Ref<UnitC>& unit) { return GroundDistance(unit->GetNode().Position(), to); };
   return enemies.empty() ? Ref<UnitC>() : std::ranges::min(enemies, {}, distance);
 }
@@ -206,15 +213,18 @@ bool AutoPlayer::Buy(const Ref<Node>& site, std::string_view option) {
   return isBought;
 }
 
+// Once the last wave is out, those left are hunted down wherever they stand. Far from the city, a shooter may keep a
+// squad dancing at the edge of its leash, and a boss may besiege the towers near its spawn, for as long as one waits.
 void AutoPlayer::MeetTheEnemy() {
+  const bool isMopUp = MiGongManager::Instance().waveSchedule->IsOver();
   for (const Ref<HeroOptUIItem>& slot : Hud().heroOptUIItems) {
-    const Ref<UnitC> enemy = NearestEnemy(MainCity()->Position());
+    const Ref<UnitC> enemy = NearestEnemy(MainCity()->Position(), isMopUp);
     if (!enemy || Time::Scale() == 0) return;
     const Vec3 threat = enemy->GetNode().Position();
-    if (GroundDistance(threat, MainCity()->Position()) > kAlarmDistance) return;
+    if (!isMopUp && GroundDistance(threat, MainCity()->Position()) > kAlarmDistance) return;
     if (slot->heroBattleState != HeroBattleState::Normal || !slot->HeroUnitC) continue;
     const Vec3 hero = slot->HeroUnitC->GetNode().Position();
-    if (GroundDistance(NearestEnemy(hero)->GetNode().Position(), hero) < kFightingDistance) continue;
+    if (GroundDistance(NearestEnemy(hero, isMopUp)->GetNode().Position(), hero) < kFightingDistance) continue;
     DragBetween(CenterOfBox(slot->heroBg->GetNode()), BringIntoView(threat));
   }
 }

@@ -17,7 +17,7 @@ namespace gw {
 // For the rules of a level: it changes the level's row, and reaches into the battle instead of playing it.
 class LevelTest : public AutoPlayer {
  protected:
-  static constexpr int kGrunt = 8101, kBat = 8104, kBoss = 9001;
+  static constexpr int kGrunt = 8101, kShooter = 8103, kBat = 8104, kBoss = 9001;
   // Campaign research: more hit points for the main city; a chance that a fallen hero rises again at once.
   static constexpr int kCityWallsResearch = 4, kLastChanceResearch = 18;
 

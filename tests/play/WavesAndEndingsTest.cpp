@@ -1,3 +1,4 @@
+#include "battle/units/SoldierUnitC.h"
 #include "engine/scene/Templates.h"
 #include "net/Session.h"
 #include "player/NetworkPlayerManager.h"
@@ -120,6 +121,36 @@ TEST_F(Endings, AFightOutlastsALostConnectionAndItsWinIsRecorded) {
   ASSERT_NE(stars, stored.events.end());
   EXPECT_EQ(stars->eventStr, Mirror().GetFindOneEventData(OneEventId::kCampaignStars)->EventStr);
   EXPECT_EQ(std::ranges::count(Received<pb::C2G_GetAwardByConfig>(), 23, &pb::C2G_GetAwardByConfig::awardId), 1);
+}
+
+// A soldier goes for a shooter that stands beyond its leash and its reach, and dances at the edge of the leash under
+// fire for as long as its hero, who is out of the shooter's sight, stays where it is.
+TEST_F(Endings, TheTestPlayerHuntsDownAShooterThatHoldsASquadAtItsLeash) {
+  constexpr float kHeroAway = 12.4f, kSoldierAway = 2.8f;
+  EnterHall({.pveMaxLevel = 31});
+  Shorten(12);
+  EnterLevel(12);
+  Hud().SetStartMineralNum(300);
+  const Ref<HeroUnitC> hero = CallHero();
+  Tap("soldierBg");
+  ASSERT_TRUE(StepUntil([] { return !Enemies().empty(); }, 5));
+  const Vec3 far = Enemies().at(0)->Position();
+  Level().spawnPlayerC->SpawnMonster({.position = far, .monsterId = kShooter});
+  Kill(*Enemies().at(0));
+  StepSeconds(1);
+  const Ref<UnitC> shooter = Enemies().at(0);
+  const Ref<SoldierUnitC> soldier = Level().spawnPlayerC->GetSpawnUnit(BattleTeam::BlueTeam).Soldiers().at(0);
+  const Vec3 towardTheCity = Normalized((City().GetNode().Position() - far) * Vec3(1, 0, 1));
+  const auto place = [](UnitC& unit, Vec3 at) {
+    unit.GetNode().SetPosition(at);
+    unit.MoveToPosition(at, unit.MoveSpeed);
+  };
+  place(*shooter, far);
+  place(*hero, far + towardTheCity * kHeroAway);
+  place(*soldier, far + towardTheCity * kSoldierAway);
+  StepSeconds(4);
+  ASSERT_EQ(Enemies().size(), 1);
+  EXPECT_TRUE(PlayToTheEnd(20));
 }
 
 TEST_F(LevelTest, WhatALevelLacksIsLoggedByName) {
