@@ -153,6 +153,20 @@ TEST_F(Endings, TheTestPlayerHuntsDownAShooterThatHoldsASquadAtItsLeash) {
   EXPECT_TRUE(PlayToTheEnd(20));
 }
 
+// Experience may still come in once the result is up, as from a chest that was opening.
+TEST_F(Endings, NoSkillIsOfferedOverTheResult) {
+  EnterHall();
+  Shorten(12);
+  EnterLevel(12);
+  CallHero();
+  KillAllThatCome();
+  ASSERT_TRUE(IsShown("WinUI"));
+  Level().GiveHeroesExp(100'000);
+  StepSeconds(1);
+  EXPECT_FALSE(IsShown("SkillUpUI"));
+  Tap("WinUI/btnClose");
+}
+
 TEST_F(LevelTest, WhatALevelLacksIsLoggedByName) {
   EnterHall();
   std::string errors;

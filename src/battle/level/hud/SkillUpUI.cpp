@@ -4,6 +4,7 @@
 #include "battle/level/MiGongUI.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
+#include "battle/units/BattleLevel.h"
 #include "battle/units/HeroUnitC.h"
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
@@ -19,6 +20,9 @@ HeroOptUIItem& SlotOf(int heroId) { return *BattleHud().FindOptUIItem(heroId); }
 GW_COMPONENT(SkillUpUI)
 
 void SkillUpUI::QueueShow(int heroId, bool isShowUI) {
+  // A level gained once the battle is over (from a chest still opening, or a bullet still in flight) would put an
+  // offer of no use over the result, in the way of its buttons.
+  if (!BattleLevel::IsRunning()) return;
   if (isShowUI && !ActiveSelf()) {
     std::erase(queueShowList_, heroId);
     queueShowList_.insert(queueShowList_.begin(), heroId);
