@@ -56,11 +56,13 @@ TEST_F(Guide, APopupOverTheTargetHidesTheFingerUntilItCloses) {
   Settle();
   EXPECT_FALSE(IsShown("Target/Finger"));
   EXPECT_FALSE(IsShown("GuidePanel/DescTxt"));
+  EXPECT_FALSE(IsShown("GuidePanel/GuideAnimView"));
 
   popup->Destroy();
   Settle();
   EXPECT_TRUE(IsShown("Target/Finger"));
   EXPECT_TRUE(IsShown("GuidePanel/DescTxt"));
+  EXPECT_TRUE(IsShown("GuidePanel/GuideAnimView"));
 }
 
 TEST_F(Guide, SkippingEndsOnlyTheTwoBuildingLessons) {

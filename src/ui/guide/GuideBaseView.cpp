@@ -71,6 +71,7 @@ void GuideBaseView::Play(const Ref<Node>& obj) {
 }
 
 void GuideBaseView::Stop() {
+  if (GuideAnimView) Box::Of(GuideAnimView->GetNode()).opacity = 1;
   if (finger_) finger_->Destroy();
   finger_ = {};
   target = {};
@@ -80,13 +81,17 @@ void GuideBaseView::Stop() {
 // The bubble speaks of the target, so it is only seen together with it.
 void GuideBaseView::LateUpdate() {
   if (!finger_) return Stop();
-  const float opacity = finger_->ActiveInHierarchy() && !IsTargetCovered() ? 1 : 0;
+  const bool isCovered = IsTargetCovered();
+  const float opacity = finger_->ActiveInHierarchy() && !isCovered ? 1 : 0;
   Box::Of(*finger_).opacity = opacity;
   Box::Of(*qipaoObj).opacity = opacity;
+  // The tutor would stand on the popup's own buttons.
+  if (GuideAnimView) Box::Of(GuideAnimView->GetNode()).opacity = isCovered ? 0 : 1;
   PlaceBubble();
 }
 
-// A popup that opens over the target hides the finger until it closes, since the target cannot be tapped meanwhile.
+// A popup that opens over the target hides the finger and the tutor until it closes, since the target cannot be tapped
+// meanwhile.
 bool GuideBaseView::IsTargetCovered() const {
   const Ref<Box> hit = Canvases::Instance().HitTest(Box::Of(*target).LaidWorldRect().Center());
   if (!hit) return false;
