@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "player/HeroCtrl.h"
 #include "player/requests/PlayerHeroHelper.h"
+#include "screens/heroes/hero/HeroEquipView.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -250,6 +251,18 @@ TEST_F(HeroScreen, ALongSpareListShowsItsLastPieceWhenScrolledTo) {
   EXPECT_EQ(TextOf("BagEquipObj/LvTxt"), fmt::format("Lv.{}", last->level));
   EXPECT_EQ(TextOf("BagEquipObj/NameTxt"), Config().GetItemDataByID(last->itemid)->Name);
   EXPECT_NE(TextOf("BagEquipObj/LvTxt"), "Lv.5");
+}
+
+// The rows are reused from tab to tab, and an empty cell must not keep the mark of a piece that it showed before.
+TEST_F(HeroScreen, OnlyFilledCellsAreMarkedAsUnwearableAfterATabChange) {
+  Begin(kGarrick);
+  Tap("HeroPanel/EquipTog");
+  const auto marked = [this] { return AllShown("EquipGroupListParent/MaskImg"); };
+  ASSERT_THAT(marked(), testing::Not(testing::IsEmpty()));
+  Tap("EquipTab/WeaponTog");
+  const std::vector<Ref<Node>> marks = marked();
+  EXPECT_THAT(marks, testing::Not(testing::IsEmpty()));
+  for (const Ref<Node>& mark : marks) EXPECT_TRUE(mark->Parent()->GetComponent<HeroEquipItem>()->Img->ActiveSelf());
 }
 
 TEST_F(HeroScreen, APieceLockedInTheComparisonCannotBeDecomposedUntilItIsUnlocked) {

@@ -24,6 +24,8 @@ void HeroEquipItem::Show(ItemRecord piece, bool isWorn) {
   for (const auto& part : {Img, BgImg, BorderImg}) part->SetActive(isFilled);
   StarObjList->SetActive(isFilled);
   LvTxt->SetText(isFilled ? fmt::format("Lv.{}", piece->level) : "");
+  // A reused cell may still bear the mark of a piece shown before.
+  if (MaskImg) MaskImg->SetActive(false);
   if (!isFilled) return;
 
   const auto item = Config().GetItemDataByID(piece->itemid);
