@@ -240,13 +240,7 @@ TEST_F(HeroScreen, ALongSpareListShowsItsLastPieceWhenScrolledTo) {
   NodeAt("EquipGroupListParent")->GetComponentInParent<ScrollView>()->SetPosition({0, 1e6});
   Settle();
 
-  const std::vector<Ref<Node>> filled = AllShown("EquipGroupListParent/StarObjList");
-  ASSERT_THAT(filled, testing::Not(testing::IsEmpty()));
-  const auto place = [](const Ref<Node>& cell) {
-    const Vec2 centre = Box::Of(*cell).WorldRect().Center();
-    return std::pair(-centre.y, centre.x);
-  };
-  TapAt(Box::Of(*std::ranges::max(filled, {}, place)).WorldRect().Center());
+  TapAt(Box::Of(*LastShown("EquipGroupListParent/StarObjList")).WorldRect().Center());
   const ItemRecord last = Mirror().SortEquipListByTypeExceptHeroEquip(EquipType::Default).back();
   EXPECT_EQ(TextOf("BagEquipObj/LvTxt"), fmt::format("Lv.{}", last->level));
   EXPECT_EQ(TextOf("BagEquipObj/NameTxt"), Config().GetItemDataByID(last->itemid)->Name);

@@ -222,13 +222,7 @@ TEST_F(Workshop, ALongListMarksTheSelectionInWhicheverRowShowsIt) {
   };
 
   scrollTo(1e6);
-  std::vector<Ref<Node>> faces = AllShown("ItemGroupListParent/Face");
-  ASSERT_THAT(faces, testing::Not(testing::IsEmpty()));
-  const auto place = [](const Ref<Node>& face) {
-    const Vec2 centre = Box::Of(*face).WorldRect().Center();
-    return std::pair(-centre.y, centre.x);
-  };
-  TapAt(Box::Of(*std::ranges::max(faces, {}, place)).WorldRect().Center());
+  TapAt(Box::Of(*LastShown("ItemGroupListParent/Face")).WorldRect().Center());
   const ItemRecord last = Mirror().SortEquipListByType(EquipType::Default).back();
   EXPECT_EQ(EquipCtrl::Instance().SelectEquipData->id, last->id);
   EXPECT_EQ(AllShown("ItemGroupListParent/SelectImg").size(), 1u);

@@ -166,6 +166,16 @@ std::vector<Ref<Node>> UiTest::AllShown(std::string_view path) {
   return nodes;
 }
 
+Ref<Node> UiTest::LastShown(std::string_view path) {
+  const Nodes shown = AllShown(path);
+  if (shown.empty()) throw std::runtime_error(fmt::format("nothing at {} is shown", path));
+  const auto place = [](const Ref<Node>& node) {
+    const Vec2 centre = Box::Of(*node).WorldRect().Center();
+    return std::pair(-centre.y, centre.x);
+  };
+  return std::ranges::max(shown, {}, place);
+}
+
 bool UiTest::IsShown(std::string_view path) { return !AllShown(path).empty(); }
 
 std::string UiTest::TextOf(std::string_view path) {

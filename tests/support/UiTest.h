@@ -24,6 +24,8 @@ class UiTest : public EngineTest {
   // Throws when there is none, which fails the test; so do the calls below that need their node.
   Ref<Node> NodeAt(std::string_view path);
   std::vector<Ref<Node>> AllShown(std::string_view path);
+  // Of the shown ones, the last in reading order: the lowest row, and in it the rightmost.
+  Ref<Node> LastShown(std::string_view path);
   // The component on that node, or else the first below it.
   template <class T>
   Ref<T> Get(std::string_view path) {
