@@ -36,6 +36,15 @@ class Skills : public BattleTest {
         ->Clone({.position = Vec3{0, 1, 0}})
         ->GetComponent<BulletStatusC>();
   }
+  // A slot as a unit that learnt the skill would hold it.
+  static SkillSetting SlotOf(int skillId) {
+    const cfg::Skills& row = *Config().GetSkill(skillId);
+    return {.skillId = row.ID,
+            .skillGroupId = row.skillid,
+            .isEffectByWisdom = row.IsEffectByWisdom,
+            .MagicSys = row.MagicSys,
+            .AOERange = row.AOERange};
+  }
   static int Lost(const Ref<UnitC>& unit) { return unit->statusC->totalHData.Hp - unit->statusC->curHp(); }
   template <class T>
   static size_t InScene() {
@@ -175,13 +184,37 @@ TEST_F(Skills, OnlyAnEnemysFirstTouchSetsAMineOff) {
     mine->AddComponent<SphereCollider>()->isTrigger = true;
     mine->SetLocalPosition(place + Vec3{0, 1, 0});
     mine->AddComponent<SkillBuffC>();
-    mine->AddComponent<DiLeiControl>()->StartSet({.skillId = kCleave}, caster->statusC);
+    mine->AddComponent<DiLeiControl>()->StartSet(SlotOf(kCleave), caster->statusC);
     AddDummy(place, 1000, first);
     StepSeconds(0.2f);
     enemy->navMeshAgent->SetEnabled(false);
     enemy->GetNode().SetPosition(place);
     StepSeconds(0.2f);
     EXPECT_EQ(Lost(enemy), first == BattleTeam::BlueTeam ? 0 : 160);
+  }
+}
+
+// A raised or changed skill lives in its slot, which need not match the row of its id.
+TEST_F(Skills, AnEffectOfASlotTakesItsValuesFromTheSlotAndWidensOnlyThroughABuffEngine) {
+  const Ref<UnitC> caster = AddCaster();
+  caster->statusC->totalHData.Ap = 300;
+  SkillSetting slot = SlotOf(kCleave);
+  ASSERT_EQ(slot.isEffectByWisdom, 2) << "the row scales with Atk";
+  slot.isEffectByWisdom = 1;
+  slot.AOERange = 4;
+  slot.buffDuration = 7;
+  caster->statusC->baseSkillAttr.skillAoeRangeAddDict[slot.skillGroupId] = 0.5f;
+  for (const bool hasBuffEngine : {true, false}) {
+    SCOPED_TRACE(hasBuffEngine);
+    if (!hasBuffEngine) caster->statusC->buffManager = nullptr;
+    const Ref<SkillBuffC> effect = Node::Create("Effect")->AddComponent<SkillBuffC>();
+    effect->DelayHitTime = 10;
+    effect->SetBuffData(slot, caster->statusC, false, false, false);
+    EXPECT_EQ(effect->hpChange, 300);
+    EXPECT_TRUE(effect->isApDamage);
+    EXPECT_EQ(effect->buffDuration, 7);
+    EXPECT_EQ(effect->aoeRange, hasBuffEngine ? 6 : 4);
+    EXPECT_EQ(effect->GetNode().LocalScale().x, hasBuffEngine ? 1.5f : 1);
   }
 }
 

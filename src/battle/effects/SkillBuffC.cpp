@@ -37,40 +37,61 @@ void SkillBuffC::SetBuffData(int value, Ref<StatusC> caster, int buffId, float r
 void SkillBuffC::SetBuffData(Row<cfg::Skills> skillItem, Ref<StatusC> caster, float desTime, bool isToFriend,
                              bool isOnlyBuff) {
   destoryTime = desTime;
-  TakeSkill(skillItem, std::move(caster), isToFriend, isOnlyBuff);
+  magicer = std::move(caster);
+  skill = skillItem;
+  TakeValue(skillItem->IsEffectByWisdom, skillItem->skillid, isOnlyBuff);
+  TakeRadius(static_cast<float>(skillItem->AOERange), skillItem->skillid);
+  if (!TakeConfiguredBuff()) {
+    TakeTimedStatus({.MagicSys = skillItem->MagicSys,
+                     .buffId = skillItem->BuffID,
+                     .buffHitChance = skillItem->BuffHitChance,
+                     .buffValue1 = skillItem->BuffBase,
+                     .buffValue2 = skillItem->BuffBase2,
+                     .buffDuration = skillItem->BuffDuration});
+  }
+  toFriend = isToFriend;
   Arm();
 }
 
+// The slot may differ from its row: a raised or changed skill keeps what the slot was given.
 void SkillBuffC::SetBuffData(const SkillSetting& skillItem, Ref<StatusC> caster, bool isPermanent, bool isToFriend,
                              bool isOnlyBuff) {
   neverDestory = isPermanent;
-  TakeSkill(Config().GetSkill(skillItem.skillId), std::move(caster), isToFriend, isOnlyBuff);
+  magicer = std::move(caster);
+  TakeValue(skillItem.isEffectByWisdom, skillItem.skillGroupId, isOnlyBuff);
+  skill = Config().GetSkill(skillItem.skillId);
+  TakeRadius(static_cast<float>(skillItem.AOERange), skillItem.skillGroupId);
+  if (!TakeConfiguredBuff()) TakeTimedStatus(skillItem);
   dafashiUp = 1 + magicer->baseSkillAttr.dafashi / 100.0f;
   hpChange = Truncate(hpChange * dafashiUp);
+  toFriend = isToFriend;
   Arm();
 }
 
-void SkillBuffC::TakeSkill(Row<cfg::Skills> row, Ref<StatusC> caster, bool isToFriend, bool isOnlyBuff) {
-  skill = row;
-  magicer = std::move(caster);
-  toFriend = isToFriend;
-  if (const std::optional<SkillValue> value = ValueOfSkill(*magicer, row->IsEffectByWisdom, row->skillid)) {
+void SkillBuffC::TakeValue(int isEffectByWisdom, int skillGroupId, bool isOnlyBuff) {
+  if (const std::optional<SkillValue> value = ValueOfSkill(*magicer, isEffectByWisdom, skillGroupId)) {
     hpChange = value->amount;
     isApDamage = value->isMagic;
   }
   if (isOnlyBuff) hpChange = 0;
+}
 
-  const float extraRadius = BuffManager::GetStatusCSkillExtraAOERange(*magicer, row->skillid);
-  aoeRange = row->AOERange * (1 + extraRadius);
+// Research and buffs widen a skill's area through the caster's buff engine; without one it keeps its own.
+void SkillBuffC::TakeRadius(float radius, int skillGroupId) {
+  aoeRange = radius;
+  if (!magicer || !magicer->buffManager) return;
+  const float extraRadius = BuffManager::GetStatusCSkillExtraAOERange(*magicer, skillGroupId);
+  aoeRange *= 1 + extraRadius;
   Enlarge(GetNode(), extraRadius);
+}
 
-  if (TakeConfiguredBuff()) return;
-  buffs = static_cast<BuffType>(row->BuffID);
-  buffDuration = row->BuffDuration;
-  buffValue = row->BuffBase;
-  buffValue2 = row->BuffBase2;
-  buffHitChance = row->BuffHitChance;
-  magicSys = static_cast<Elementala>(row->MagicSys);
+void SkillBuffC::TakeTimedStatus(const SkillSetting& status) {
+  buffs = static_cast<BuffType>(status.buffId);
+  buffDuration = static_cast<float>(status.buffDuration);
+  buffValue = status.buffValue1;
+  buffValue2 = status.buffValue2;
+  buffHitChance = status.buffHitChance;
+  magicSys = static_cast<Elementala>(status.MagicSys);
 }
 
 bool SkillBuffC::TakeConfiguredBuff() {

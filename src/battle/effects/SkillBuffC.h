@@ -56,7 +56,10 @@ class SkillBuffC : public Component {
  private:
   void Update() override;
 
-  void TakeSkill(Row<cfg::Skills> row, Ref<StatusC> caster, bool isToFriend, bool isOnlyBuff);
+  void TakeValue(int isEffectByWisdom, int skillGroupId, bool isOnlyBuff);
+  void TakeRadius(float radius, int skillGroupId);
+  // The skill's own timed status, for a buff that the tables lack.
+  void TakeTimedStatus(const SkillSetting& status);
   bool TakeConfiguredBuff();
   void Arm();
   bool IsHeldBack() const;
