@@ -97,7 +97,7 @@ TEST_F(Base, WithoutADepositOnlyTheMineralBuildingEarns) {
   EXPECT_NEAR(IncomeOf(10) - before, 2 * yield, yield / 2);
 }
 
-TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRing) {
+TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRingWhileItShows) {
   Enter(12, {{.techId = kCityWallsResearch, .techLv = 1}});
   const float bonus = City().HpMax - static_cast<float>(City().fightUp->Hp);
   ASSERT_GT(bonus, 0);
@@ -114,6 +114,11 @@ TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRing) {
   hero->statusC->SetCurHp(1);
   StepSeconds(1.1f);
   EXPECT_GE(hero->statusC->curHp(), hero->statusC->totalHData.Hp / 100);
+
+  City().ringEffectRoot->SetActive(false);
+  hero->statusC->SetCurHp(1);
+  StepSeconds(2.1f);
+  EXPECT_EQ(hero->statusC->curHp(), 1);
 }
 
 TEST_F(Base, ABuildingSoldDuringItsUpgradeTakesItsCountdownAlong) {

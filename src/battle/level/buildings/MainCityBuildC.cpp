@@ -52,6 +52,7 @@ void MainCityBuildC::RefreshData() {
   }
   model_ = GetNode().Find(fmt::format("Lv{}", Level));
   ringEffectRoot->SetLocalScale(Vec3(RingRadius() / kRingModelRadius));
+  ringEffectRoot->SetActive(true);
 }
 
 float MainCityBuildC::RingRadius() const { return static_cast<float>(fightUp->RiseArea) / 100; }
@@ -75,7 +76,8 @@ void MainCityBuildC::OnUpgraded() {
 
 void MainCityBuildC::Work() {
   if (!IsDue(secondPassTime_, 1)) return;
-  HealRing();
+  // A ring that is not shown heals nobody.
+  if (ringEffectRoot->ActiveInHierarchy()) HealRing();
   Battle().ChangeMineralNum(Research(SciAttType::SciAttType_102) +
                             LivingHeroes() * Research(SciAttType::SciAttType_105));
   if (Battle().battleWanfa != BattleType::Equip) return;
