@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "tests/support/UiTest.h"
@@ -103,6 +104,12 @@ TEST_F(Framework, AGridOfTenThousandKeepsAScreenfulOfCells) {
   EXPECT_THAT(filled, ElementsAre(24, 25, 26, 27, 28, 29));
 
   grid->ToIndex(9'999);
+  Step();
+  // A drag on the way: the next step goes on from there.
+  Get<ScrollView>("List")->SetPosition({0, 500});
+  Step();
+  constexpr float kLastRowsTop = 3'328 * 100;
+  EXPECT_NEAR(Get<ScrollView>("List")->Position().y, 500 + (kLastRowsTop - 500) * Time::DeltaTime() * 10, 1);
   StepSeconds(3);
   EXPECT_TRUE(Get<Box>("List")->WorldRect().Contains(CenterOf("#9999")));
   EXPECT_EQ(grid->GetNode().ChildCount(), 24);

@@ -66,10 +66,10 @@ void AdaptiveReuseGrid::ToIndex(int index) {
   scrolling_ = ScrollTo(IsVertical() ? Vec2(0, line * Pitch().y) : Vec2(-line * Pitch().x, 0));
 }
 
+// Each step starts from where the content is, so that a drag on the way is not undone.
 Task<> AdaptiveReuseGrid::ScrollTo(Vec2 target) {
-  for (Vec2 position = View()->Position(); SquaredDistance(position, target) > kArrived;) {
-    position = glm::mix(position, target, Clamp01(Time::DeltaTime() * 10));
-    View()->SetPosition(position);
+  while (SquaredDistance(View()->Position(), target) > kArrived) {
+    View()->SetPosition(glm::mix(View()->Position(), target, Clamp01(Time::DeltaTime() * 10)));
     co_await NextFrame();
   }
   View()->SetPosition(target);
