@@ -126,6 +126,10 @@ void SessionUpkeep::ApplyDayChange(const pb::G2C_GetResTime& answer) const {
   NetworkPlayerManager& mirror = Mirror();
   mirror.UpdatePlayerAllShopData(answer.playerShopList);
   mirror.PlayerBaseData->energy = answer.playerBase->energy;
+  // The two rankings' records begin with a day, if the account had none yet.
+  for (const int id : {OneEventId::kGuardRanking, OneEventId::kTowerRanking}) {
+    if (!mirror.GetFindOneEventData(id)) mirror.SetSingOneEventDataDict(Share(PlayerOneEventData{.OneEventId = id}));
+  }
   const DayChange change{mirror.NowServerTime(), mirror.IsbuyYueka(), mirror.IsbuyGaojiYueka()};
   for (const auto& [id, record] : mirror.GetOneEventData()) change.Apply(id, record->EventStr, record->Extend);
   if (road_ == Road::NewRole) return;

@@ -119,14 +119,22 @@ TEST_F(Upkeep, ItemPushesOfOneFrameAddUp) {
   for (const ItemRecord& item : changed) EXPECT_EQ(Mirror().GetPlayerItemDataByUid(item->id)->itemNum, 777);
 }
 
-TEST_F(Upkeep, TheSyncBringsANewDayOnce) {
-  EnterHall();
+TEST_F(Upkeep, TheSyncBringsANewDayOnceAndTheRankingsRecords) {
+  const std::array rankings{OneEventId::kGuardRanking, OneEventId::kTowerRanking};
+  server.Prepare({});
+  server.Edit([&](server::Player& player) {
+    std::erase_if(player.account.events,
+                  [&](const auto& record) { return std::ranges::find(rankings, record.oneEventId) != rankings.end(); });
+  });
+  LogIn();
+  for (const int id : rankings) ASSERT_FALSE(Mirror().GetFindOneEventData(id));
   const auto allowance = [] { return Mirror().GetFindOneEventData(OneEventId::kDailyCounter)->Extend; };
   const int before = allowance();
   for (const int seconds : {24 * 3600, 31}) {
     PassTime(seconds);
     Settle();
     EXPECT_EQ(allowance(), before + 6);
+    for (const int id : rankings) EXPECT_EQ(Mirror().GetFindOneEventData(id)->EventStr, "0");
   }
   EXPECT_EQ(Received<pb::C2G_GetResTime>().size(), 2u);
 }
