@@ -1,3 +1,4 @@
+#include "config/ConfigManager.h"
 #include "engine/widgets/Widgets.h"
 #include "player/TempDataSave.h"
 #include "player/requests/ArenaHelper.h"
@@ -160,7 +161,9 @@ TEST_F(SideModes, TowerRewardsFollowTheBestWaveGallery) {
   EXPECT_EQ(LastTip(), "尚未达到该波数");
 }
 
+// A modifier's number finds its row; the battle learns the row's text as it stands.
 TEST_F(SideModes, AShortLineUpClimbsTheTowerWithTheKnownModifiers) {
+  const_cast<cfg::Boundless&>(*Config().GetBoundless(627)).Att = "0627";
   Edit([](server::Player& player) {
     player.base.endlessTowerBuff = {0, 627};
     player.base.endlessTowerGetAwardLevel = player.base.endlessTowerLevel = 999;
@@ -173,7 +176,8 @@ TEST_F(SideModes, AShortLineUpClimbsTheTowerWithTheKnownModifiers) {
   Tap("CommonPanel/确定");
   EXPECT_EQ(Battle().tmpFightHeroList.size(), 2u);
   EXPECT_EQ(Battle().endlessStartWave, 999);
-  EXPECT_EQ(Battle().endlessExtraFriendSoldierSkill, "627");
+  EXPECT_EQ(Battle().endlessExtraFriendHeroSkill, "0627");
+  EXPECT_EQ(Battle().endlessExtraFriendSoldierSkill, "0627");
   EXPECT_EQ(Battle().endlessExtraEnemySkill, "");
 }
 

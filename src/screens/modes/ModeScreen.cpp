@@ -22,7 +22,10 @@ void LeaveForBattle() {
   SwitchScene(kBattleScene);
 }
 
-void AppendSkill(std::string& skills, int skillId) { skills += (skills.empty() ? "" : "|") + std::to_string(skillId); }
+void AppendSkill(std::string& skills, std::string_view skill) {
+  if (!skills.empty()) skills += '|';
+  skills += skill;
+}
 
 void ShowAwardInCells(const std::vector<Ref<NormalItem>>& cells, std::string_view award, bool isClaimed) {
   const std::vector<Award> entries = ParseAwards(award);

@@ -20,7 +20,7 @@ void OpenLineUpEditor();
 void PrepareModeBattle(int levelId);
 void LeaveForBattle();
 // Adds a skill to one of the hand-off's "|" lists.
-void AppendSkill(std::string& skills, int skillId);
+void AppendSkill(std::string& skills, std::string_view skill);
 // As many entries of an award string as there are cells; the other cells are hidden. A tap opens the item's details.
 void ShowAwardInCells(const std::vector<Ref<NormalItem>>& cells, std::string_view award, bool isClaimed = false);
 

@@ -217,7 +217,7 @@ class BossBaseView final : public Component {
     for (int index = 0; index < Count(CurBuffs); ++index) {
       if (CurBuffs[index] == 0) continue;
       AppendSkill(index < kEnemyBuffs ? battle.CirculateExtraEnemySkill : battle.CirculateExtraFriendHeroSkill,
-                  CurBuffs[index]);
+                  std::to_string(CurBuffs[index]));
     }
     LeaveForBattle();
   }

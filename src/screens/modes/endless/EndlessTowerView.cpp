@@ -119,13 +119,14 @@ class EndlessTowerBaseView final : public Component {
     TempDataSave& battle = TempDataSave::Instance();
     battle.isInEndless = true;
     battle.endlessStartWave = Own().EndlessTowerLevel;
-    for (const int skillId : Own().EndlessTowerBuff) {
-      const Row<cfg::Boundless> row = Config().GetBoundless(skillId);
+    // The battle learns the row's own text, which the modifier's number only finds.
+    for (const int modifier : Own().EndlessTowerBuff) {
+      const Row<cfg::Boundless> row = Config().GetBoundless(modifier);
       if (!row) continue;
-      if (row->Type == 1 || row->Type == 2) AppendSkill(battle.endlessExtraEnemySkill, skillId);
+      if (row->Type == 1 || row->Type == 2) AppendSkill(battle.endlessExtraEnemySkill, row->Att);
       if (row->Type != kFriendlyModifier) continue;
-      AppendSkill(battle.endlessExtraFriendHeroSkill, skillId);
-      AppendSkill(battle.endlessExtraFriendSoldierSkill, skillId);
+      AppendSkill(battle.endlessExtraFriendHeroSkill, row->Att);
+      AppendSkill(battle.endlessExtraFriendSoldierSkill, row->Att);
     }
     LeaveForBattle();
   }
