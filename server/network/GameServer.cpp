@@ -96,7 +96,7 @@ class GameServer::Loop {
   bool reachable = true;
   int requestsUntilDrop = 0;
   Drop dropTime = Drop::BeforeActing;
-  std::multimap<uint16_t, pb::Status> forcedErrors;
+  std::multimap<uint16_t, pb::Status> forcedErrors, markedAnswers;
   std::vector<pb::Frame> log;
 
  private:
@@ -159,8 +159,18 @@ class GameServer::Loop {
       return Realm::Refuse(request, forced.mapped().error, forced.mapped().message);
     }
     Reply reply = realm.Serve(link->caller, request);
+    if (const auto mark = markedAnswers.extract(request.opcode)) reply.answer = Marked(reply.answer, mark.mapped());
     if (request.opcode == pb::C2G_LoginGateGame::opcode) DismissOtherLogins(link->caller);
     return reply;
+  }
+
+  static std::string Marked(const std::string& answer, const pb::Status& mark) {
+    pb::FrameReader reader;
+    reader.Append(answer);
+    const pb::Frame frame = reader.Next().value();
+    const auto message = pb::Message::Decode(frame.opcode, frame.body);
+    message->SetStatus({message->GetStatus().rpcId, mark.error, mark.message});
+    return pb::WriteFrame(frame.opcode, pb::Encode(message->View()));
   }
 
   void Hold(const Link& link, const std::string& answer) {
@@ -220,6 +230,10 @@ void GameServer::SetReachable(bool reachable) {
 
 void GameServer::FailNext(uint16_t opcode, int code, const std::string& text) {
   loop->Run([&] { loop->forcedErrors.emplace(opcode, pb::Status{.error = code, .message = text}); });
+}
+
+void GameServer::MarkNext(uint16_t opcode, int code, const std::string& text) {
+  loop->Run([&] { loop->markedAnswers.emplace(opcode, pb::Status{.error = code, .message = text}); });
 }
 
 void GameServer::Broadcast(const std::string& bytes) {

@@ -34,6 +34,8 @@ class GameServer {
   void SetReachable(bool reachable);
   // Answers the next request of that opcode with this error, without acting on it.
   void FailNext(uint16_t opcode, int code, const std::string& text);
+  // Acts on the next request of that opcode, and puts this error and text on its full answer.
+  void MarkNext(uint16_t opcode, int code, const std::string& text);
   // Sends any bytes on every connection.
   void Broadcast(const std::string& bytes);
 

@@ -281,6 +281,31 @@ TEST_F(Requests, TheConquestArenaInvitesThenKeepsCaptivesAndARanking) {
   EXPECT_THAT(Mirror()._CaptiveList, IsEmpty());
 }
 
+// Apart from those two codes the answer is the record, whatever error or text comes with it.
+TEST_F(Requests, TheOwnArenaRecordIsRefusedOnlyByAFailureOfTheServersStore) {
+  EXPECT_TRUE(Await(PlayerPvpHelper::OnGetSelfPvpInfoAsync(false)));
+  Settle();
+  Tap("CommonPanel/确定");
+  Settle();
+  struct Mark {
+    int code;
+    std::string text;
+    bool isApplied;
+  };
+  for (const Mark& mark : {Mark{ErrorCode::ERR_DBException, kNo, false}, Mark{ErrorCode::ERR_GoldNotEnough, kNo, true},
+                           Mark{ErrorCode::ERR_GoldNotEnough, "", true}}) {
+    SCOPED_TRACE(fmt::format("{} '{}'", mark.code, mark.text));
+    pb::PlayerPVPBaseData& own = *Mirror()._PlayerPvpData->playerPVPInfo;
+    own.nickName = "?";
+    server.Game().MarkNext(pb::C2G_GetSelfPvpInfo::opcode, mark.code, mark.text);
+    EXPECT_EQ(Run([] { return PlayerPvpHelper::OnGetSelfPvpInfoAsync(false); }), mark.isApplied);
+    Events expected{kMaskOn, kMaskOff};
+    if (!mark.isApplied) expected.push_back(mark.text);
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(own.nickName, mark.isApplied ? Base().nickName : "?");
+  }
+}
+
 TEST_F(Requests, FightReportsAreKnownByTheirTime) {
   for (const int time : {1, 2, 2}) PlayerFightReportHelper::OnUpdateFightReportAsync({.createtime = time});
   PlayerFightReportHelper::OnDeleteFightReportAsync({.createtime = 1});

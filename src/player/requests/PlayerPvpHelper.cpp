@@ -28,7 +28,8 @@ void StoreFightInfo(const pb::PlayerFightData& data) {
 }  // namespace
 
 Task<bool> PlayerPvpHelper::OnGetSelfPvpInfoAsync(bool showUI) {
-  return Request(pb::C2G_GetSelfPvpInfo{}, {.passingError = ErrorCode::ERR_HaveNotPVPData}, [=](auto& answer) {
+  // Only a failure of the server's store refuses: any other code, with or without a text, comes with the record.
+  return Request(pb::C2G_GetSelfPvpInfo{}, {.onlyRefusal = ErrorCode::ERR_DBException}, [=](auto& answer) {
     if (answer.error == ErrorCode::ERR_HaveNotPVPData) return ShowDialog({.centent = kInvitation, .yes = Join});
     const pb::PlayerPVPData& own = *answer.playerPvpInfo;
     OwnInfo() = *own.playerPVPInfo;

@@ -8,7 +8,7 @@ namespace gw {
 bool Manner::Accepts(int error, const std::string& message) const {
   onAnswer();
   if (isMasked) ShowWaitMask(false);
-  if (error == 0 || error == passingError || (isInitialLoad && message.empty())) return true;
+  if (error == 0 || (onlyRefusal != 0 && error != onlyRefusal) || (isInitialLoad && message.empty())) return true;
   if (tipsRefusal && !message.empty()) ShowTip(message);
   onRefusal();
   return false;

@@ -15,9 +15,10 @@ struct Manner {
   bool tipsRefusal = true;
   // One of the nine loads after a login: it counts towards entering the game.
   bool isInitialLoad = false;
-  int passingError = 0;  // An error code that is an answer like any other.
-  Action onAnswer;       // Whatever the answer holds, before it is looked at.
-  Action onRefusal;      // After the tip.
+  // When set, the one error code that refuses: every other is an answer like any other, whatever its text.
+  int onlyRefusal = 0;
+  Action onAnswer;   // Whatever the answer holds, before it is looked at.
+  Action onRefusal;  // After the tip.
 
   // Takes the mask down, reports a refusal, and gives whether the answer is to be applied.
   bool Accepts(int error, const std::string& message) const;
