@@ -330,6 +330,29 @@ TEST_F(Bag, SelectingAllKeepsAChosenAmountAndUntickingClearsIt) {
   EXPECT_EQ(Mirror().SortBagItemList(BagItemType::All).size(), 1u);
 }
 
+TEST_F(Bag, TheDecomposeRequestListsTheItemsInTheOrderTheyWereChosen) {
+  EnterHall();
+  Open(UINotifEnum::OPEN_BAG_PANEL);
+  const auto listed = Mirror().SortBagItemList(BagItemType::All);
+  ASSERT_GE(listed.size(), 3u);
+  const auto choose = [this](size_t place) {
+    Tap(fmt::format("BagPanel/ItemGroupListParent/SelectBtn[{}]", place));
+    if (IsShown("ItemDecomposePopupObj")) Tap("ItemDecomposePopupUseBtn");
+  };
+  Tap("ItemDecomposeBtn");
+  const size_t last = listed.size() - 1;
+  // The second tap on the second item takes it back out; selecting all then adds the rest in the grid's order.
+  for (const size_t place : {last, size_t{1}, size_t{0}, size_t{1}}) choose(place);
+  Tap("SelectTog");
+  Tap("ItemDecomposeBtn");
+  std::vector<int64_t> expected{listed[last]->id, listed[0]->id}, sent;
+  for (size_t place = 1; place < last; ++place) expected.push_back(listed[place]->id);
+  const std::vector<pb::C2G_DecomposeItem> requests = Received<pb::C2G_DecomposeItem>();
+  ASSERT_EQ(requests.size(), 1u);
+  for (const pb::NormalItem& entry : requests[0].items) sent.push_back(entry.itemId);
+  EXPECT_EQ(sent, expected);
+}
+
 TEST_F(Bag, PartOfAStackIsDecomposedForTheShownGoldGallery) {
   EnterHall();
   Open(UINotifEnum::OPEN_BAG_PANEL);

@@ -137,6 +137,7 @@ class BagBaseView final : public Component {
  private:
   void ShowTab(BagItemType selectType, bool resetPos) {
     for (const auto& part : {DetailObj, ItemDecomposeObj, ItemDecomposePopupObj}) part->SetActive(false);
+    curDecomposeList.clear();
     if (resetPos) ItemGroupListParent->GetComponentInParent<ScrollView>()->ScrollToStart();
     curTab = selectType;
     bagItems = ShowItemRows(ItemGroupListParent, ItemGroupObj, Mirror().SortBagItemList(selectType));
@@ -250,15 +251,23 @@ class BagBaseView final : public Component {
     SelectTog->SetListener([this](bool isOn) { OnChangeSelect(isOn); });
   }
 
-  void Choose(BagItem& cell, int count) const {
-    cell.Choose(count);
+  void Choose(BagItem& cell, int count) {
+    Mark(cell, count);
     RefreshDecomposeNum();
   }
 
-  // Selecting all leaves an amount that was chosen as it is.
-  void OnChangeSelect(bool active) const {
+  // The request lists the items in the order they were chosen.
+  void Mark(BagItem& cell, int count) {
+    cell.Choose(count);
+    const int64_t id = cell.playerItemData->id;
+    std::erase_if(curDecomposeList, [id](const pb::NormalItem& entry) { return entry.itemId == id; });
+    if (count > 0) curDecomposeList.push_back({.itemId = id, .itemNum = count});
+  }
+
+  // Selecting all adds in the grid's order, and leaves an amount that was chosen as it is.
+  void OnChangeSelect(bool active) {
     for (const Ref<BagItem>& cell : bagItems) {
-      if (!active || cell->chosen == 0) cell->Choose(active ? cell->playerItemData->itemNum : 0);
+      if (!active || cell->chosen == 0) Mark(*cell, active ? cell->playerItemData->itemNum : 0);
     }
     RefreshDecomposeNum();
   }
@@ -271,18 +280,15 @@ class BagBaseView final : public Component {
   }
 
   Task<> Decompose() {
-    std::vector<pb::NormalItem> curDecomposeList;
-    for (const Ref<BagItem>& cell : bagItems) {
-      if (cell->chosen > 0) curDecomposeList.push_back({.itemId = cell->playerItemData->id, .itemNum = cell->chosen});
-    }
     if (curDecomposeList.empty()) co_return ShowTip("未选择道具");
-    if (co_await PlayerItemHelper::OnDecompostItemAsync(std::move(curDecomposeList))) ShowTip("分解成功");
+    if (co_await PlayerItemHelper::OnDecompostItemAsync(curDecomposeList)) ShowTip("分解成功");
   }
 
   BagItemType curTab = BagItemType::Default;
   std::vector<Ref<BagItem>> bagItems;  // Those that hold an item.
   std::vector<Ref<BagUseItem>> bagUseItems;
   ItemRecord curItemData;
+  std::vector<pb::NormalItem> curDecomposeList;
 };
 
 class BagView : public BaseUIView<> {
