@@ -1,6 +1,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "player/requests/PlayerItemHelper.h"
 #include "player/requests/PlayerSoldierTechHelper.h"
+#include "screens/heroes/workshop/EquipBaseView.h"
 #include "screens/heroes/workshop/EquipParts.h"
 #include "tests/support/Play.h"
 
@@ -154,6 +155,23 @@ TEST_F(Workshop, ASecondEnchantmentWaitsForTheChoiceGallery) {
   Press("EncCloseBtn");
   EXPECT_EQ(Sword().encInfo, second);
   EXPECT_FALSE(IsShown("EquipEncOptView"));
+}
+
+TEST_F(Workshop, TheChoiceLeavesTheRowsOfAnEmptyEnchantmentAsTheyWereDrawn) {
+  OpenWith(1, 0);
+  Tap("EncTog");
+  Press("EquipEncView/EncBtn");
+  Press("EquipEncView/EncBtn");
+  ASSERT_TRUE(IsShown("EquipEncOptView"));
+  const std::vector<std::string> drawn = Texts("EquipEncOptView");
+  pb::PlayerItemData& sword = *EquipCtrl::Instance().SelectEquipData;
+  for (std::string pb::PlayerItemData::* text : {&pb::PlayerItemData::encInfo, &pb::PlayerItemData::encTempInfo}) {
+    const std::string kept = std::exchange(sword.*text, "");
+    EquipCtrl::Instance().EquipBaseView->EquipEncOptView->Show(true);
+    Settle();
+    EXPECT_EQ(Texts("EquipEncOptView"), drawn);
+    sword.*text = kept;
+  }
 }
 
 TEST_F(Workshop, ADecomposedPieceLeavesTheListAndPaysWhatWasShownGallery) {

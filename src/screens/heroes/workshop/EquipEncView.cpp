@@ -129,8 +129,9 @@ class EquipEncOptView final : public EnchantingView {
     PopupTog->SetOn(EquipCtrl::Instance().NoPopupTips);
     EncSaveBtn->SetListener([this] { Decide(kKeep); });
     EncCloseBtn->SetListener([this] { Decide(kDiscard); });
-    InForce->ShowProp(Piece().encInfo);
-    Pending->ShowProp(Piece().encTempInfo);
+    // An empty text leaves its rows as they were drawn.
+    if (!Piece().encInfo.empty()) InForce->ShowProp(Piece().encInfo);
+    if (!Piece().encTempInfo.empty()) Pending->ShowProp(Piece().encTempInfo);
   }
 
   void Decide(int choice) {
