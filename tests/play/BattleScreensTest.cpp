@@ -217,6 +217,32 @@ TEST_F(BattleScreens, AwardsAreMergedByItemAndTaggedByOriginGallery) {
   Picture("WinUI_Arena");
 }
 
+// Ten awards fill a row on the low background; from eleven on a second row needs the tall one, which holds them all.
+TEST_F(BattleScreens, MoreThanTenAwardsUseTheTallBackgroundGallery) {
+  Begin();
+  WinUI& win = *MiGongUI::Instance()->WinUI;
+  std::optional<float> width;
+  for (const auto& [count, height] : {std::pair{1, 227.0f}, {10, 227.0f}, {11, 315.0f}, {20, 315.0f}}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> awards;
+    for (int award = 1; award <= count; ++award) awards.push_back(fmt::format("1:12:{}", award));
+    win.ShowPVPAward(1200, 16, Join(awards, "|"));
+    Settle();
+    const Rect background = Box::Of(*NodeAt("awardsBg")).WorldRect();
+    EXPECT_EQ(background.Size().y, height);
+    EXPECT_EQ(background.Size().x, width.value_or(background.Size().x));
+    width = background.Size().x;
+    const std::vector<Ref<Node>> cells = AllShown("awardsRoot/NormalItem");
+    ASSERT_EQ(Count(cells), count);
+    for (const Ref<Node>& cell : cells) {
+      const Rect place = Box::Of(*cell).WorldRect();
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(place.min, background.min)) &&
+                  glm::all(glm::lessThanEqual(place.max, background.max)));
+    }
+    if (count == 11) Picture("WinUI_ManyAwards");
+  }
+}
+
 TEST_F(BattleScreens, ALevelPlayedThroughGallery) {
   EnterHall({.heroLevel = 8, .pveMaxLevel = 16});
   EnterLevel(15);

@@ -5,8 +5,10 @@
 #include "config/Award.h"
 #include "config/ConfigManager.h"
 #include "config/Tunables.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"
 #include "player/TempDataSave.h"
@@ -103,11 +105,18 @@ void WinUI::ShowExperience() {
   Mirror().ShowPlayerLevelUPByAward("", gain);
 }
 
+// The background has two heights, for one row of awards and for two, whose cells are smaller to fit.
 void WinUI::ShowAwards(std::initializer_list<AwardList> lists) {
+  constexpr int kOneRow = 10;
+  constexpr float kOneRowHeight = 227, kTwoRowsHeight = 315, kTwoRowsZoom = 100.0f / 120;
+  int count = 0;
+  for (const AwardList& list : lists) count += Count(list.awards);
+  Box::Of(*awardsBg).SetHeight(count <= kOneRow ? kOneRowHeight : kTwoRowsHeight);
   awardsRoot->DestroyChildren();
   for (const AwardList& list : lists) {
     for (const Award& award : list.awards) {
       const Ref<gw::NormalItem> cell = CloneActive(NormalItem, awardsRoot);
+      Box::Of(cell->GetNode()).zoom = count <= kOneRow ? 1 : kTwoRowsZoom;
       cell->Show(award.id, award.count);
       cell->OpenDetailsOnTap(award.count);
       const Ref<Node> tag = cell->GetNode().Find("Tag");
