@@ -31,12 +31,14 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
   Open(UINotifEnum::UPDATE_MAIN_RES);
   Open(UINotifEnum::GET_HOOK_AWARD);
   const std::pair<const char*, const char*> entries[] = {
-      {"酒馆", "JiuGuanPanel"},  {"英雄", "JiuGuanPanel"},       {"英雄召唤", "CallPanel"},
-      {"商店", "ShopPanel"},     {"任务", "RenwuPanel"},         {"出征", "DungeonsPanel"},
-      {"mailBtn", "MailPanel"},  {"设置", "SetPanel"},           {"HookBtn", "HookPanel"},
-      {"首充", "PayFirstPanel"}, {"七日庆典", "SevenTaskPanel"}, {"每日副本", "CopyPanel"},
-      {"竞技场", "ArenaPanel"},  {"世界首领", "BossPanel"},      {"无尽之塔", "EndlessTowerPanel"},
-      {"背包", "BagPanel"},      {"装备工坊", "EquipPanel"},     {"士兵训练", "SoldierTechPanel"}};
+      {"酒馆", "JiuGuanPanel"},     {"英雄", "JiuGuanPanel"},       {"英雄召唤", "CallPanel"},
+      {"商店", "ShopPanel"},        {"任务", "RenwuPanel"},         {"出征", "DungeonsPanel"},
+      {"mailBtn", "MailPanel"},     {"设置", "SetPanel"},           {"HookBtn", "HookPanel"},
+      {"首充", "PayFirstPanel"},    {"七日庆典", "SevenTaskPanel"}, {"每日副本", "CopyPanel"},
+      {"竞技场", "ArenaPanel"},     {"世界首领", "BossPanel"},      {"无尽之塔", "EndlessTowerPanel"},
+      {"背包", "BagPanel"},         {"装备工坊", "EquipPanel"},     {"士兵训练", "SoldierTechPanel"},
+      {"每日活动", "HuodongPanel"}, {"技能学院", "ChoukaPanel"},    {"TroopsUniverBtn", "TroopsUniverPanel"},
+      {"战令", "OrderPanel"},       {"佣兵营地", "GuyongbingPanel"}};
   for (const auto& [entry, screen] : entries) {
     Tap(fmt::format("MainPanel/{}", entry));
     EXPECT_TRUE(IsShown(screen)) << entry;
@@ -62,7 +64,8 @@ TEST_F(Hall, AGateOpensExactlyAtItsThreshold) {
       {"无尽之塔", 1129, campaign, N::OPEN_ENDLESS_TOWER_PANEL},
       {"每日副本", 1116, level, N::OPEN_COPY_PANEL},
       {"竞技场", 1128, level, N::OPEN_ARENA_PANEL},
-      {"世界首领", 1139, level, N::OPEN_BOSS_PANEL}};
+      {"世界首领", 1139, level, N::OPEN_BOSS_PANEL},
+      {"troopsBtn", 1138, campaign, N::OPEN_GUYONGBING_PANEL}};
   for (const auto& [entry, row, field, opening] : gates) {
     const Ref<Button> button = NodeAt(fmt::format("MainPanel/{}", entry))->GetComponentInParent<Button>();
     const auto tapAt = [&](int value) {
@@ -76,6 +79,27 @@ TEST_F(Hall, AGateOpensExactlyAtItsThreshold) {
     EXPECT_EQ(LastTip(), gate->Ids1);
     EXPECT_EQ(tapAt(static_cast<int>(gate->Ids)), 1) << entry;
   }
+}
+
+TEST_F(Hall, ALockedCampTellsWhenItOpens) {
+  EnterHall({.pveMaxLevel = 13});
+  EXPECT_TRUE(IsShown("troopsBtn_lock"));
+  Picture("MainPanel_CampLocked");
+  Tap("MainPanel/troopsBtn");
+  EXPECT_EQ(LastTip(), "通关1-3后开放佣兵营地");
+  EXPECT_FALSE(IsShown("GuyongbingPanel"));
+}
+
+TEST_F(Hall, TheSeasonPassIsOfferedWhileASeasonRuns) {
+  EnterHall();
+  EXPECT_TRUE(IsShown("MainPanel/战令"));
+  Mirror().PlayerBaseData->OrderOutTime = Mirror().NowServerTime();
+  Open(UINotifEnum::UPDATE_MAIN_RES);
+  EXPECT_FALSE(IsShown("MainPanel/战令")) << "the season is over";
+  Mirror().PlayerBaseData->OrderOutTime += secondsPerDay;
+  Mirror().PlayerBaseData->OrderDetails.at(0) = 0;
+  Open(UINotifEnum::UPDATE_ORDER_PANEL);
+  EXPECT_FALSE(IsShown("MainPanel/战令")) << "no season runs";
 }
 
 TEST_F(Hall, TheIdleRewardGrowsInThreeStages) {

@@ -27,6 +27,7 @@ struct Gate {
 
 constexpr Gate kEquip{Tunable::kEquipmentGate, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kTech{Tunable::kSoldierResearchGate, &PlayerBaseData::pveMaxLevel};
+constexpr Gate kCamp{Tunable::kMercenaryCampGate, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kEndlessTower{1129, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kPayFirst{1124, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kSignIn{1135, &PlayerBaseData::pveMaxLevel};
@@ -99,6 +100,12 @@ void MainLogicView::BindFeatures() {
   Opens(PayFirstBtn, N::OPEN_PAY_FIRST_PANEL);
   Opens(SevenTaskBtn, N::OPEN_SEVEN_TASK_PANEL);
   Opens(SupportGiftBtn, N::OPEN_SUPPORT_GIFT_PANEL);
+  Opens(OrderBtn, N::OPEN_ORDER_PANEL);
+  Opens(huodongBtn, N::OPEN_HUODONG_PANEL);
+  Opens(TroopsUniverBtn, N::OPEN_TROOPSUNIVER_PANEL);
+  Opens(skillBtn, N::OPEN_CHOUKA_PANEL, 0);
+  // Without a tier the camp opens on the one chosen last.
+  Opens(troopsBtn, N::OPEN_GUYONGBING_PANEL, 0, kCamp);
   EnergyBtn->SetListener([] { Mirror().CheckBuyEnergy({}); });
 }
 
@@ -189,8 +196,10 @@ void MainLogicView::CheckSupportGift() {
   Notify(UINotifEnum::OPEN_SUPPORT_GIFT_PANEL);
 }
 
-// The hall offers no way into the season pass.
-void MainLogicView::UpdateOrder() { OrderBtn->SetActive(false); }
+void MainLogicView::UpdateOrder() {
+  const auto& pass = Player().OrderDetails;
+  OrderBtn->SetActive(!pass.empty() && pass[0] != 0 && Mirror().NowServerTime() < Player().OrderOutTime);
+}
 
 void MainLogicView::ShowVfx(bool visible) {
   for (const Ref<Node>& effect : VfxGoList) UIToolsHelper::SetGoActive(effect, visible);

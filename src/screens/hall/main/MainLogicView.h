@@ -14,6 +14,7 @@ class MainLogicView final : public Component {
   void UpdateHook();
   void UpdateLimitGift();
   void UpdateSupportGift();
+  // Shows the season pass while a season runs.
   void UpdateOrder();
   // Opens the support gift, once for each pack and player.
   static void CheckSupportGift();
@@ -26,14 +27,17 @@ class MainLogicView final : public Component {
       EndlessTowerBtn, HookBtn, EnergyBtn;
   std::vector<Ref<Image>> EquipImgs, TechImgs, CopyImgs, ArenaImgs, BossImgs;
   Ref<Button> PayFirstBtn, SevenTaskBtn, LimitGiftBtn, SupportGiftBtn, OrderBtn;
+  // The daily events, the commander, the skill academy and the mercenary camp.
+  Ref<Button> huodongBtn, TroopsUniverBtn, skillBtn, troopsBtn;
   Ref<Node> SignBtn;  // Around the panel's button of that name, so that the conditions of both hold.
   std::vector<Ref<Node>> HookObjs;
   Ref<Image> LimitGiftImg;
   Ref<Text> LimitGiftNameTxt, LimitGiftTimeTxt, SupportGiftTimeTxt;
   GW_FIELDS(EnergyText, PowerText, PieceText, VfxGoList, Root, HeroBtn, EquipBtn, CallBtn, DungeonsBtn, TechBtn, BagBtn,
             ShopBtn, TaskBtn, CopyBtn, ArenaBtn, BossBtn, EndlessTowerBtn, HookBtn, EnergyBtn, EquipImgs, TechImgs,
-            CopyImgs, ArenaImgs, BossImgs, PayFirstBtn, SevenTaskBtn, LimitGiftBtn, SupportGiftBtn, OrderBtn, SignBtn,
-            HookObjs, LimitGiftImg, LimitGiftNameTxt, LimitGiftTimeTxt, SupportGiftTimeTxt)
+            CopyImgs, ArenaImgs, BossImgs, PayFirstBtn, SevenTaskBtn, LimitGiftBtn, SupportGiftBtn, OrderBtn,
+            huodongBtn, TroopsUniverBtn, skillBtn, troopsBtn, SignBtn, HookObjs, LimitGiftImg, LimitGiftNameTxt,
+            LimitGiftTimeTxt, SupportGiftTimeTxt)
 
  private:
   void Start() override;

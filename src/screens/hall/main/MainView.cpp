@@ -5,6 +5,7 @@
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
 #include "config/MailState.h"
+#include "config/Tunables.h"
 #include "engine/core/Numbers.h"
 #include "engine/io/Application.h"
 #include "net/ServerConfigUtil.h"
@@ -155,16 +156,19 @@ void MainView::newPlayerGuideEvent() {
   if (level <= kFirstLevel || level > kLastLevelWithFinger) view.fingerGo->SetActive(false);
 
   using namespace BuildingStep;
-  UpdateBuilding({kMercenaryCamp, 14, view.troopsBtn_lock, view.guyongbytittle, view.guyongbyJianZaoVfx});
-  UpdateBuilding({kSmithy, 15, view.tiejiangpu_Lock, view.tiejiangputitle, view.tiejiangpuJianZaoVfx});
-  UpdateBuilding({kTrainingGround, 16, view.XunlianChang_Lock, view.xunlianchangtitle, view.xunlianchangJianZaoVfx});
+  using namespace Tunable;
+  UpdateBuilding(
+      {kMercenaryCamp, kMercenaryCampGate, view.troopsBtn_lock, view.guyongbytittle, view.guyongbyJianZaoVfx});
+  UpdateBuilding({kSmithy, kEquipmentGate, view.tiejiangpu_Lock, view.tiejiangputitle, view.tiejiangpuJianZaoVfx});
+  UpdateBuilding({kTrainingGround, kSoldierResearchGate, view.XunlianChang_Lock, view.xunlianchangtitle,
+                  view.xunlianchangJianZaoVfx});
 }
 
 void MainView::UpdateBuilding(const Building& building) {
   const auto showBuilt = [building](bool isBuilt) {
     UIToolsHelper::SetOpenOneAndCloseOneObj(building.title, isBuilt, {building.lock});
   };
-  const bool isDue = Mirror().PlayerBaseData->pveMaxLevel >= building.fromLevel;
+  const bool isDue = Config().IsGateOpen(building.gate, Mirror().PlayerBaseData->pveMaxLevel);
   showBuilt(isDue && IsHallStepDone(building.step));
   if (!isDue || IsHallStepDone(building.step)) return;
 

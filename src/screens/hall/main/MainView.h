@@ -54,8 +54,9 @@ class MainView : public BaseUIView<MainPanelView> {
   Ref<MainLogicView> mainLogicView;
 
  private:
+  // A building rises once the gate of the feature it houses opens.
   struct Building {
-    int step, fromLevel;
+    int step, gate;
     Ref<Node> lock, title, effect;
   };
 
