@@ -69,6 +69,7 @@ void AddReport(Player& player, const pb::PlayerArenaMatchInfoPB& rival) {
 }
 
 pb::G2C_ArenaFight Fight(Player& player, const pb::C2G_ArenaFight& request) {
+  player.RequireOpen(Tunable::kArenaGate, player.base.playerLevel);
   pb::PlayerArenaInfoPB& own = Record(player);
   Require(request.index >= 0 && request.index < Count(own.matchList), "对手不存在");
   pb::PlayerArenaMatchInfoPB& rival = own.matchList[request.index];
@@ -86,6 +87,7 @@ pb::G2C_ArenaFight Fight(Player& player, const pb::C2G_ArenaFight& request) {
 }
 
 pb::G2C_BuyArenaCount BuyAttempt(Player& player, const pb::C2G_BuyArenaCount&) {
+  player.RequireOpen(Tunable::kArenaGate, player.base.playerLevel);
   const cfg::configuration& offer = player.Setting(Tunable::kArenaPurchase);
   Require(player.base.arenaBuyCount < Truncate(offer.Ids), "购买次数已达上限");
   player.Charge(kCrystalItemId, ParseInt(offer.Ids1));

@@ -48,9 +48,11 @@ void GrantChallenges(Player& player, const cfg::Migong& level, const std::string
   }
 }
 
-void Win(Player& player, const pb::C2G_GetAwardByConfig& request, int furthestLevel) {
+// A sweep replays a win, and asks for no level.
+void Win(Player& player, const pb::C2G_GetAwardByConfig& request, int furthestLevel, int neededLevel) {
   const cfg::Migong& level = CampaignLevel(player, request.awardId);
   Require(level.MiGongID <= furthestLevel, "关卡尚未解锁");
+  Require(player.base.playerLevel >= neededLevel, "等级不足");
   PayForWin(player, level);
   const std::string key = fmt::format("campaign:{}:{}", request.type, level.MiGongID);
   if (level.MiGongID == furthestLevel && player.TryClaim(key)) GrantGroup(player, level, kFirstWin);
@@ -65,12 +67,12 @@ void WinOrSweep(Player& player, const pb::C2G_GetAwardByConfig& request) {
     Require(level.MiGongID < player.base.pveMaxLevel || level.MiGongID < FurthestHardLevel(player), "通关后才能扫荡");
     return PayForWin(player, level);
   }
-  Win(player, request, player.base.pveMaxLevel);
+  Win(player, request, player.base.pveMaxLevel, level.ChaptersLv);
   player.base.pveMaxLevel = std::max(player.base.pveMaxLevel, level.NextLevel);
 }
 
 void WinHard(Player& player, const pb::C2G_GetAwardByConfig& request) {
-  Win(player, request, FurthestHardLevel(player));
+  Win(player, request, FurthestHardLevel(player), CampaignLevel(player, request.awardId).ChaptersLv1);
 }
 
 const auto feature =

@@ -10,6 +10,7 @@ pb::G2C_GetCopyAward Reward(Player& player, const pb::C2G_GetCopyAward& request)
   const Row<cfg::Dungeon> copy = player.tables.GetDungeonById(request.copyId);
   Require(static_cast<bool>(copy), "副本不存在");
   pb::PlayerBaseDataServer& base = player.base;
+  player.RequireOpen(Tunable::kCopyGate, base.playerLevel);
   int& cleared = base.copyDiff.at(copy->type - 1);
   Require(base.pveMaxLevel >= player.tables.GetDungeon(copy->type, 1)->Unlock && copy->Difficulty <= cleared + 1,
           "副本尚未解锁");

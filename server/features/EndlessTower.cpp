@@ -1,5 +1,6 @@
 // The endless tower: the best wave, and a ladder of rewards that is climbed one at a time.
 
+#include "config/Tunables.h"
 #include "server/features/Contests.h"
 
 namespace gw::server {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kLastWave = 9999;
 
 pb::G2C_UpdateEndlessTower EndRun(Player& player, const pb::C2G_UpdateEndlessTower& request) {
+  player.RequireOpen(Tunable::kEndlessTowerGate, player.base.pveMaxLevel);
   Require(request.level <= kLastWave, "波数无效");
   Require(player.base.endlessTowerCount-- > 0, "挑战次数不足");
   player.base.endlessTowerLevel = std::max(player.base.endlessTowerLevel, request.level);

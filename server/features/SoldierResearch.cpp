@@ -1,5 +1,6 @@
 #include "config/SoldierResearch.h"
 
+#include "config/Tunables.h"
 #include "server/Feature.h"
 #include "server/Player.h"
 
@@ -7,6 +8,7 @@ namespace gw::server {
 namespace {
 
 pb::G2C_PlayerSoldierTechUpLv Raise(Player& player, const pb::C2G_PlayerSoldierTechUpLv& request) {
+  player.RequireOpen(Tunable::kSoldierResearchGate, player.base.pveMaxLevel);
   auto& records = player.account.soldierTechs;
   const auto recordOf = [&](int nodeId) { return std::ranges::find(records, nodeId, &pb::PlayerSoldierTech::techId); };
   const SoldierResearch research{player.tables, [&](int nodeId) {

@@ -15,5 +15,6 @@ inline constexpr int kCopyGate = 1116;             // on the player level
 inline constexpr int kEquipmentGate = 1121;        // on the campaign level
 inline constexpr int kArenaGate = 1128;            // on the player level
 inline constexpr int kMercenaryCampGate = 1138;    // on the campaign level
+inline constexpr int kEndlessTowerGate = 1129;     // on the campaign level
 
 }  // namespace gw::Tunable

@@ -14,7 +14,8 @@ constexpr int kSword = 20313, kWhetstone = 10201;
 class Workshop : public Play {
  protected:
   void OpenWith(int level, int exp) {
-    server.Prepare({.kind = Kind::Fresh, .accountLevel = 30});
+    // Far enough in the campaign for the workshop and the soldier research to be open.
+    server.Prepare({.kind = Kind::Fresh, .accountLevel = 30, .pveMaxLevel = 16});
     server.Edit([&](server::Player& player) {
       for (pb::PlayerItemData& entry : player.account.items) entry.itemNum = 0;
       player.base.money = 100'000;

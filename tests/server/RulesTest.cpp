@@ -2,6 +2,7 @@
 
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
+#include "config/Tunables.h"
 #include "tests/server/ServerTest.h"
 
 namespace gw::server {
@@ -147,6 +148,58 @@ TEST_F(ServerRules, AMissionLeaderRewardWaitsForItsGoal) {
   server->Edit([](Player& player) { player.base.pveMaxLevel = kFirstCampaignLevel + 1; });
   EXPECT_EQ(Award(ConfigGetAward::MissionLeader, kFirstGoal, 0).error, 0);
   EXPECT_NE(Award(ConfigGetAward::MissionLeader, kFirstGoal, 0).error, 0);
+}
+
+// Each is refused with its text while the account is one short of what the tables ask for, and gets past that check
+// once it is not.
+TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
+  constexpr int kLevel = kFirstCampaignLevel + 4, kHardLevel = kFirstCampaignLevel;
+  Enter({.kind = Kind::Fresh, .pveMaxLevel = kLevel + 1});
+  using Reach = void (*)(Player&, int);
+  const Reach playerLevel = [](Player& player, int level) { player.base.playerLevel = level; };
+  const Reach campaignLevel = [](Player& player, int level) { player.base.pveMaxLevel = level; };
+  struct Case {
+    const char* what;
+    Reach reach;
+    int needed;
+    std::string refusal;
+    std::function<std::string()> ask;
+  };
+  std::vector<Case> cases;
+  server->Edit([&](Player& player) {
+    const int heroId = player.LineUp(FormationType::Pve).at(0);
+    const pb::HeroJobInfo& job = *player.Hero(heroId).currentJob;
+    const auto gate = [&](const char* what, Reach reach, int id, std::function<std::string()> ask) {
+      cases.push_back({what, reach, Truncate(player.Setting(id).Ids), player.Setting(id).Ids1, std::move(ask)});
+    };
+    cases = {
+        {"rank-up", playerLevel, player.tables.GetCareerLv(job.jobId, job.rank)->UnlockLv, "等级不足",
+         [=, this] { return peer.Call(pb::C2G_HeroUpRank{.heroId = heroId}).message; }},
+        {"campaign win", playerLevel, player.tables.GetMigongDataById(kLevel)->ChaptersLv, "等级不足",
+         [this] { return Award(ConfigGetAward::PveTonguan, kLevel, 0).message; }},
+        {"hard win", playerLevel, player.tables.GetMigongDataById(kHardLevel)->ChaptersLv1, "等级不足",
+         [this] { return Award(ConfigGetAward::PveKNTonguan, kHardLevel, 0).message; }},
+    };
+    const int copyId = player.tables.GetDungeon(1, 1)->Id;
+    gate("copy", playerLevel, Tunable::kCopyGate,
+         [=, this] { return peer.Call(pb::C2G_GetCopyAward{.copyId = copyId}).message; });
+    gate("arena attempt", playerLevel, Tunable::kArenaGate,
+         [this] { return peer.Call(pb::C2G_BuyArenaCount{}).message; });
+    gate("soldier research", campaignLevel, Tunable::kSoldierResearchGate,
+         [this] { return peer.Call(pb::C2G_PlayerSoldierTechUpLv{.soldierTechId = 1}).message; });
+    gate("equipment level-up", campaignLevel, Tunable::kEquipmentGate,
+         [this] { return peer.Call(pb::C2G_EquipLvlup{.equipId = 1}).message; });
+    gate("endless tower run", campaignLevel, Tunable::kEndlessTowerGate,
+         [this] { return peer.Call(pb::C2G_UpdateEndlessTower{.level = 3}).message; });
+  });
+
+  for (const Case& each : cases) {
+    ASSERT_GT(each.needed, 1) << each.what;
+    server->Edit([&](Player& player) { each.reach(player, each.needed - 1); });
+    EXPECT_EQ(each.ask(), each.refusal) << each.what;
+    server->Edit([&](Player& player) { each.reach(player, each.needed); });
+    EXPECT_NE(each.ask(), each.refusal) << each.what;
+  }
 }
 
 TEST_F(ServerRules, AMailboxLargerThanAFrameShowsItsNewestMails) {

@@ -28,7 +28,7 @@ struct Gate {
 constexpr Gate kEquip{Tunable::kEquipmentGate, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kTech{Tunable::kSoldierResearchGate, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kCamp{Tunable::kMercenaryCampGate, &PlayerBaseData::pveMaxLevel};
-constexpr Gate kEndlessTower{1129, &PlayerBaseData::pveMaxLevel};
+constexpr Gate kEndlessTower{Tunable::kEndlessTowerGate, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kPayFirst{1124, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kSignIn{1135, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kSevenTask{1136, &PlayerBaseData::pveMaxLevel};
