@@ -2,6 +2,7 @@
 #include "battle/level/MiGongUI.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
+#include "battle/level/hud/SkillLearnItem.h"
 #include "battle/level/hud/WinUI.h"
 #include "battle/units/HeroUnitC.h"
 #include "battle/units/SoldierUnitC.h"
@@ -10,9 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/widgets/Box.h"
+#include "engine/widgets/Image.h"
 #include "player/TempDataSave.h"
 #include "proto/Protocol.pb.h"
 #include "tests/play/AutoPlayer.h"
+#include "ui/UITextHelp.h"
 
 namespace gw {
 namespace {
@@ -102,6 +105,38 @@ TEST_F(BattleScreens, TheHeroBarRefusesWhatIsLockedOrTooDear) {
   Tap("HeroSlot1/heroBg");
   EXPECT_THAT(tips, ElementsAre("升级基地可出战更多英雄", "购买士兵所需金币不足", "复活所需金币不足"));
   EXPECT_EQ(Side(BattleTeam::BlueTeam).Units().size(), 1);
+}
+
+// Revivals are paid in battle gold, as calls and purchases are, and say so with the same coin.
+TEST_F(BattleScreens, RevivalPricesShowTheCoinTheyArePaidIn) {
+  Begin();
+  CallFirstHero();
+  Slot().HeroDie();
+  const auto coin = [&](std::string_view price) {
+    return NodeAt(fmt::format("HeroSlot1/{}", price))->Child(0)->GetComponent<Image>()->GetSprite();
+  };
+  StepSeconds(1);
+  EXPECT_TRUE(IsShown("HeroSlot1/heroCostIcon2"));
+  EXPECT_GT(std::stoi(TextOf("HeroSlot1/heroCost2")), 0);
+  for (const char* price : {"heroCostIcon2", "soldierCostIcon1", "soldierCostIcon2"})
+    EXPECT_EQ(coin(price), coin("heroCostIcon1")) << price;
+}
+
+// The hero screen's names and colours of skill qualities.
+TEST_F(BattleScreens, ASkillCardNamesItsQualityAsTheHeroScreenDoes) {
+  Begin();
+  CallFirstHero();
+  Slot(0).RefreshUpdateLvTimes(1, true);
+  StepSeconds(0.5f);
+  SkillLearnItem& card = *NodeAt("SkillUpUI/Card1")->GetComponent<SkillLearnItem>();
+  for (const int quality : {3, 4}) {
+    const auto skills = Config().SkillDict.All();
+    const auto skill = std::ranges::find(skills, quality, [](auto row) { return row->Quality; });
+    ASSERT_NE(skill, skills.end()) << quality;
+    card.SetShow(**skill, 1, false, [] {});
+    EXPECT_THAT(Texts("SkillUpUI/Card1"), Contains(UITextHelp::GetSkillQualityText(quality))) << quality;
+  }
+  Picture("SkillUpUI");
 }
 
 TEST_F(BattleScreens, SoldiersRevivedTogetherArePaidForAndGetPlacesOfTheirOwn) {
