@@ -6,6 +6,20 @@ namespace {
 
 using testing::ElementsAre;
 
+class TavernFromTheHall : public Play {};
+
+// The hall has two ways in, each with its own name, and the tavern answers to both.
+TEST_F(TavernFromTheHall, ItsTitleNamesWhatEitherWayInSays) {
+  EnterHall();
+  for (const char* wayIn : {"Logic/HeroBtn", "Menu/HeroBtn"}) {
+    const std::string label = TextOf(wayIn);
+    ASSERT_FALSE(label.empty()) << wayIn;
+    Tap(wayIn);
+    EXPECT_TRUE(Shows(label, "JiuGuanPanel/Title")) << wayIn;
+    Tap("JiuGuanPanel/CloseBtn");
+  }
+}
+
 class Tavern : public Play {
  protected:
   void SetUp() override {
