@@ -48,7 +48,7 @@ void GrantChallenges(Player& player, const cfg::Migong& level, const std::string
   }
 }
 
-// A sweep replays a win, and asks for no level.
+// A fight asks for a player level, which the level panel shows; a sweep of a cleared level does not.
 void Win(Player& player, const pb::C2G_GetAwardByConfig& request, int furthestLevel, int neededLevel) {
   const cfg::Migong& level = CampaignLevel(player, request.awardId);
   Require(level.MiGongID <= furthestLevel, "关卡尚未解锁");

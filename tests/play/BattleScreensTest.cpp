@@ -120,6 +120,7 @@ TEST_F(BattleScreens, RevivalPricesShowTheCoinTheyArePaidIn) {
   EXPECT_GT(std::stoi(TextOf("HeroSlot1/heroCost2")), 0);
   for (const char* price : {"heroCostIcon2", "soldierCostIcon1", "soldierCostIcon2"})
     EXPECT_EQ(coin(price), coin("heroCostIcon1")) << price;
+  Picture("HeroBarReviving");
 }
 
 // The hero screen's names and colours of skill qualities.
