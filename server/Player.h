@@ -52,10 +52,7 @@ class Player {
   // A row of the `configuration` table.
   const cfg::configuration& Setting(int id) const { return *tables.ConfigurationDict.At(id); }
   // A feature gate of that table: what the player has reached must be at least its Ids; its Ids1 says so if not.
-  void RequireOpen(int gateId, int reached) const {
-    const cfg::configuration& gate = Setting(gateId);
-    Require(reached >= Truncate(gate.Ids), gate.Ids1);
-  }
+  void RequireOpen(int gateId, int reached) const { Require(tables.IsGateOpen(gateId, reached), Setting(gateId).Ids1); }
   std::vector<Account> OtherAccounts() const;
 
   // Costs and rewards. Currencies count as items.

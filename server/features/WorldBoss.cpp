@@ -1,5 +1,6 @@
 // The world boss. Its wounds last, and a hero fights each stage once, until the stage is reset.
 
+#include "config/Tunables.h"
 #include "server/features/Contests.h"
 
 namespace gw::server {
@@ -48,6 +49,7 @@ pb::PlayerBossFightInfoPB& Progress(Player& player, const cfg::Xboss& stage) {
 
 // The report names no heroes, so the saved line-up is taken to have fought.
 pb::G2C_BossFight Fight(Player& player, const pb::C2G_BossFight& request) {
+  player.RequireOpen(Tunable::kWorldBossGate, player.base.playerLevel);
   pb::PlayerBossInfoPB& own = Record(player);
   const Row<cfg::Xboss> stage = player.tables.GetXbossDb(request.bossId);
   Require(stage && stage->Id <= own.bossLevel + 1, "首领尚未解锁");

@@ -16,5 +16,6 @@ inline constexpr int kEquipmentGate = 1121;        // on the campaign level
 inline constexpr int kArenaGate = 1128;            // on the player level
 inline constexpr int kMercenaryCampGate = 1138;    // on the campaign level
 inline constexpr int kEndlessTowerGate = 1129;     // on the campaign level
+inline constexpr int kWorldBossGate = 1139;        // on the player level
 
 }  // namespace gw::Tunable

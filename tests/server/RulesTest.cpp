@@ -185,6 +185,8 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
          [=, this] { return peer.Call(pb::C2G_GetCopyAward{.copyId = copyId}).message; });
     gate("arena attempt", playerLevel, Tunable::kArenaGate,
          [this] { return peer.Call(pb::C2G_BuyArenaCount{}).message; });
+    gate("world boss fight", playerLevel, Tunable::kWorldBossGate,
+         [this] { return peer.Call(pb::C2G_BossFight{.bossId = 1}).message; });
     gate("soldier research", campaignLevel, Tunable::kSoldierResearchGate,
          [this] { return peer.Call(pb::C2G_PlayerSoldierTechUpLv{.soldierTechId = 1}).message; });
     gate("equipment level-up", campaignLevel, Tunable::kEquipmentGate,

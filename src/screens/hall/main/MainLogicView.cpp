@@ -34,7 +34,7 @@ constexpr Gate kSignIn{1135, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kSevenTask{1136, &PlayerBaseData::pveMaxLevel};
 constexpr Gate kCopy{Tunable::kCopyGate, &PlayerBaseData::PlayerLevel};
 constexpr Gate kArena{Tunable::kArenaGate, &PlayerBaseData::PlayerLevel};
-constexpr Gate kBoss{1139, &PlayerBaseData::PlayerLevel};
+constexpr Gate kBoss{Tunable::kWorldBossGate, &PlayerBaseData::PlayerLevel};
 
 void Opens(const Ref<Button>& button, std::string_view screen, std::any body = {}, std::optional<Gate> gate = {}) {
   button->SetListener([=] {
