@@ -1,6 +1,7 @@
 // The skill academy and the mercenary camp. The client draws and keeps the cards; only their prices are taken here.
 
 #include "config/TroopDraws.h"
+#include "config/Tunables.h"
 #include "server/Feature.h"
 #include "server/Player.h"
 
@@ -16,6 +17,7 @@ void PayForSkills(Player& player, const pb::C2G_GetAwardByConfig& request) {
 }
 
 void PayForTroops(Player& player, const pb::C2G_GetAwardByConfig& request) {
+  player.RequireOpen(Tunable::kMercenaryCampGate, player.base.pveMaxLevel);
   Require(request.awardId >= 1 && request.awardId <= Count(kCampTiers), "营地不存在");
   const CampTier& tier = kCampTiers[request.awardId - 1];
   Require(player.base.pveMaxLevel >= tier.opensAtLevel, "营地尚未解锁");

@@ -137,7 +137,7 @@ TEST_F(BattleScreens, ASkillCardNamesItsQualityAsTheHeroScreenDoes) {
     card.SetShow(**skill, 1, false, [] {});
     EXPECT_THAT(Texts("SkillUpUI/Card1"), Contains(UITextHelp::GetSkillQualityText(quality))) << quality;
   }
-  Picture("SkillUpUI");
+  Picture("SkillUpUI_Qualities");
 }
 
 TEST_F(BattleScreens, SoldiersRevivedTogetherArePaidForAndGetPlacesOfTheirOwn) {
