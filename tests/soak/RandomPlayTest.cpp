@@ -62,6 +62,11 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
   bool FindsTheHall() {
     for (int attempt = 0; attempt < 400; ++attempt) {
       if (Scene::Instance().Name() == "GameHall" && CanTap("MainPanel/出征")) return true;
+      // A paused battle goes on only from its pause button, which shows a play sign meanwhile.
+      if (IsShown("BattleMainUI/pauseObj") && CanTap("BattleMainUI/btnPause")) {
+        Tap("BattleMainUI/btnPause");
+        continue;
+      }
       std::vector<Ref<Control>> exits = Controls();
       std::erase_if(exits, [](const Ref<Control>& control) { return !LeadsOut(control->GetNode().name); });
       const Vec2 exit = exits.empty() ? SomePoint() : MiddleOf(*Any(exits));
