@@ -30,7 +30,9 @@ int main(int argc, char** argv) try {
   app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one");
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
-      ->required();
+      ->required()
+      ->check(
+          CLI::Validator([](const std::string& token) { return token.empty() ? "must not be empty" : ""; }, "TEXT"));
   CLI11_PARSE(app, argc, argv);
 
   const sigset_t stopSignals = BlockStopSignals();

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "engine/io/Content.h"
 
@@ -15,6 +18,12 @@ std::string DefaultSettingsFile() {
   return folder / "gravelwyn" / "settings.toml";
 }
 
+const std::map<std::string, PlatformKind>& Platforms() {
+  static const std::map<std::string, PlatformKind> platforms = {
+      {"desktop", PlatformKind::Desktop}, {"android", PlatformKind::Android}, {"ios", PlatformKind::IOS}};
+  return platforms;
+}
+
 void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   const CLI::Validator webAddress(
       [](const std::string& text) {
@@ -26,9 +35,9 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
     app.add_option(name, value, help)->check(webAddress);
   };
   address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
-  app.add_option("--login-token", settings.loginAccessToken, "Its access token");
+  app.add_option("--login-token", settings.loginAccessToken, "Its access token")->envname("GRAVELWYN_LOGIN_TOKEN");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
-  app.add_option("--report-token", settings.reportAccessToken, "Its access token");
+  app.add_option("--report-token", settings.reportAccessToken, "Its access token")->envname("GRAVELWYN_REPORT_TOKEN");
   address("--store-url", settings.storeUrl, "The page that offers a newer version");
   address("--icp-url", settings.icpUrl, "The registration link on the login screen");
   address("--content-url", settings.contentUrl, "The folder of content updates");
@@ -44,34 +53,84 @@ void AddFlagOptions(CLI::App& app, SettingValues& settings) {
   app.add_option("--tutorial-animation", settings.isOpenGuideAnim, "Play the tutorial's animated steps");
 }
 
+void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {
+  app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept");
+  app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(Platforms()));
+  app.add_flag("--verbose", options.isVerbose, "Print the whole log");
+  AddServiceOptions(app, options.settings);
+  AddFlagOptions(app, options.settings);
+}
+
+// Reads the settings file a line at a time and tries each line on its own, so that a bad one is reported by its
+// line and name. A value may be a token, so it never appears in the report.
+class SettingsFile : public CLI::ConfigTOML {
+ public:
+  std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+    std::vector<CLI::ConfigItem> items;
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+      std::istringstream one(line);
+      for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(one)) {
+        Check(item, number, NameIn(line));
+        items.push_back(std::move(item));
+      }
+    }
+    return items;
+  }
+
+ private:
+  static std::string NameIn(std::string_view line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return "";
+    const size_t end = line.find_first_of(" \t=:", start);
+    return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
+  }
+
+  static void Check(const CLI::ConfigItem& item, int number, const std::string& name) {
+    const auto fail = [&](std::string_view reason) {
+      throw CLI::ConfigError(fmt::format("settings line {} ({}): {}", number, name, reason));
+    };
+    if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
+    if (item.inputs.size() != 1) fail("takes one value");
+    LaunchOptions unused;
+    std::string platform;
+    CLI::App probe;
+    AddOptions(probe, unused, platform);
+    if (!probe.get_option_no_throw("--" + name)) fail("no such setting");
+    const std::string& value = item.inputs.front();
+    try {
+      std::vector<std::string> arguments{"--" + name + "=" + value};
+      probe.parse(arguments);
+    } catch (const CLI::ParseError& error) {
+      const std::string_view reason = error.what();
+      fail(value.empty() || reason.find(value) == std::string_view::npos ? reason : "not a valid value");
+    }
+  }
+};
+
 }  // namespace
 
 std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
   LaunchOptions options{.application = {.dataFolder = Application::DefaultDataFolder(), .useDesktop = true},
                         .contentFolder = Content::DefaultFolder()};
-  const std::map<std::string, PlatformKind> platforms = {
-      {"desktop", PlatformKind::Desktop}, {"android", PlatformKind::Android}, {"ios", PlatformKind::IOS}};
   std::string platform = "desktop";
 
   CLI::App app("Gravelwyn, a strategy game with real-time battles.", "gravelwyn");
   app.set_version_flag("--version", Application::Version());
   app.set_config("--settings", DefaultSettingsFile(), "A file of `name = value` lines, with these options' names");
+  app.config_formatter(std::make_shared<SettingsFile>());
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
-  app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept");
-  app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(platforms));
-  app.add_flag("--verbose", options.isVerbose, "Print the whole log");
-  AddServiceOptions(app, options.settings);
-  AddFlagOptions(app, options.settings);
+  AddOptions(app, options, platform);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }
-  options.application.platform = platforms.at(platform);
+  options.application.platform = Platforms().at(platform);
   return options;
 }
 

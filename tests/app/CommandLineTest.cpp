@@ -50,5 +50,41 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
   }
 }
 
+TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
+  const struct {
+    std::string settings;
+    std::string reported;
+  } cases[] = {{"login-token s3cr3t", "line 1 (login-token): not a `name = value` line"},
+               {"# the tokens\n\nreport-token = [\"s3cr3t\", \"s3cr3t\"]", "line 3 (report-token): takes one value"},
+               {"tutorial = \"s3cr3t\"", "line 1 (tutorial): not a valid value"},
+               {"platform = \"ios\"\nlogin-host = \"s3cr3t\"", "line 2 (login-host): --login-host: must start with"},
+               {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"}};
+  for (const auto& [settings, reported] : cases) {
+    testing::internal::CaptureStderr();
+    const auto result = Read(settings, {});
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(output, testing::HasSubstr(reported));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << settings;
+  }
+}
+
+TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
+  setenv("GRAVELWYN_LOGIN_TOKEN", "login-secret", 1);
+  setenv("GRAVELWYN_REPORT_TOKEN", "report-secret", 1);
+  const auto options = std::get<LaunchOptions>(Read("", {}));
+  EXPECT_EQ(options.settings.loginAccessToken, "login-secret");
+  EXPECT_EQ(options.settings.reportAccessToken, "report-secret");
+  EXPECT_EQ(std::get<LaunchOptions>(Read("", {"--login-token", "given"})).settings.loginAccessToken, "given");
+  unsetenv("GRAVELWYN_LOGIN_TOKEN");
+  unsetenv("GRAVELWYN_REPORT_TOKEN");
+
+  testing::internal::CaptureStdout();
+  Read("", {"--help"});
+  const std::string help = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(
+      help, testing::AllOf(testing::HasSubstr("GRAVELWYN_LOGIN_TOKEN"), testing::HasSubstr("GRAVELWYN_REPORT_TOKEN")));
+}
+
 }  // namespace
 }  // namespace gw
