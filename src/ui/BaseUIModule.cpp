@@ -2,9 +2,12 @@
 
 #include "assets/LoadAsssetSystem.h"
 #include "ui/UIModuleController.h"
+#include "ui/UINotifEnum.h"
 
 namespace gw {
 namespace {
+
+constexpr char kCannotOpen[] = "界面打开失败";
 
 std::map<std::string, IUIModule::Factory>& Factories() {
   static std::map<std::string, IUIModule::Factory> factories;
@@ -56,12 +59,31 @@ Task<> IUIModule::InstancePrefab() {
   const Ref<Node> canvas =
       FGameMain::Instance().GetController<IUIModuleController>()->GetUIRoot()->PanelRoot(canvasType_);
   const Ref<Node> screen = co_await GetSystem<ILoadAsssetSystem>()->InstantiateAsync(prefabName_, {canvas});
-  if (!screen) co_return;
+  if (!screen) {
+    // Without its canvas the scene has gone, and the screen with it.
+    if (canvas) FailToOpen();
+    co_return;
+  }
   Log::Info("go 加载完毕 {}", prefabName_);
-  TakePlace(*screen);
-  View().SetUIView(screen->GetComponent<UIView>());
-  View().OnInit();
+  try {
+    TakePlace(*screen);
+    View().SetUIView(screen->GetComponent<UIView>());
+    View().OnInit();
+  } catch (...) {
+    Log::Exception();
+    View().SelfUIView = {};
+    screen->Destroy();
+    FailToOpen();
+    co_return;
+  }
   actionCallBack_();
+}
+
+// Nothing is left over the screen behind, and the next open tries again.
+void IUIModule::FailToOpen() {
+  haveReuse_ = false;
+  Log::Error("the screen {} cannot be opened", prefabName_);
+  if (!std::ranges::count(Notification(), UINotifEnum::OPEN_TIPS_PANEL)) ShowTip(kCannotOpen);
 }
 
 void IUIModule::TakePlace(Node& screen) const {

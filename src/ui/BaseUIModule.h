@@ -81,6 +81,7 @@ class IUIModule : public Object {
   virtual IFUIView& View() = 0;
   Task<> InstancePrefab();
   void TakePlace(Node& screen) const;
+  void FailToOpen();
 
   std::string prefabName_;
   UICanvasType canvasType_;

@@ -1,5 +1,6 @@
 #include "battle/effects/BulletStatusC.h"
 #include "config/Award.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "screens/hall/main/GameHallManager.h"
 #include "screens/hall/main/MainLogicView.h"
@@ -46,6 +47,17 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
     EXPECT_FALSE(IsShown(screen)) << entry;
   }
   EXPECT_THAT(tips, testing::ElementsAre("保存成功")) << "leaving the tower saves its line-up";
+}
+
+TEST_F(Hall, AScreenThatCannotBeBuiltSaysSoAndLeavesTheHallUsable) {
+  EnterHall();
+  Templates::Instance().shouldFail = [](std::string_view address) { return address == "BagPanel"; };
+  Tap("MainPanel/背包");
+  EXPECT_FALSE(IsShown("BagPanel"));
+  EXPECT_EQ(LastTip(), "界面打开失败");
+  Templates::Instance().shouldFail = nullptr;
+  Tap("MainPanel/背包");
+  EXPECT_TRUE(IsShown("BagPanel")) << "a later open tries again";
 }
 
 TEST_F(Hall, TheDailyLogInTaskIsDoneOnceWhateverTheAccountOwns) {
