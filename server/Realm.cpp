@@ -55,8 +55,7 @@ Realm::Realm(const ServerOptions& options)
       tables(std::make_unique<ConfigManager>()),
       store(options.dataDir, options.cheapPasswordHashes),
       random(options.seed ? *options.seed : std::random_device()()) {
-  const std::filesystem::path folder = options.contentDir / "tables";
-  if (!tables->LoadFolder(folder)) throw std::runtime_error("cannot load the tables in " + folder.string());
+  tables->LoadFolder(options.contentDir / "tables");
 }
 
 Realm::~Realm() = default;

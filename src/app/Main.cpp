@@ -86,12 +86,16 @@ void Main::InitSdks() {
   Analytics::Instance().Init({settings.analyticsClientId, settings.analyticsChannel, Application::Version(), true});
 }
 
+std::span<const std::string_view> Main::FirstScreens() {
+  static constexpr std::string_view kScreens[] = {UINotifEnum::OPEN_LOGIN_PANEL, UINotifEnum::OPEN_EFFECT_PANEL,
+                                                  UINotifEnum::OPEN_PLAYERGUIDE_PANEL};
+  return kScreens;
+}
+
 Task<> Main::OpenFirstScreens() {
   Log::Info("GameStart");
   co_await WaitSeconds(1);
-  Notify(UINotifEnum::OPEN_LOGIN_PANEL);
-  Notify(UINotifEnum::OPEN_EFFECT_PANEL);
-  Notify(UINotifEnum::OPEN_PLAYERGUIDE_PANEL);
+  for (const std::string_view screen : FirstScreens()) Notify(screen);
   RememberNewestVersion();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "app/SingleInstances.h"
 #include "engine/core/Task.h"
 
@@ -14,6 +17,8 @@ class Main : public SingleInstanceComponent<Main> {
   static void InitSdks();
 
   static constexpr const char* kPrivacyAccepted = "com.quorin.gravelwyn.Privace";
+  // The notifications that open the first screens, a second after the start.
+  static std::span<const std::string_view> FirstScreens();
 
   bool isQuickSdkLogin = true;  // Login and payment go through the channel SDK.
   bool isOpenGuide = true;      // The tutorial.

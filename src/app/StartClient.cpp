@@ -1,10 +1,15 @@
 #include "app/StartClient.h"
 
+#include "app/Main.h"
+#include "assets/AtlasController.h"
 #include "assets/update/AddressableUpdater.h"
 #include "assets/update/HttpRequestSDK.h"
+#include "config/ConfigManager.h"
+#include "engine/io/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "player/requests/InitialLoads.h"
+#include "ui/UIModuleController.h"
 #include "ui/UIModuleSystem.h"
 
 namespace gw {
@@ -21,6 +26,30 @@ void StartDownloads(const SettingValues& settings) {
   }
 }
 
+// Damaged content is refused before anyone plays it, by the rule of the local server for its tables: else a missing
+// table plays on as empty, a missing atlas leaves screens without their buttons, and a missing first screen leaves
+// the window black.
+void CheckTablesAndAtlases() {
+  ConfigManager().LoadFiles(
+      [](const std::string& name) { return Content::Instance().Resolve("tables/" + name + ".json"); });
+  for (const AtlasType type : AtlasController::Types()) {
+    if (!std::ranges::count(Sprite::AtlasNames(), EnumName(type))) {
+      throw std::runtime_error(fmt::format("the sprite atlas {} is missing: no file in {} holds it", EnumName(type),
+                                           Content::Instance().Resolve("sprites").string()));
+    }
+  }
+}
+
+// The first screens, and the tips that tell of any screen that fails later.
+void CheckFirstScreens() {
+  std::vector<std::string_view> notifications(Main::FirstScreens().begin(), Main::FirstScreens().end());
+  notifications.push_back(UINotifEnum::OPEN_TIPS_PANEL);
+  const auto controller = FGameMain::Instance().GetController<IUIModuleController>();
+  for (const std::string& address : controller->TemplatesOpenedOn(notifications)) {
+    Templates::Instance().Require(address);
+  }
+}
+
 }  // namespace
 
 void StartClient(SettingValues settings, ApplicationOptions application) {
@@ -28,9 +57,9 @@ void StartClient(SettingValues settings, ApplicationOptions application) {
   Settings::Instance().Assign(std::move(settings));
   ConnectMirrorToServer();
   AddressableUpdater::UseInstalledContent();
-  const Ref<Node> scene = Templates::Instance().Get("Start");
-  if (!scene) throw std::runtime_error("the content folder has no start scene");
-  Scene::Instance().Replace(*scene);
+  CheckTablesAndAtlases();
+  Scene::Instance().Replace(Templates::Instance().Require("Start"));
+  CheckFirstScreens();
   StartDownloads(Settings::Instance());
 }
 

@@ -12,7 +12,13 @@ std::string_view Grade(int pingzhi) { return pingzhi == 2 ? "A" : pingzhi == 3 ?
 }  // namespace
 
 AtlasController::AtlasController() {
-  for (int type = 0; type <= static_cast<int>(AtlasType::MonsterIcon); ++type) Load(static_cast<AtlasType>(type));
+  for (const AtlasType type : Types()) Load(type);
+}
+
+std::vector<AtlasType> AtlasController::Types() {
+  std::vector<AtlasType> types;
+  for (int type = 0; type <= static_cast<int>(AtlasType::MonsterIcon); ++type) types.push_back(AtlasType(type));
+  return types;
 }
 
 Task<> AtlasController::Load(AtlasType atlasType) {

@@ -46,6 +46,9 @@ class AtlasController : public Singleton<AtlasController> {
  public:
   AtlasController();
 
+  // Every atlas that it loads, which the content must have.
+  static std::vector<AtlasType> Types();
+
   static Sprite GetSprite(AtlasType atlasType, std::string_view iconName);
 
   // Frames and backgrounds for the qualities 1 to 5; any other quality looks like 1.

@@ -45,11 +45,22 @@ void ConfigManager::Init(const TextLoader& load) {
   }
 }
 
-bool ConfigManager::LoadFolder(const std::filesystem::path& folder) {
-  bool complete = true;
-  for (const std::string& name : TableNames())
-    complete &= LoadIfPresent(*this, name, ReadFile(folder / (name + ".json")));
-  return complete;
+void ConfigManager::LoadFiles(const std::function<std::filesystem::path(const std::string& name)>& fileOf) {
+  for (const std::string& name : TableNames()) {
+    const std::filesystem::path file = fileOf(name);
+    try {
+      const std::optional<std::string> json = ReadFile(file);
+      if (!json) throw std::runtime_error("it is missing");
+      TableLoader(*this).Load(name, *json);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(
+          fmt::format("the table {} in {} cannot be loaded: {}", name, file.string(), error.what()));
+    }
+  }
+}
+
+void ConfigManager::LoadFolder(const std::filesystem::path& folder) {
+  LoadFiles([&folder](const std::string& name) { return folder / (name + ".json"); });
 }
 
 bool ConfigManager::LoadTable(std::string_view name, std::string_view json) {

@@ -54,8 +54,11 @@ class ConfigManager {
   using TextLoader = std::function<void(const std::string& address, TextHandler done)>;
   // Asks `load` for every table by its name and returns; each table appears when its text arrives.
   void Init(const TextLoader& load);
-  // Reads NAME.json for every table. False when any failed.
-  bool LoadFolder(const std::filesystem::path& folder);
+  // Reads every table from the file that `fileOf` gives for its name. A missing or damaged one throws, naming the table
+  // and the file: content that cannot be played is refused before anyone plays it.
+  void LoadFiles(const std::function<std::filesystem::path(const std::string& name)>& fileOf);
+  // LoadFiles from NAME.json in `folder`.
+  void LoadFolder(const std::filesystem::path& folder);
   bool LoadTable(std::string_view name, std::string_view json);
   static std::vector<std::string> TableNames();
 

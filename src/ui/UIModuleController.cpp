@@ -48,4 +48,15 @@ Ref<UIRoot> UIModuleController::GetUIRoot() {
   return root_ = node ? node->GetComponent<UIRoot>() : nullptr;
 }
 
+std::vector<std::string> UIModuleController::TemplatesOpenedOn(std::span<const std::string_view> notifications) const {
+  std::vector<std::string> addresses;
+  for (const auto& module : modules_) {
+    if (std::ranges::any_of(module->Notification(),
+                            [&](std::string_view name) { return std::ranges::count(notifications, name) > 0; })) {
+      addresses.push_back(module->PrefabName());
+    }
+  }
+  return addresses;
+}
+
 }  // namespace gw

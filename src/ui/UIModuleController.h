@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "app/FGameMain.h"
@@ -15,6 +16,8 @@ class IUIModuleController : public IFController {
   virtual void Init() = 0;
   // Empty when the scene has none.
   virtual Ref<UIRoot> GetUIRoot() = 0;
+  // The templates of the screens that open on these notifications.
+  virtual std::vector<std::string> TemplatesOpenedOn(std::span<const std::string_view> notifications) const = 0;
 };
 
 // Owns the screen modules.
@@ -25,6 +28,7 @@ class UIModuleController final : public IUIModuleController {
 
   void Init() override;
   Ref<UIRoot> GetUIRoot() override;
+  std::vector<std::string> TemplatesOpenedOn(std::span<const std::string_view> notifications) const override;
 
  private:
   static void RegisterModule(IUIModule& module);

@@ -46,7 +46,7 @@ void BattleTest::Restart() {
 }
 
 void BattleTest::Prepare() {
-  EXPECT_TRUE(ConfigManager::Instance().LoadFolder(Content::DefaultFolder() / "tables"));
+  EXPECT_NO_THROW(ConfigManager::Instance().LoadFolder(Content::DefaultFolder() / "tables"));
   Edit(Config().GetConfiguration(kDamageSpreadRow)).Ids1 = "0";
   std::vector<pb::PlayerHeroData> heroes;
   for (int id = kSwordsman; Config().GetCreature(id); ++id) heroes.push_back(NewHero(*Config().GetCreature(id)));

@@ -35,7 +35,7 @@ class SampleTables : public testing::Test {
  protected:
   void SetUp() override {
     const Log::Subscription log([](LogType, std::string_view message, std::string_view) { ADD_FAILURE() << message; });
-    ASSERT_TRUE(db.LoadFolder(Content::DefaultFolder() / "tables"));
+    ASSERT_NO_THROW(db.LoadFolder(Content::DefaultFolder() / "tables"));
   }
 
   template <class Record>

@@ -34,7 +34,7 @@ testing::AssertionResult CanWalk(const Ref<Node>& from, const Ref<Node>& to) {
 
 class Maps : public UiTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(db.LoadFolder(Content::DefaultFolder() / "tables")); }
+  void SetUp() override { ASSERT_NO_THROW(db.LoadFolder(Content::DefaultFolder() / "tables")); }
 
   void Open(const std::string& model) {
     if (field) field->Destroy();

@@ -9,7 +9,7 @@ namespace {
 
 class Models : public UiTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(db.LoadFolder(Content::DefaultFolder() / "tables")); }
+  void SetUp() override { ASSERT_NO_THROW(db.LoadFolder(Content::DefaultFolder() / "tables")); }
 
   std::set<std::string> Names() const {
     std::set<std::string> names;

@@ -14,22 +14,49 @@ namespace gw {
 Templates::Templates() : library_(std::make_unique<TemplateLibrary>()) {
   const Content& content = Content::Instance();
   for (const char* folder : {"screens", "scenes", "maps", "units", "effects"}) {
-    for (const std::string& file : content.List(folder, ".xml")) Guarded([&] { AddXml(file, content.Read(file)); });
+    for (const std::string& file : content.List(folder, ".xml")) {
+      try {
+        AddXml(file, content.Read(file));
+      } catch (const std::exception& error) {
+        Log::Exception();
+        unreadable_.emplace(std::filesystem::path(file).stem().string(), error.what());
+      }
+    }
   }
 }
 
 Templates::~Templates() = default;
 
 Ref<Node> Templates::Get(std::string_view address) {
+  Ref<Node> built;
+  Guarded([&] { built = Build(address); });
+  return built;
+}
+
+Node& Templates::Require(std::string_view address) {
+  const Ref<Node> built = Build(address);
+  if (!built) throw std::runtime_error(fmt::format("the template \"{}\" is made of itself", address));
+  return *built;
+}
+
+// Empty while the same address is being built further up.
+Ref<Node> Templates::Build(std::string_view address) {
   if (const auto cached = built_.find(address); cached != built_.end()) return cached->second.get();
   if (std::ranges::count(building_, address)) return {};
+  if (const auto unread = unreadable_.find(address); unread != unreadable_.end() && !Exists(address)) {
+    throw std::runtime_error(unread->second);
+  }
 
-  Ref<Node> built;
   building_.emplace_back(address);
-  Guarded(
-      [&] { built = built_.emplace(address, TemplateBuilder::Build(library_->Expand(address))).first->second.get(); });
-  building_.pop_back();
-  return built;
+  try {
+    const Ref<Node> built =
+        built_.emplace(address, TemplateBuilder::Build(library_->Expand(address))).first->second.get();
+    building_.pop_back();
+    return built;
+  } catch (...) {
+    building_.pop_back();
+    throw;
+  }
 }
 
 bool Templates::Exists(std::string_view address) const { return library_->Contains(address); }

@@ -20,6 +20,8 @@ class Templates : public Singleton<Templates> {
 
   // At once. An unknown address or a malformed template is logged, with file and line, and gives nothing.
   Ref<Node> Get(std::string_view address);
+  // The same, but throws the reason instead, with the file that could not be read where that is why it is unknown.
+  Node& Require(std::string_view address);
   bool Exists(std::string_view address) const;
   std::vector<std::string> Addresses() const;
   // Adds templates that are not in the content folder. `file` names them in messages.
@@ -30,7 +32,11 @@ class Templates : public Singleton<Templates> {
   std::function<bool(std::string_view address)> shouldFail;
 
  private:
+  Ref<Node> Build(std::string_view address);
+
   std::unique_ptr<TemplateLibrary> library_;
+  // The reasons why files could not be read, by the address that each would have given by default.
+  std::map<std::string, std::string, std::less<>> unreadable_;
   std::map<std::string, std::unique_ptr<Node>, std::less<>> built_;
   std::vector<std::string> building_;
 };
