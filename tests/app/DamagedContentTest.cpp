@@ -19,6 +19,7 @@ class DamagedContent : public Play {
     const std::string original = Content::Instance().Read(file);
     text ? void(std::ofstream(path, std::ios::binary | std::ios::trunc) << text) : void(std::filesystem::remove(path));
     engine.emplace(EngineOptions{.contentFolder = copy.path, .clock = clock});
+    SizeTheWindow();
     std::string refusal;
     try {
       StartClient(settings, application);
