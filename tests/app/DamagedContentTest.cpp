@@ -1,4 +1,5 @@
 #include <fstream>
+#include <list>
 
 #include "engine/io/Content.h"
 #include "tests/support/Play.h"
@@ -6,19 +7,18 @@
 namespace gw {
 namespace {
 
-// The client started on a copy of the content with one file damaged, against a server of its own.
+// The client started on a copy of the content with one file damaged, against a server of its own. Each start has a
+// copy of its own, since what is read from a content folder is kept by its path.
 class DamagedContent : public Play {
  protected:
-  DamagedContent() {
-    std::filesystem::copy(Content::DefaultFolder(), copy.path, std::filesystem::copy_options::recursive);
-  }
-
   // The refusal's message, or empty when the client started.
   std::string StartWith(const std::string& file, const char* text) {
-    const std::filesystem::path path = copy.path / file;
-    const std::string original = Content::Instance().Read(file);
-    text ? void(std::ofstream(path, std::ios::binary | std::ios::trunc) << text) : void(std::filesystem::remove(path));
-    engine.emplace(EngineOptions{.contentFolder = copy.path, .clock = clock});
+    copies.emplace_back();
+    const std::filesystem::path folder = copies.back().path;
+    std::filesystem::copy(Content::DefaultFolder(), folder, std::filesystem::copy_options::recursive);
+    text ? void(std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text)
+         : void(std::filesystem::remove(folder / file));
+    engine.emplace(EngineOptions{.contentFolder = folder, .clock = clock});
     SizeTheWindow();
     std::string refusal;
     try {
@@ -28,11 +28,11 @@ class DamagedContent : public Play {
     }
     TakeExceptions();
     engine.emplace(EngineOptions{.clock = clock});
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
+    SizeTheWindow();
     return refusal;
   }
 
-  ScratchFolder copy;
+  std::list<ScratchFolder> copies;
 };
 
 TEST_F(DamagedContent, IsRefusedAtTheStartNamingTheTableOrFile) {

@@ -9,10 +9,9 @@ namespace {
 std::pair<std::string, int> RunServer(const std::string& arguments) {
   const ScratchFolder data;
   const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
-  FILE* output = popen(fmt::format("timeout 5 '{}' --data-dir '{}' {} 2>&1", program.string(), data.path.string(),
-                                   arguments)
-                           .c_str(),
-                       "r");
+  FILE* output = popen(
+      fmt::format("timeout 5 '{}' --data-dir '{}' {} 2>&1", program.string(), data.path.string(), arguments).c_str(),
+      "r");
   std::string printed;
   for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
   return {printed, pclose(output)};
