@@ -31,8 +31,7 @@ int main(int argc, char** argv) try {
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()
-      ->check(
-          CLI::Validator([](const std::string& token) { return token.empty() ? "must not be empty" : ""; }, "TEXT"));
+      ->check(CLI::Validator([](const std::string& token) { return token.empty() ? "must not be empty" : ""; }, ""));
   CLI11_PARSE(app, argc, argv);
 
   const sigset_t stopSignals = BlockStopSignals();
