@@ -72,6 +72,30 @@ TEST_F(Offers, TheSupportChainIsTakenInOrder) {
   EXPECT_FALSE(IsShown("SupportGiftPanel"));
 }
 
+// An award, such as a claimed task, brings each pack of the chain up by itself once.
+TEST_F(Offers, TheSupportChainPopsUpOnceAPackUnderTheHallsName) {
+  EnterHall({.kind = Kind::Fresh, .pveMaxLevel = 21});
+  Tap("MainPanel/任务");
+  Tap("RenwuPanel/领取");
+  TakeAward();
+  StepSeconds(1.2);
+  ASSERT_TRUE(IsShown("SupportGiftPanel"));
+  EXPECT_EQ(TextOf("SupportGiftPanel/Title"), TextOf("MainPanel/SupportGiftBtn/Label"));
+  Tap("SupportGiftPanel/CloseBtn");
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_FALSE(IsShown("SupportGiftPanel"));
+  Relaunch();
+  LogIn();
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_FALSE(IsShown("SupportGiftPanel")) << "nor on the next login";
+
+  Tap("MainPanel/SupportGiftBtn");
+  TakeSupportPack(0);
+  Tap("SupportGiftPanel/CloseBtn");
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_TRUE(IsShown("SupportGiftPanel")) << "the next pack";
+}
+
 TEST_F(Offers, SevenDayTasksEarnMilestonesAndDaysOpenInTurn) {
   EnterHall();
   SevenTaskHelper::UpdateSevenTaskDetailsState(103, 1);
@@ -183,6 +207,7 @@ TEST_F(Offers, Gallery) {
   server.Edit([](server::Player& player) { player.Grant(server::kPassExpItemId, 320); });
   Picture("SupportGiftPanel");
   Tap("SupportGiftPanel/CloseBtn");
+  Picture("MainPanel_SupportGift");
   Open(UINotifEnum::OPEN_PAY_FIRST_PANEL);
   Tap("PayFirstPanel/BuyButton");
   StepSeconds(0.2);
