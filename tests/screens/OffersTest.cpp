@@ -31,6 +31,7 @@ TEST_F(Offers, FirstRechargePaysOnThreeDays) {
   Tap("PayFirstPanel/6元购买");
   StepSeconds(0.2);
   EXPECT_EQ(AllShown("PayFirstPanel/GetStates").size(), 1u);
+  EXPECT_FALSE(IsShown("PayFirstPanel/BuyButton"));
   Tap("PayFirstPanel/Tog2");
   EXPECT_TRUE(IsShown("PayFirstPanel/30元购买"));
 
