@@ -1,13 +1,14 @@
+#include "engine/widgets/Box.h"
 #include "player/requests/PlayerRechageHelper.h"
 #include "screens/shop/limitgift/LimitGiftCtrl.h"
-#include "tests/support/Play.h"
+#include "tests/screens/OfferPlay.h"
 
 namespace gw {
 namespace {
 
 constexpr int kLevelGift = 34, kCampaignGift = 38;
 
-class LimitGift : public Play {
+class LimitGift : public OfferPlay {
  protected:
   // A new chapter and a round player level, since the last login.
   void EarnTwoGifts() {
@@ -36,18 +37,44 @@ TEST_F(LimitGift, PopsUpOnceWhereItBelongs) {
   EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
 }
 
-TEST_F(LimitGift, AButtonThatOutlivedItsOfferShowsAnotherOrNothing) {
+TEST_F(LimitGift, AButtonThatOutlivedItsOfferShowsNoOtherInItsPlace) {
   EarnTwoGifts();
   std::vector<pb::LimitGiftData>& gifts = Mirror().PlayerBaseData->LimitGift;
   gifts.at(1).buyState = 1;
   Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kCampaignGift);
+  EXPECT_FALSE(IsShown("LimitGiftPanel"));
+  EXPECT_EQ(LastTip(), "礼包已过期");
+  Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kLevelGift);
   EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
   EXPECT_FALSE(IsShown("LimitGiftPanel/BtnsObj"));
   gifts.at(0).leftTime = 0;
+  tips.clear();
   Open(UINotifEnum::REFRESH_LIMIT_GIFT_PANEL);
   EXPECT_FALSE(IsShown("LimitGiftPanel"));
+  EXPECT_EQ(LastTip(), "") << "the purchase that took the last offer has its own reward";
   Open(UINotifEnum::OPEN_LIMIT_GIFT_PANEL, kLevelGift);
   EXPECT_FALSE(IsShown("LimitGiftPanel"));
+}
+
+// The campaign's button keeps what it showed until the map is opened again.
+TEST_F(LimitGift, APurchaseMovesThePopupOnToTheOfferLeftInTheSameFrame) {
+  EarnTwoGifts();
+  Open(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
+  Tap("Map/LimitGiftBtn");
+  const Rect frame = Box::Of(*NodeAt("LimitGiftPanel/Frame")).WorldRect();
+  Tap("LimitGiftPanel/BuyButton");
+  TakeAward();
+  EXPECT_TRUE(IsShown("LimitGiftPanel/领主晋升"));
+  EXPECT_FALSE(IsShown("LimitGiftPanel/BtnsObj"));
+  EXPECT_EQ(Box::Of(*NodeAt("LimitGiftPanel/Frame")).WorldRect(), frame) << "the map's ribbon would show above";
+  Tap("LimitGiftPanel/CloseBtn");
+  EXPECT_EQ(TextOf("Map/LimitGiftNameTxt"), "凯旋礼包");
+  Tap("Map/LimitGiftBtn");
+  EXPECT_FALSE(IsShown("LimitGiftPanel"));
+  EXPECT_EQ(LastTip(), "礼包已过期");
+  Tap("Map/CloseBtn");
+  Open(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
+  EXPECT_FALSE(IsShown("Map/LimitGiftBtn"));
 }
 
 TEST_F(LimitGift, EndsAfterTwoHoursAndDoesNotComeBack) {
@@ -80,6 +107,9 @@ TEST_F(LimitGift, Gallery) {
   Picture("DungeonsPanel_Gift");
   Tap("Map/LimitGiftBtn");
   Picture("LimitGiftPanel");
+  Tap("LimitGiftPanel/BuyButton");
+  TakeAward();
+  Picture("LimitGiftPanel_OneLeft");
 }
 
 }  // namespace

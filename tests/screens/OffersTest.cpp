@@ -31,6 +31,7 @@ TEST_F(Offers, FirstRechargePaysOnThreeDays) {
   Tap("PayFirstPanel/6元购买");
   StepSeconds(0.2);
   EXPECT_EQ(AllShown("PayFirstPanel/GetStates").size(), 1u);
+  EXPECT_FALSE(IsShown("PayFirstPanel/BuyButton"));
   Tap("PayFirstPanel/Tog2");
   EXPECT_TRUE(IsShown("PayFirstPanel/30元购买"));
 
@@ -70,6 +71,30 @@ TEST_F(Offers, TheSupportChainIsTakenInOrder) {
   ComeBackAfterDays(3);
   Open(UINotifEnum::OPEN_SUPPORT_GIFT_PANEL);
   EXPECT_FALSE(IsShown("SupportGiftPanel"));
+}
+
+// An award, such as a claimed task, brings each pack of the chain up by itself once.
+TEST_F(Offers, TheSupportChainPopsUpOnceAPackUnderTheHallsName) {
+  EnterHall({.kind = Kind::Fresh, .pveMaxLevel = 21});
+  Tap("MainPanel/任务");
+  Tap("RenwuPanel/领取");
+  TakeAward();
+  StepSeconds(1.2);
+  ASSERT_TRUE(IsShown("SupportGiftPanel"));
+  EXPECT_EQ(TextOf("SupportGiftPanel/Title"), TextOf("MainPanel/SupportGiftBtn/Label"));
+  Tap("SupportGiftPanel/CloseBtn");
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_FALSE(IsShown("SupportGiftPanel"));
+  Relaunch();
+  LogIn();
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_FALSE(IsShown("SupportGiftPanel")) << "nor on the next login";
+
+  Tap("MainPanel/SupportGiftBtn");
+  TakeSupportPack(0);
+  Tap("SupportGiftPanel/CloseBtn");
+  Open(UINotifEnum::CHECK_SUPPORT_GIFT);
+  EXPECT_TRUE(IsShown("SupportGiftPanel")) << "the next pack";
 }
 
 TEST_F(Offers, SevenDayTasksEarnMilestonesAndDaysOpenInTurn) {
@@ -183,6 +208,7 @@ TEST_F(Offers, Gallery) {
   server.Edit([](server::Player& player) { player.Grant(server::kPassExpItemId, 320); });
   Picture("SupportGiftPanel");
   Tap("SupportGiftPanel/CloseBtn");
+  Picture("MainPanel_SupportGift");
   Open(UINotifEnum::OPEN_PAY_FIRST_PANEL);
   Tap("PayFirstPanel/BuyButton");
   StepSeconds(0.2);

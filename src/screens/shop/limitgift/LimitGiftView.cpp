@@ -5,6 +5,7 @@
 #include "screens/shop/OfferWidgets.h"
 #include "screens/shop/limitgift/LimitGiftCtrl.h"
 #include "ui/BaseUIModule.h"
+#include "ui/Notices.h"
 #include "ui/UITextHelp.h"
 #include "ui/cells/NormalItem.h"
 
@@ -18,10 +19,11 @@ constexpr std::array kTabKinds = {LimitGiftPlayerLevel, LimitGiftCallHero, Limit
 // Shows one offer, with a tab for each kind that has one.
 class LimitGiftBaseView final : public Component {
  public:
-  // The button that opened the popup may have outlived its offer.
+  // The button that opened the popup may have outlived its offer, bought or run out: then it says so, as the
+  // server would, rather than showing another offer in its place.
   void Show() {
-    LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetLimitGiftData(LimitGiftCtrl::CurPayId);
-    if (!gift) gift = LimitGiftCtrl::GetFirstGift();
+    const LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetLimitGiftData(LimitGiftCtrl::CurPayId);
+    if (!gift) ShowTip("礼包已过期");
     SetActive(gift.has_value());
     if (!gift) return;
     CloseBtn->SetListener([this] { SetActive(false); });
@@ -71,9 +73,11 @@ GW_COMPONENT(LimitGiftBaseView)
 class LimitGiftView : public BaseUIView<> {
  public:
   void OnShow() override { Logic<LimitGiftBaseView>()->Show(); }
-  // After a purchase.
+  // After a purchase: on to the first offer left, or away.
   void Refresh() {
-    if (const LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetFirstGift()) LimitGiftCtrl::CurPayId = gift->giftId;
+    const LimitGiftCtrl::Gift gift = LimitGiftCtrl::GetFirstGift();
+    if (!gift) return Hide();
+    LimitGiftCtrl::CurPayId = gift->giftId;
     OnShow();
   }
 };
