@@ -21,6 +21,8 @@ class AutoPlayer : public Play {
   // Rewards, new levels and offers pop up whenever they are due.
   void DismissPopups();
 
+  // Drags the map until the point is in the clear, and gives where it is then.
+  Vec2 BringIntoView(Vec3 point);
   // Taps a building or a slot, after dragging the map until it is in the clear.
   void TapInWorld(const Ref<Node>& thing);
   // Opens the ring on `site` and buys that option. Gives false if it is locked or too dear.
@@ -38,7 +40,6 @@ class AutoPlayer : public Play {
   bool CallTroops();
   void Develop();
   void MeetTheEnemy();
-  Vec2 BringIntoView(Vec3 point);
 
   int turn_ = 0;
 };

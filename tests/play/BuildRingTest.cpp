@@ -41,6 +41,20 @@ TEST_F(BuildRing, ATowerIsBoughtWithTheLastCoinAndSoldAgain) {
   EXPECT_TRUE(CanTap("togFactory"));
 }
 
+// A mouse that moves on right after a quick click has left the building by the end of the frame.
+TEST_F(BuildRing, AQuickClickOpensTheRingAndATapOutsideItOnlyClosesIt) {
+  const Vec2 openMap{-700, 300};
+  for (const Ref<Node>& site : {NodeAt("resBuildPoint1"), MainCity()}) {
+    ClickAndMoveOn(BringIntoView(site->Position()), openMap);
+    EXPECT_TRUE(IsShown("hudBtnsRoot")) << site->Path();
+    TapAt(openMap);
+    ASSERT_FALSE(IsShown("hudBtnsRoot"));
+  }
+  TapInWorld(MainCity());
+  TapInWorld(NodeAt("resBuildPoint1"));
+  EXPECT_FALSE(IsShown("hudBtnsRoot"));
+}
+
 TEST_F(BuildRing, TheCityUpgradesOnceAtATimeAndItsLevelLocksTechnologies) {
   const Ref<Node> city = MainCity();
   ASSERT_TRUE(Buy(city, "togMainBuild_Farm"));

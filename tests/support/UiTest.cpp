@@ -222,6 +222,14 @@ void UiTest::TapAt(Vec2 point) {
   Settle();
 }
 
+void UiTest::ClickAndMoveOn(Vec2 point, Vec2 then) {
+  Canvases::Instance().LayOut();
+  RenderSystem::Instance().Post({.kind = DisplayEvent::Kind::PointerDown, .position = Canvas::ToScreen(point)});
+  RenderSystem::Instance().Post({.kind = DisplayEvent::Kind::PointerUp, .position = Canvas::ToScreen(point)});
+  PointerMove(then);
+  Settle();
+}
+
 void UiTest::Type(std::string_view path, std::string_view text) {
   const Ref<InputField> field = Get<InputField>(path);
   Tap(&field->GetNode());

@@ -50,6 +50,8 @@ class UiTest : public EngineTest {
   // Whatever lies there gets it.
   void TapAt(Vec2 point);
   void TapOver(std::string_view path) { TapAt(CenterOf(path)); }
+  // A quick click: down and up in one frame, with the pointer moving on to `then` before that frame ends.
+  void ClickAndMoveOn(Vec2 point, Vec2 then);
   // Taps an input field and replaces its text.
   void Type(std::string_view path, std::string_view text);
   // The pointer comes to rest before it lets go.

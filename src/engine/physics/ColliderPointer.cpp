@@ -41,13 +41,14 @@ void ColliderPointer::Step() {
   if (Input::WasPointerPressed()) {
     // The last release may have come in this same frame.
     Tell(&ColliderPointerListener::OnPointerRelease);
-    pressed_ = ColliderAt(Input::PressPosition());
+    // A press that a widget took is not the world's as well, even once that widget has closed.
+    pressed_ = Input::WasPressOnWidget() ? Ref<Collider>() : ColliderAt(Input::PressPosition());
     Tell(&ColliderPointerListener::OnPointerPress);
   } else if (Input::IsPointerHeld()) {
     Tell(&ColliderPointerListener::OnPointerDrag);
   }
   if (pressed_ && !Input::IsPointerHeld()) {
-    if (pressed_ == ColliderAt(Input::PointerPosition())) Tell(&ColliderPointerListener::OnPointerTap);
+    if (pressed_ == ColliderAt(Input::ReleasePosition())) Tell(&ColliderPointerListener::OnPointerTap);
     Tell(&ColliderPointerListener::OnPointerRelease);
     pressed_ = {};
   }

@@ -6,8 +6,8 @@ namespace gw {
 
 class Collider;
 
-// For a component that wants the pointer's doings on a collider of its node. Widgets do not shield it: ask the input
-// whether the pointer is over one.
+// For a component that wants the pointer's doings on a collider of its node. A press that comes down on a widget
+// reaches no collider; a release over a widget still counts, so ask the input about `ReleasePosition` if that matters.
 class ColliderPointerListener {
  public:
   virtual void OnPointerPress() {}

@@ -90,6 +90,7 @@ void Input::Press(const PointerEvent& event) {
   pressedAt_ = event.position;
   dragged_ = nullptr;
   hit_ = Canvases::Instance().HitTest(event.position);
+  isPressOnWidget_ = static_cast<bool>(hit_);
   pressed_ = Receiver(hit_);
   if (focus_ && pressed_ != &focus_->GetBox()) focus_->Blur();
   Tell(pressed_, &Widget::OnPointerDown, event);
@@ -115,6 +116,7 @@ void Input::BeginDrag(const PointerEvent& event) {
 void Input::Release(const PointerEvent& event) {
   isHeld_ = false;
   releaseFrame_ = Time::Frame();
+  releasePixel_ = event.screen;
   const Ref<Box> pressed = std::exchange(pressed_, {});
   const bool isTap = !dragged_.WasSet() && Receiver(Canvases::Instance().HitTest(event.position)) == pressed;
   Tell(pressed, &Widget::OnPointerUp, event);

@@ -17,7 +17,13 @@ class Input : public Singleton<Input> {
   static Vec2 PointerPosition() { return Instance().pointer_; }
   // Where the last press came down. A slow frame may also bring moves after it, so that the pointer is elsewhere.
   static Vec2 PressPosition() { return Instance().pressPixel_; }
+  // Where the last release came up. A quick click comes down and up within one frame, and the moves that follow it
+  // may come in that frame too, so that by the frame's end the pointer has left what was clicked.
+  static Vec2 ReleasePosition() { return Instance().releasePixel_; }
   static bool IsPointerHeld() { return Instance().isHeld_; }
+  // Whether the last press came down on a widget, as the widgets were then: the widget it reached may have hidden
+  // itself or opened something else since.
+  static bool WasPressOnWidget() { return Instance().isPressOnWidget_; }
   // Whether a widget there blocks the pointer or takes it.
   static bool IsPointerOverWidget() { return IsOverWidget(PointerPosition()); }
   static bool IsOverWidget(Vec2 pixels);
@@ -46,8 +52,8 @@ class Input : public Singleton<Input> {
   void Release(const PointerEvent& event);
   void Turn(float notches);
 
-  Vec2 pointer_, pressPixel_, pressedAt_;
-  bool isHeld_ = false;
+  Vec2 pointer_, pressPixel_, releasePixel_, pressedAt_;
+  bool isHeld_ = false, isPressOnWidget_ = false;
   int64_t pressFrame_ = -1, releaseFrame_ = -1, backFrame_ = -1, wheelFrame_ = -1;
   float wheel_ = 0;
   Ref<Box> hit_, pressed_;

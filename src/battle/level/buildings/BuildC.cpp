@@ -78,7 +78,7 @@ BuildEffect BuildC::EffectGain() const {
 }
 
 void BuildC::OnPointerTap() {
-  if (isBroke || Input::IsPointerOverWidget()) return;
+  if (isBroke || Input::IsOverWidget(Input::ReleasePosition())) return;
   if (!MiGongUI::Instance()->BuildHUDUI) return Log::Error("此建筑的buildHUDUI未赋值");
   Ring().ShowHUD(this);
 }

@@ -26,7 +26,7 @@ Task<> EmptyBuildC::LoadCountdown() {
 }
 
 void EmptyBuildC::OnPointerTap() {
-  if (!Input::IsPointerOverWidget()) MiGongUI::Instance()->BuildHUDUI->ShowEmptyHUD(this);
+  if (!Input::IsOverWidget(Input::ReleasePosition())) MiGongUI::Instance()->BuildHUDUI->ShowEmptyHUD(this);
 }
 
 void EmptyBuildC::ShowEmptyBuild(bool isShow, bool isStartInBuilding) {
