@@ -189,6 +189,27 @@ TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndDoesNotBlockTheNextHerosGallery
   EXPECT_EQ(AllShown("SkillInfoUI/skillIcon").size(), 2);
 }
 
+// A level gained in mid-drag: the drag goes on to its end before the pick comes up, and the new cards take no tap at
+// first, since a tap already on its way was meant for the battle.
+TEST_F(BattleScreens, APickWaitsForTheDragInProgressAndIgnoresItsFirstInstants) {
+  Begin();
+  CallFirstHero();
+  const Vec2 head = CenterOf("HeroSlot1/heroBg"), ground = head + Vec2(0, 400);
+  PointerDown(head);
+  for (const float part : {0.25f, 0.5f, 1.0f}) PointerMove(glm::mix(head, ground, part));
+  Slot(0).RefreshUpdateLvTimes(1, true);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(IsShown("SkillUpUI"));
+  EXPECT_TRUE(Slot(0).HeroUnitC->isDragging);
+  PointerUp(ground);
+  EXPECT_TRUE(Slot(0).HeroUnitC->isDragPro) << "the hero was sent";
+  Step();
+  ASSERT_TRUE(IsShown("SkillUpUI"));
+  EXPECT_FALSE(CanTap("SkillUpUI/Card1"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(CanTap("SkillUpUI/Card1"));
+}
+
 TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
   Begin();
   CallFirstHero();

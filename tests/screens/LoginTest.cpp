@@ -78,10 +78,18 @@ TEST_F(Login, ANewcomerHearsTheStoryNamesARoleAndHasItAfterARelaunch) {
   Picture("LoginPanel-register");
   Tap("regDisAgreeBtn");
   Submit("newcomer", "secret");
-  StepSeconds(3.5f);
+  StepSeconds(0.5f);
+  // The story runs on its own: a tap neither hurries it nor reaches the form below, nor does a press that outlasts it.
+  TapOver("NameOKBtn");
+  EXPECT_TRUE(IsShown("LoginSpine1"));
+  StepSeconds(3);
   EXPECT_FALSE(CanTap("NameOKBtn"));
   Picture("LoginPanel-story");
+  PointerDown(CenterOf("NameOKBtn"));
   ASSERT_TRUE(StepUntil([&] { return !IsShown("LoginMask"); }, 13));
+  PointerUp(CenterOf("NameOKBtn"));
+  Settle();
+  EXPECT_THAT(tips, testing::IsEmpty());
   Tap("RandomNameBtn");
   Picture("LoginPanel-name");
   Type("InputUserName", " 白砾 小小领主 ");

@@ -1,9 +1,17 @@
 #include "battle/level/hud/SkillPickUI.h"
 
 #include "config/ConfigManager.h"
+#include "engine/core/Wait.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Widgets.h"
 
 namespace gw {
+namespace {
+
+// How long new cards take no tap, in real seconds: a tap that was on its way when they came up is not a choice.
+constexpr float kUnreadCardSeconds = 0.4f;
+
+}  // namespace
 
 void SkillPickUI::ShowItems(const SkillOffers& offers, bool isSoldier) {
   SetChoosing(false);
@@ -18,6 +26,25 @@ void SkillPickUI::ShowItems(const SkillOffers& offers, bool isSoldier) {
   }
   noOfferTip->SetActive(offers.empty());
   animator->Play("SkillUpOpen");
+  holding_.Stop();
+  holding_ = HoldCards();
+}
+
+Task<> SkillPickUI::HoldCards() {
+  Box& cards = Box::Of(*skillLearnItems.front()->GetNode().Parent());
+  cards.ignoresInput = true;
+  co_await WaitUnscaledSeconds(kUnreadCardSeconds);
+  cards.ignoresInput = false;
+}
+
+void SkillPickUI::OpenWhenPointerFree(std::function<void()> open) {
+  opening_.Stop();
+  opening_ = WaitForPointer(std::move(open));
+}
+
+Task<> SkillPickUI::WaitForPointer(std::function<void()> open) {
+  while (Input::IsPointerHeld()) co_await NextFrame();
+  open();
 }
 
 void SkillPickUI::Choose(int card, const cfg::Skills& skill) {

@@ -26,7 +26,9 @@ void SkillUpUI::QueueShow(int heroId, bool isShowUI) {
   if (isShowUI && !ActiveSelf()) {
     std::erase(queueShowList_, heroId);
     queueShowList_.insert(queueShowList_.begin(), heroId);
-    return LoopShow();
+    return OpenWhenPointerFree([this] {
+      if (!ActiveSelf() && BattleLevel::IsRunning()) LoopShow();
+    });
   }
   if (std::ranges::find(queueShowList_, heroId) == queueShowList_.end()) queueShowList_.push_back(heroId);
   if (ActiveSelf()) lbLearnTimes->SetText(SlotOf(heroId_).CanUpdateLvTimes);

@@ -20,9 +20,14 @@ Row<cfg::Soldiers> CurrentTask() {
 
 GW_COMPONENT(SoldierSkillUpUI)
 
-// The first hero's entry stands for all squads.
 void SoldierSkillUpUI::SetShow() {
-  if (ActiveSelf()) return;
+  OpenWhenPointerFree([this] {
+    if (!ActiveSelf() && BattleLevel::IsRunning()) Open();
+  });
+}
+
+// The first hero's entry stands for all squads.
+void SoldierSkillUpUI::Open() {
   SetActive(true);
   FightHeroData& first = *TempDataSave::Instance().tmpFightHeroList.at(0);
   SkillOffers& offers = first.curShowSoldierCanLearnList;

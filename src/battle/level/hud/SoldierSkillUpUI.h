@@ -7,9 +7,11 @@ namespace gw {
 // The skill pick for all soldiers that a completed soldier task grants. Closing it moves on to the next task.
 class SoldierSkillUpUI : public SkillPickUI {
  public:
+  // Opens the pick once the pointer is up.
   void SetShow();
 
  private:
+  void Open();
   void Learn(const cfg::Skills& skill) override;
   void CheckLearnTimes() override { OnBtnCloseClick(); }
   void OnBtnCloseClick() override;
