@@ -230,11 +230,14 @@ TEST_F(BattleScreens, AnEarlyWavePaysItsBonusOnce) {
   Begin();
   ASSERT_TRUE(StepUntil([this] { return IsShown("monsterSpawnTip"); }, 30));
   const Rect tip = Box::Of(*AllShown("monsterSpawnTip").at(0)).WorldRect();
-  for (const char* button : {"btnSetting", "btnSpeed", "btnPause", "btnHeroSkillInfo", "btnSoliderSkillInfo"}) {
-    const Rect other = Box::Of(*NodeAt(button)).WorldRect();
+  // The badge of the soldier skills juts out of its button.
+  const Ref<Node> badge = NodeAt("lbSoliderSkillDesc")->Parent();
+  for (const Ref<Node>& other : {NodeAt("btnSetting"), NodeAt("btnSpeed"), NodeAt("btnPause"),
+                                 NodeAt("btnHeroSkillInfo"), NodeAt("btnSoliderSkillInfo"), badge}) {
+    const Rect rect = Box::Of(*other).WorldRect();
     const bool isApart =
-        tip.max.x <= other.min.x || other.max.x <= tip.min.x || tip.max.y <= other.min.y || other.max.y <= tip.min.y;
-    EXPECT_TRUE(isApart) << button;
+        tip.max.x <= rect.min.x || rect.max.x <= tip.min.x || tip.max.y <= rect.min.y || rect.max.y <= tip.min.y;
+    EXPECT_TRUE(isApart) << other->Path();
   }
   Picture("Battle_EarlyWave");
   const int before = Gold();

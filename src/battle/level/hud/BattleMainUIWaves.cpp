@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kWarningSeconds = 4;
 constexpr float kTipExitSeconds = 0.5f;
-constexpr Vec2 kTipAbovePoint{0, 110};
+// High enough to leave the cave's mouth, and whoever fights there, in sight.
+constexpr Vec2 kTipAbovePoint{0, 170};
 constexpr float kTrailWaitSeconds = 0.2f;
 constexpr float kTrailBarsPerSecond = 1.3f;
 
@@ -108,8 +109,9 @@ void BattleMainUI::RefreshMonsterSpawnTip(const MonsterSpawnUI& tip) const {
   const Ref<Node> arrow = tip.spawnPointInUI->Find("PointTo");
   arrow->SetActive(!isInView);
   arrow->SetLocalRotation(glm::angleAxis(std::atan2(point.y, point.x), Vec3(0, 0, 1)));
+  const Rect& bound = Box::Of(*tipRootBound).LaidRect();
   Box::Of(*tip.spawnPointInUI)
-      .SetOffset(isInView ? point + kTipAbovePoint : GetOutInRectPos(Box::Of(*tipRootBound).LaidRect(), point));
+      .SetOffset(isInView ? glm::clamp(point + kTipAbovePoint, bound.min, bound.max) : GetOutInRectPos(bound, point));
 }
 
 Vec2 BattleMainUI::GetOutInRectPos(const Rect& rect, Vec2 point) {
