@@ -65,6 +65,22 @@ TEST_F(Guide, APopupOverTheTargetHidesTheFingerUntilItCloses) {
   EXPECT_TRUE(IsShown("GuidePanel/GuideAnimView"));
 }
 
+// Between steps too, as when a skill pick comes up after a lesson: he would stand on its cards and its close button.
+TEST_F(Guide, TheTutorStandsAsideFromAPopupUnderHim) {
+  EnterHall();
+  StartAt(GuideStep::CallHero, 11);
+  // Where he has slid in to by then.
+  NodeAt("GuideRoot")->SetLocalPosition(Vec3(0, 235, 0));
+  Settle();
+  ASSERT_TRUE(IsShown("GuidePanel/GuideAnimView"));
+  const Ref<Node> popup = Build(R"(<Canvas order="5"><Node size="fill" blocks="true"/></Canvas>)");
+  Settle();
+  EXPECT_FALSE(IsShown("GuidePanel/GuideAnimView"));
+  popup->Destroy();
+  Settle();
+  EXPECT_TRUE(IsShown("GuidePanel/GuideAnimView"));
+}
+
 TEST_F(Guide, SkippingEndsOnlyTheTwoBuildingLessons) {
   EnterHall();
   for (const auto [from, to] : {std::pair{1, 4}, {3, 4}, {4, 4}, {5, 5}, {6, 9}, {8, 9}, {9, 9}}) {

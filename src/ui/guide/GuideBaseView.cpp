@@ -39,6 +39,18 @@ bool GuideAnimView::IsInView() const {
   return GetNode().ActiveInHierarchy() && GuideRoot->LocalPosition().y < (kInView + kOutOfView) / 2;
 }
 
+void GuideAnimView::LateUpdate() { Box::Of(GetNode()).opacity = isTargetCovered || StandsInTheWay() ? 0 : 1; }
+
+// He is drawn over everything, also between steps: over a popup's cards and its close button, say. A catcher that
+// fills the window, such as the building ring's, or a screen that lets taps through to the world is no reason to go.
+bool GuideAnimView::StandsInTheWay() const {
+  for (Ref<Box> box = Canvases::Instance().HitTest(Box::Of(*GuideRoot).LaidWorldRect().Center()); box;
+       box = Box::Find(*box->GetNode().Parent())) {
+    if (box->blocks) return true;
+  }
+  return false;
+}
+
 Task<> GuideAnimView::Slide(float height, float seconds, float delay) {
   return tween::MoveY(GuideRoot, height, seconds, {.ease = Ease::InOutCubic, .delay = delay});
 }
@@ -71,7 +83,7 @@ void GuideBaseView::Play(const Ref<Node>& obj) {
 }
 
 void GuideBaseView::Stop() {
-  if (GuideAnimView) Box::Of(GuideAnimView->GetNode()).opacity = 1;
+  if (GuideAnimView) GuideAnimView->isTargetCovered = false;
   if (finger_) finger_->Destroy();
   finger_ = {};
   target = {};
@@ -85,8 +97,7 @@ void GuideBaseView::LateUpdate() {
   const float opacity = finger_->ActiveInHierarchy() && !isCovered ? 1 : 0;
   Box::Of(*finger_).opacity = opacity;
   Box::Of(*qipaoObj).opacity = opacity;
-  // The tutor would stand on the popup's own buttons.
-  if (GuideAnimView) Box::Of(GuideAnimView->GetNode()).opacity = isCovered ? 0 : 1;
+  if (GuideAnimView) GuideAnimView->isTargetCovered = isCovered;
   PlaceBubble();
 }
 

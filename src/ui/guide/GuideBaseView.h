@@ -20,12 +20,16 @@ class GuideAnimView : public Component {
   void Stop() { SetActive(false); }
   // Whether the tutor stands on the screen, rather than above it or hidden.
   bool IsInView() const;
+  // While a popup covers the step's target he stands aside.
+  bool isTargetCovered = false;
 
   Ref<Node> GuideRoot;
   Ref<Image> GuideImg;
   GW_FIELDS(GuideRoot, GuideImg)
 
  private:
+  void LateUpdate() override;
+  bool StandsInTheWay() const;
   Task<> Slide(float height, float seconds, float delay);
   Task<> ChangeFace(std::string pic);
   Task<> SayGoodbye();
