@@ -58,6 +58,19 @@ TEST_F(BattleScreens, PauseOutlastsPopupsAndDefersTheSpeed) {
   doubleSpeed.Ids = savedSpeed;
 }
 
+// The banner would run across the popup, behind its frame; it comes back with the battle.
+TEST_F(BattleScreens, AWaveWarningStandsAsideWhileAPopupIsOpen) {
+  Begin();
+  Hud().ShowFinalWaveWarning(true);
+  ASSERT_TRUE(Shows("最后一波怪来袭！"));
+  Tap("btnSetting");
+  ASSERT_TRUE(IsShown("MenuUI"));
+  EXPECT_FALSE(Shows("最后一波怪来袭！"));
+  Picture("MenuUI_WaveWarning");
+  Tap("MenuUI/btnClose");
+  EXPECT_TRUE(Shows("最后一波怪来袭！"));
+}
+
 TEST_F(BattleScreens, RestartingAndLeavingInMidFightReportNothing) {
   Begin();
   const int startingGold = Gold();

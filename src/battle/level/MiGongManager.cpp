@@ -178,6 +178,7 @@ void MiGongManager::Resume() {
 void MiGongManager::ShowOverlays(bool isShown) {
   UIPlaceObj->SetActive(isShown);
   UIPlaceDamage->SetActive(isShown);
+  BattleHud().ShowFinalWaveWarnings(isShown);
 }
 
 void MiGongManager::LookAt(Vec3 position) {

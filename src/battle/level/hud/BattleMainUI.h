@@ -29,6 +29,8 @@ class BattleMainUI : public Component {
   void ShowFinalWaveWarning(bool isFinal);
   // Ends the warning banners still shown, so that no result screen lies over one.
   void HideFinalWaveWarnings();
+  // Hides the warnings while a popup stands over the battle, and shows them again after it.
+  void ShowFinalWaveWarnings(bool isShown);
 
   // The tips that announce a wave at its spawn points; a tap on one starts it early.
   void ShowMonsterSpawnTip(Ref<Node> spawnPoint, int index);

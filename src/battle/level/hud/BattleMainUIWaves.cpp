@@ -86,6 +86,11 @@ void BattleMainUI::HideFinalWaveWarnings() {
   }
 }
 
+void BattleMainUI::ShowFinalWaveWarnings(bool isShown) {
+  std::erase(warningBanners_, nullptr);
+  for (const Ref<Node>& banner : warningBanners_) banner->SetActive(isShown);
+}
+
 void BattleMainUI::ShowMonsterSpawnTip(Ref<Node> spawnPoint, int index) {
   MonsterSpawnUI& tip = monsterSpawnTips_[index];
   if (!tip.spawnPointInUI) {
