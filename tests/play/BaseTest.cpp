@@ -121,6 +121,25 @@ TEST_F(Base, TheCityKeepsItsDamageWhenUpgradedAndHealsThoseInItsRingWhileItShows
   EXPECT_EQ(hero->statusC->curHp(), 1);
 }
 
+// The ring's second stands still while it is hidden: shown again, it heals once the rest of that second has run.
+TEST_F(Base, TheHealingRingsSecondWaitsWhileTheRingIsHidden) {
+  Enter();
+  const Ref<HeroUnitC> hero = CallHero();
+  hero->MoveToPosition(hero->Position(), 4);
+  const auto isHealed = [&] { return hero->statusC->curHp() > 1; };
+  hero->statusC->SetCurHp(1);
+  ASSERT_TRUE(StepUntil(isHealed, 2));
+  StepSeconds(0.5f);
+  City().ringEffectRoot->SetActive(false);
+  StepSeconds(0.3f);
+  City().ringEffectRoot->SetActive(true);
+  hero->statusC->SetCurHp(1);
+  StepSeconds(0.35f);
+  EXPECT_FALSE(isHealed());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(isHealed());
+}
+
 TEST_F(Base, ABuildingSoldDuringItsUpgradeTakesItsCountdownAlong) {
   Enter();
   const Ref<BuildC> tower = Raise(BuildType::JianTower, "JianTower");

@@ -75,9 +75,9 @@ void MainCityBuildC::OnUpgraded() {
 }
 
 void MainCityBuildC::Work() {
+  // A ring that is not shown heals nobody, and its second does not run on meanwhile.
+  if (ringEffectRoot->ActiveInHierarchy() && IsDue(AddFriendHpPassTime, 1)) HealRing();
   if (!IsDue(secondPassTime_, 1)) return;
-  // A ring that is not shown heals nobody.
-  if (ringEffectRoot->ActiveInHierarchy()) HealRing();
   Battle().ChangeMineralNum(Research(SciAttType::SciAttType_102) +
                             LivingHeroes() * Research(SciAttType::SciAttType_105));
   if (Battle().battleWanfa != BattleType::Equip) return;

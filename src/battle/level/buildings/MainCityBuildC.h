@@ -34,7 +34,8 @@ class MainCityBuildC : public BuildC {
   void HealRing() const;
 
   Ref<Node> model_;
-  float secondPassTime_ = 0;
+  float AddFriendHpPassTime = 0;  // of the healing ring
+  float secondPassTime_ = 0;      // of the income
 };
 
 }  // namespace gw
