@@ -105,10 +105,10 @@ void WinUI::ShowExperience() {
   Mirror().ShowPlayerLevelUPByAward("", gain);
 }
 
-// The background has two heights, for one row of awards and for two, whose cells are smaller to fit.
+// The background has two heights: one row of awards, and two.
 void WinUI::ShowAwards(std::initializer_list<AwardList> lists) {
   constexpr int kOneRow = 10;
-  constexpr float kOneRowHeight = 227, kTwoRowsHeight = 315, kTwoRowsZoom = 100.0f / 120;
+  constexpr float kOneRowHeight = 227, kTwoRowsHeight = 315;
   int count = 0;
   for (const AwardList& list : lists) count += Count(list.awards);
   Box::Of(*awardsBg).SetHeight(count <= kOneRow ? kOneRowHeight : kTwoRowsHeight);
@@ -116,7 +116,6 @@ void WinUI::ShowAwards(std::initializer_list<AwardList> lists) {
   for (const AwardList& list : lists) {
     for (const Award& award : list.awards) {
       const Ref<gw::NormalItem> cell = CloneActive(NormalItem, awardsRoot);
-      Box::Of(cell->GetNode()).zoom = count <= kOneRow ? 1 : kTwoRowsZoom;
       cell->Show(award.id, award.count);
       cell->OpenDetailsOnTap(award.count);
       const Ref<Node> tag = cell->GetNode().Find("Tag");
