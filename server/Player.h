@@ -52,7 +52,11 @@ class Player {
   // A row of the `configuration` table.
   const cfg::configuration& Setting(int id) const { return *tables.ConfigurationDict.At(id); }
   // A feature gate of that table: what the player has reached must be at least its Ids; its Ids1 says so if not.
-  void RequireOpen(int gateId, int reached) const { Require(tables.IsGateOpen(gateId, reached), Setting(gateId).Ids1); }
+  void RequireOpen(int gateId, int reached) const { RequireOpen(gateId, reached, Setting(gateId).Ids1); }
+  // The same for a gate whose Ids1 is no text.
+  void RequireOpen(int gateId, int reached, std::string_view refusal) const {
+    Require(tables.IsGateOpen(gateId, reached), refusal);
+  }
   std::vector<Account> OtherAccounts() const;
 
   // Costs and rewards. Currencies count as items.

@@ -1,5 +1,6 @@
 // The three first-recharge packs. Each keeps the day on which it was bought, then the state of three days' rewards.
 
+#include "config/Tunables.h"
 #include "server/Player.h"
 #include "server/features/Payments.h"
 
@@ -50,6 +51,9 @@ const auto feature = Feature().Handle(Claim).OnNewDay(ReleaseRewards);
 
 // Even the first day's reward has to be claimed.
 std::string SellFirstRecharge(Player& player, const cfg::Pay& offer) {
+  constexpr std::string_view kNotYet = "首充尚未开放";
+  player.RequireOpen(Tunable::kFirstRechargeGate, player.base.pveMaxLevel, kNotYet);
+  Require(player.base.playerLevel >= ParseInt(player.Setting(Tunable::kFirstRechargeGate).Ids1), kNotYet);
   const int tier = ParseInt(offer.Association);
   Require(tier == kOpeningTier || StateOf(player, kOpeningTier).at(kDayBought) != 0, "尚未解锁");
   int64_t& dayBought = StateOf(player, tier).at(kDayBought);

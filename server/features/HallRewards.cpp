@@ -1,6 +1,7 @@
 // The hall's three reward panels: the sign-in, the mission leader and the total recharge.
 
 #include "config/OneEventId.h"
+#include "config/Tunables.h"
 #include "server/Feature.h"
 #include "server/Player.h"
 #include "server/features/TaskSheet.h"
@@ -13,6 +14,7 @@ constexpr int kLastLeaderGoalKind = TaskKind::Research;
 
 // The client does not save the sign-in record, so it is written here.
 void SignIn(Player& player, const pb::C2G_GetAwardByConfig& request) {
+  player.RequireOpen(Tunable::kSignInGate, player.base.pveMaxLevel, "签到尚未开放");
   const auto days = player.tables.GetLoginAwardDayList();
   const int day = player.TimesDone("sign-in days");
   Require(request.awardId == day && day < std::ssize(days), "今日无法签到");

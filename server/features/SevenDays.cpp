@@ -1,5 +1,6 @@
 // The seven-day event, which starts with the role. Its tasks count from the start, but pay only from their own day on.
 
+#include "config/Tunables.h"
 #include "server/Player.h"
 #include "server/features/TaskSheet.h"
 
@@ -20,7 +21,9 @@ void Start(Player& player) {
   player.base.sevenTaskOutTime = player.clock.StartOf(player.clock.Today() + kDaysToEnd);
 }
 
+// The hall shows the event only from a campaign level on, although it runs from the role's first day.
 void RequireOpen(const Player& player, int day) {
+  player.RequireOpen(Tunable::kSevenDaysGate, player.base.pveMaxLevel, "七日庆典尚未开放");
   const int64_t end = player.base.sevenTaskOutTime;
   Require(player.clock.now < end, "活动已结束");
   Require(player.clock.now >= end - int64_t{kDaysToEnd + 1 - day} * kSecondsPerDay, "未达到指定天数");

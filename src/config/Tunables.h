@@ -18,4 +18,9 @@ inline constexpr int kMercenaryCampGate = 1138;    // on the campaign level
 inline constexpr int kEndlessTowerGate = 1129;     // on the campaign level
 inline constexpr int kWorldBossGate = 1139;        // on the player level
 
+// Gates of entries that the hall shows or hides; their Ids1 is no text.
+inline constexpr int kFirstRechargeGate = 1124;  // on the campaign level, and on the player level in Ids1
+inline constexpr int kSignInGate = 1135;         // on the campaign level
+inline constexpr int kSevenDaysGate = 1136;      // on the campaign level
+
 }  // namespace gw::Tunable

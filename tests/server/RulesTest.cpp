@@ -195,6 +195,23 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
          [this] { return peer.Call(pb::C2G_EquipLvlup{.equipId = 1}).message; });
     gate("endless tower run", campaignLevel, Tunable::kEndlessTowerGate,
          [this] { return peer.Call(pb::C2G_UpdateEndlessTower{.level = 3}).message; });
+    // Entries that the hall hides until then.
+    const auto entry = [&](const char* what, int id, const char* refusal, std::function<std::string()> ask) {
+      cases.push_back({what, campaignLevel, Truncate(player.Setting(id).Ids), refusal, std::move(ask)});
+    };
+    entry("sign-in", Tunable::kSignInGate, "签到尚未开放",
+          [this] { return Award(ConfigGetAward::Sign, 0, 0).message; });
+    const int taskId = player.tables.GetQitaskDataByDay(1).at(0)->Id;
+    const int packId = player.tables.GetQipackDataByDay(1).at(0)->Id;
+    entry("seven-day task", Tunable::kSevenDaysGate, "七日庆典尚未开放",
+          [=, this] { return peer.Call(pb::C2G_UpdateSevenTaskDetailsState{.id = taskId, .state = 1}).message; });
+    entry("seven-day pack", Tunable::kSevenDaysGate, "七日庆典尚未开放",
+          [=, this] { return peer.Call(pb::C2G_UpdateSevenTaskGifts{.id = packId, .add = 1}).message; });
+    const std::string firstPack = std::to_string(player.tables.GetPayFirstDataByType(1).at(0)->Id);
+    const auto buyFirstPack = [=, this] { return peer.Call(pb::C2G_TestPlayerRechage{firstPack, 1}).message; };
+    entry("first recharge", Tunable::kFirstRechargeGate, "首充尚未开放", buyFirstPack);
+    cases.push_back({"first recharge by player level", playerLevel,
+                     ParseInt(player.Setting(Tunable::kFirstRechargeGate).Ids1), "首充尚未开放", buyFirstPack});
   });
 
   for (const Case& each : cases) {
