@@ -1,6 +1,5 @@
 // The workshop: locking, levelling, starring and enchanting a piece.
 #include "config/EquipRules.h"
-#include "config/Tunables.h"
 #include "server/Feature.h"
 #include "server/Player.h"
 
@@ -16,12 +15,6 @@ pb::PlayerItemData& Piece(Player& player, int64_t uid) {
   return piece;
 }
 
-// A piece to work on in the workshop, once the workshop is open.
-pb::PlayerItemData& Workpiece(Player& player, int64_t uid) {
-  player.RequireOpen(Tunable::kEquipmentGate, player.base.pveMaxLevel);
-  return Piece(player, uid);
-}
-
 // The client writes the answer into its own copy.
 void SparePush(Player& player, const pb::PlayerItemData& piece) { player.knownItems[piece.id] = piece; }
 
@@ -33,7 +26,7 @@ pb::G2C_EquipLock Lock(Player& player, const pb::C2G_EquipLock& request) {
 }
 
 pb::G2C_EquipLvlup LevelUp(Player& player, const pb::C2G_EquipLvlup& request) {
-  pb::PlayerItemData& piece = Workpiece(player, request.equipId);
+  pb::PlayerItemData& piece = Piece(player, request.equipId);
   const cfg::Item& item = *player.tables.GetItemDataByID(piece.itemid);
   Require(std::ranges::count(kEquipExpItemIds, request.costItemId) > 0, "不是强化材料");
   const auto plan = EquipLevelUp::Plan(player.tables, item, piece.level, piece.exp, request.costItemId);
@@ -48,7 +41,7 @@ pb::G2C_EquipLvlup LevelUp(Player& player, const pb::C2G_EquipLvlup& request) {
 }
 
 pb::G2C_EquipStarUp StarUp(Player& player, const pb::C2G_EquipStarUp& request) {
-  pb::PlayerItemData& piece = Workpiece(player, request.equipId);
+  pb::PlayerItemData& piece = Piece(player, request.equipId);
   const cfg::EquipLv& stage =
       *player.tables.GetEquipLv(piece.level, player.tables.GetItemDataByID(piece.itemid)->Quality);
   Require(stage.StarCast != "0" && piece.exp == stage.Exp, "装备未强化满级无法升星");
@@ -73,7 +66,7 @@ std::string RollLines(Player& player, const cfg::EquipEnchant& set) {
 }
 
 pb::G2C_EquipEnc Enchant(Player& player, const pb::C2G_EquipEnc& request) {
-  pb::PlayerItemData& piece = Workpiece(player, request.equipId);
+  pb::PlayerItemData& piece = Piece(player, request.equipId);
   const Row<cfg::EquipEnchant> grade = player.tables.GetEquipEnchantByType(request.encType);
   Require(static_cast<bool>(grade), "附魔等级不存在");
   player.Charge(grade->Consume);

@@ -1,3 +1,5 @@
+#include "config/Tunables.h"
+#include "engine/core/Numbers.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/requests/PlayerItemHelper.h"
 #include "player/requests/PlayerSoldierTechHelper.h"
@@ -67,6 +69,16 @@ TEST_F(Workshop, APieceIsLevelledToItsStageAndStarredAtTheShownCostsGallery) {
   EXPECT_EQ(Sword().level, 6);
   EXPECT_EQ(TextOf("EquipStarupTipsView/NextLvlTxt"), "Lv.6");
   Picture("EquipPanel_Starred");
+}
+
+// The defeat screen, the bag and a hero's equipment open the workshop whatever the hall's gate says, and the
+// campaign's first levels already give equipment.
+TEST_F(Workshop, APieceCanBeWorkedOnBeforeTheHallOpensTheWorkshop) {
+  OpenWith(4, 10);
+  const int gate = Truncate(Config().GetConfiguration(Tunable::kEquipmentGate)->Ids);
+  server.Edit([&](server::Player& player) { player.base.pveMaxLevel = gate - 1; });
+  Press("LvlupBtn");
+  EXPECT_EQ(Sword().level, 5) << LastTip();
 }
 
 TEST_F(Workshop, ALockLeftOnFromAnotherPieceIsNeitherShownNorCharged) {

@@ -191,8 +191,6 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
          [this] { return peer.Call(pb::C2G_PlayerSoldierTechUpLv{.soldierTechId = 1}).message; });
     gate("mercenary draw", campaignLevel, Tunable::kMercenaryCampGate,
          [this] { return Award(ConfigGetAward::ChouTroop, 1, 0).message; });
-    gate("equipment level-up", campaignLevel, Tunable::kEquipmentGate,
-         [this] { return peer.Call(pb::C2G_EquipLvlup{.equipId = 1}).message; });
     gate("endless tower run", campaignLevel, Tunable::kEndlessTowerGate,
          [this] { return peer.Call(pb::C2G_UpdateEndlessTower{.level = 3}).message; });
     // Entries that the hall hides until then.
