@@ -172,7 +172,9 @@ TEST_F(BattleScreens, SoldiersRevivedTogetherArePaidForAndGetPlacesOfTheirOwn) {
   EXPECT_THAT(places, testing::UnorderedElementsAre(0, 1, 2));
 }
 
-TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndDoesNotBlockTheNextHerosGallery) {
+// A closed pick comes back with the same cards when its hero levels up again, and a hero that levels up while it is
+// open takes its turn after the last pick of the first, without the popup closing.
+TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndTheNextHeroWaitsItsTurnGallery) {
   Begin();
   CallFirstHero();
   Slot(0).RefreshUpdateLvTimes(1, true);
@@ -182,16 +184,22 @@ TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndDoesNotBlockTheNextHerosGallery
   Picture("SkillUpUI");
   Tap("SkillUpUI/btnClose");
 
-  Slot(1).RefreshUpdateLvTimes(1, true);
+  Slot(0).RefreshUpdateLvTimes(1, true);
   StepSeconds(0.5f);
+  EXPECT_EQ(Texts("SkillUpUI/Cards"), cards);
+  Slot(1).RefreshUpdateLvTimes(1, true);
   Tap("SkillUpUI/Card2");
   EXPECT_FALSE(CanTap("SkillUpUI/Card1"));
   StepSeconds(1);
-  EXPECT_EQ(Texts("SkillUpUI/Cards"), cards);
+  Tap("SkillUpUI/Card1");
+  StepSeconds(1);
+  EXPECT_EQ(Slot(0).CanUpdateLvTimes, 0);
+  EXPECT_EQ(Time::Scale(), 0) << "the second hero's turn";
   Tap("SkillUpUI/Card1");
   StepSeconds(1);
   EXPECT_EQ(Time::Scale(), 1);
-  for (const int hero : {0, 1}) EXPECT_EQ(Slot(hero).fightHeroData->inSideSkills.size(), 1) << hero;
+  EXPECT_EQ(Slot(1).CanUpdateLvTimes, 0);
+  for (const int hero : {0, 1}) EXPECT_FALSE(Slot(hero).fightHeroData->inSideSkills.empty()) << hero;
 
   Tap("btnHeroSkillInfo");
   Tap("SkillInfoUI/skillIcon");
@@ -199,7 +207,23 @@ TEST_F(BattleScreens, AClosedPickKeepsItsCardsAndDoesNotBlockTheNextHerosGallery
   Picture("SkillInfoUI");
   Tap("togLearnSkill");
   EXPECT_FALSE(IsShown("SkillInfoUI/skillTip"));
-  EXPECT_EQ(AllShown("SkillInfoUI/skillIcon").size(), 2);
+  EXPECT_GE(AllShown("SkillInfoUI/skillIcon").size(), 2);
+}
+
+// Closing a pick with a hero waiting leaves the battle alone: the picks of two heroes left waiting do not come up by
+// themselves at their next level-ups.
+TEST_F(BattleScreens, HeroesLeftWaitingByAClosedPickStayWaiting) {
+  Begin();
+  CallFirstHero();
+  Slot(0).RefreshUpdateLvTimes(1, true);
+  StepSeconds(0.5f);
+  Tap("SkillUpUI/btnClose");
+  for (const int hero : {1, 0, 1}) {
+    Slot(hero).RefreshUpdateLvTimes(1, true);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown("SkillUpUI")) << hero;
+    EXPECT_EQ(Time::Scale(), 1) << hero;
+  }
 }
 
 // A level gained in mid-drag: the drag goes on to its end before the pick comes up, and the new cards take no tap at

@@ -23,15 +23,15 @@ void SkillUpUI::QueueShow(int heroId, bool isShowUI) {
   // A level gained once the battle is over (from a chest still opening, or a bullet still in flight) would put an
   // offer of no use over the result, in the way of its buttons.
   if (!BattleLevel::IsRunning()) return;
-  if (isShowUI && !ActiveSelf()) {
-    std::erase(queueShowList_, heroId);
-    queueShowList_.insert(queueShowList_.begin(), heroId);
-    return OpenWhenPointerFree([this] {
+  if (std::ranges::find(queueShowList_, heroId) == queueShowList_.end()) queueShowList_.push_back(heroId);
+  if (ActiveSelf()) return lbLearnTimes->SetText(SlotOf(heroId_).CanUpdateLvTimes);
+  // Only a hero alone in the queue brings the pick up by itself. Heroes that a closed pick left waiting together stay
+  // waiting: each of their level-ups would otherwise put the pick back over the battle.
+  if (isShowUI && queueShowList_.size() == 1) {
+    OpenWhenPointerFree([this] {
       if (!ActiveSelf() && BattleLevel::IsRunning()) LoopShow();
     });
   }
-  if (std::ranges::find(queueShowList_, heroId) == queueShowList_.end()) queueShowList_.push_back(heroId);
-  if (ActiveSelf()) lbLearnTimes->SetText(SlotOf(heroId_).CanUpdateLvTimes);
 }
 
 void SkillUpUI::LoopShow() {

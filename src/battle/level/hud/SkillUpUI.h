@@ -9,7 +9,7 @@ class Text;
 // The skill pick that a hero earns with each battle level. Heroes take their turns from a queue.
 class SkillUpUI : public SkillPickUI {
  public:
-  // With `isShowUI`, a popup that is not yet open opens for this hero.
+  // With `isShowUI`, a popup that is not open opens when this hero is the only one waiting.
   void QueueShow(int heroId, bool isShowUI);
 
   Ref<Text> lbLearnTimes;
