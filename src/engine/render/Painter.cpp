@@ -60,6 +60,21 @@ const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longS
   return surface.Keep(key, image);
 }
 
+// The kinds of mesh that the surface keeps.
+enum MeshKind { kPolygon, kOpenRibbon, kClosedRibbon };
+
+// What a mesh is made from, for the surface to keep it: all but the transform's origin.
+std::vector<float> Recipe(MeshKind kind, float width, std::span<const Vec2> points, const Affine& transform,
+                          Color color) {
+  std::vector<float> recipe{static_cast<float>(kind), width, color.r, color.g, color.b, color.a};
+  recipe.reserve(recipe.size() + 4 + 2 * points.size());
+  const auto add = [&recipe](Vec2 pair) { recipe.insert(recipe.end(), {pair.x, pair.y}); };
+  add(transform.x);
+  add(transform.y);
+  std::ranges::for_each(points, add);
+  return recipe;
+}
+
 void CopyCentred(Surface& surface, const Surface::Texture& texture, const Affine& transform, Vec2 centre,
                  float texelSize, Color color) {
   const Vec2 size = Vec2(texture.size) * texelSize;
@@ -317,7 +332,10 @@ void Painter::FillRect(const Rect& rect, Color color) {
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
-  if (Touches({clipMin, clipMax})) surface.Triangles(PolygonMesh(points, transform, Faded(color)));
+  if (!Touches({clipMin, clipMax})) return;
+  const Color faded = Faded(color);
+  surface.KeptTriangles(Recipe(kPolygon, 0, points, transform, faded), transform.origin,
+                        [&] { return PolygonMesh(points, transform, faded); });
 }
 
 void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -325,7 +343,10 @@ void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Painter::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
-  if (Touches({clipMin, clipMax})) surface.Triangles(RibbonMesh(points, width, closed, transform, Faded(color)));
+  if (!Touches({clipMin, clipMax})) return;
+  const Color faded = Faded(color);
+  surface.KeptTriangles(Recipe(closed ? kClosedRibbon : kOpenRibbon, width, points, transform, faded), transform.origin,
+                        [&] { return RibbonMesh(points, width, closed, transform, faded); });
 }
 
 }  // namespace gw
