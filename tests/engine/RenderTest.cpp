@@ -200,6 +200,23 @@ TEST_F(Render, ShapesAreBuiltOnceWhileTheyStayTheSameAndMovedWithTheView) {
   }
 }
 
+TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) {
+  const auto draw = [&](float alpha) {
+    Painter painter(surface);
+    painter.FillRect(kWhole, {0, 0, 1, 1});
+    painter.DrawSprite(Sprite::Find("T[red]"), kWhole, {.tint = {1, 1, 1, alpha}, .isTintSteady = true});
+    return std::pair(surface.KeptBytes(), surface.Read().At(kSide / 2, kSide / 2));
+  };
+  // A fade keeps to the one texture; the second frame of a steady alpha makes its own.
+  const auto [fading, copied] = draw(0.4f);
+  EXPECT_EQ(draw(0.6f).first, fading);
+  EXPECT_EQ(draw(0.4f).first, fading);
+  const auto [held, faded] = draw(0.4f);
+  EXPECT_GT(held, fading);
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(faded[channel], copied[channel], 2) << channel;
+  EXPECT_NEAR(copied.r, 0.4f * 255, 2);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

@@ -14,20 +14,21 @@ namespace {
 // The variants of a texture. A character's is kCharacter plus its spread in quarter pixels.
 enum Variant { kPlain, kGrey, kWhite, kEmoji, kGreyEmoji, kCharacter };
 
-// How a sprite's texture is made: its colours, and a tint multiplied into it. The processor's renderer copies such a
-// texture far quicker than it tints a copy.
+// How a sprite's texture is made: its colours, and a tint multiplied into it, alpha too. The processor's renderer
+// copies such a texture far quicker than it tints or fades a copy.
 struct SpriteLook {
   Variant colours = kPlain;
   glm::u8vec3 tint{UINT8_MAX};
+  uint8_t alpha = UINT8_MAX;
 
-  int64_t Key() const { return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24; }
+  int64_t Key() const {
+    return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24 | int64_t{alpha} << 32;
+  }
 };
 
 // In whole steps of 1/255, as the renderer applies a tint.
-glm::u8vec3 TintBytes(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
-  return {byte(color.r), byte(color.g), byte(color.b)};
-}
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+glm::u8vec3 TintBytes(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b)}; }
 
 constexpr float kLargestRaster = 2048;
 constexpr float kLargestExactText = 64;
@@ -53,9 +54,9 @@ const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longS
   const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
   Bitmap image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
   if (look.colours != kPlain) image.Recolor(look.colours == kGrey ? Greyed : Whitened);
-  if (look.tint != glm::u8vec3(UINT8_MAX)) {
-    const glm::vec3 tint = glm::vec3(look.tint) / 255.f;
-    image.Recolor([tint](glm::vec4 color) { return glm::vec4(glm::vec3(color) * tint, color.a); });
+  if (look.tint != glm::u8vec3(UINT8_MAX) || look.alpha != UINT8_MAX) {
+    const glm::vec4 tint = glm::vec4(glm::vec3(look.tint), look.alpha) / 255.f;
+    image.Recolor([tint](glm::vec4 color) { return color * tint; });
   }
   return surface.Keep(key, image);
 }
@@ -197,6 +198,12 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
   if (paint.isTintSteady) {
     look.tint = TintBytes(tint);
     tint = {1, 1, 1, tint.a};
+    // An alpha that fades changes every frame, and is left to the copy; one that holds goes into the texture too.
+    const Surface::Key faded{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
+    if (Byte(tint.a) < UINT8_MAX && paint.flash <= 0 && surface.IsSteady(faded, Byte(tint.a))) {
+      look.alpha = Byte(tint.a);
+      tint.a = 1;
+    }
   }
   return {SpriteTexture(surface, sprite, longSide, look),
           paint.flash > 0 ? &SpriteTexture(surface, sprite, longSide, {.colours = kWhite}) : nullptr, paint, visible,

@@ -79,6 +79,8 @@ void Surface::BeginFrame() {
     SDL_DestroyTexture(textures.back().handle);
     byKey.erase(textures.back().key);
   }
+  std::swap(valuesNow, valuesBefore);
+  valuesNow.clear();
   const glm::ivec2 before = size;
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
   // Kept triangles count their rows from the top.
@@ -125,6 +127,13 @@ const Surface::Texture* Surface::Find(const Key& key) {
   if (found == byKey.end()) return nullptr;
   textures.splice(textures.begin(), textures, found->second);
   return &*found->second;
+}
+
+bool Surface::IsSteady(const Key& key, int64_t value) {
+  const auto [now, isFirst] = valuesNow.try_emplace(key, value);
+  if (!isFirst && now->second != value) now->second = kUnsteady;
+  const auto before = valuesBefore.find(key);
+  return now->second == value && before != valuesBefore.end() && before->second == value;
 }
 
 const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -62,6 +63,8 @@ class Surface {
   const Texture* Find(const Key& key);
   const Texture& Keep(const Key& key, const Bitmap& image);
   size_t KeptBytes() const { return keptBytes; }
+  // True when the key was given this value in the last frame too, and no other since.
+  bool IsSteady(const Key& key, int64_t value);
 
   void SetClip(Vec2 min, Vec2 max);
   // Draws the part of the texture between two corners (0 to 1, y up) where `quad` puts the unit square.
@@ -100,6 +103,10 @@ class Surface {
   size_t keptBytes = 0;
   std::list<Texture> textures;  // the last used first
   std::unordered_map<Key, std::list<Texture>::iterator, KeyHash> byKey;
+  // The values given to IsSteady in this frame and the last; one that differs within a frame is `kUnsteady`.
+  static constexpr int64_t kUnsteady = INT64_MIN;
+  std::unordered_map<Key, int64_t, KeyHash> valuesNow;
+  std::unordered_map<Key, int64_t, KeyHash> valuesBefore;
   size_t keptMeshBytes = 0;
   int meshesBuilt = 0;
   std::list<Mesh> meshes;  // the last used first
