@@ -46,6 +46,8 @@ TEST_F(Bench, ScreensAndDrawing) {
   }
   Detail("drawing the battle", game.Median(), "ms");
   Detail("copying its sprites", bare.Median(), "ms");
+  Detail("kept textures", surface.KeptBytes() / 1e6, "MB");
+  Detail("kept triangles", surface.KeptMeshBytes() / 1e6, "MB");
   Figure("draw_vs_sprites", game.Median() / bare.Median());
   Figure("peak_rss_mb", PeakResidentMegabytes());
   Picture("Melee");

@@ -195,9 +195,15 @@ TEST_F(Render, ShapesAreBuiltOnceWhileTheyStayTheSameAndMovedWithTheView) {
       {{.top = 70}, 2},
   };
   for (const auto& [look, rebuilt] : changes) {
-    const int before = surface.MeshesBuilt();
+    const int before = draw(surface, {});
     EXPECT_EQ(draw(surface, look), before + rebuilt) << look.top << " " << look.width;
   }
+
+  // A frame without them drops them.
+  const int held = draw(surface, {});
+  Painter{surface};
+  EXPECT_EQ(draw(surface, {}), held + 2);
+  EXPECT_EQ(draw(surface, {}), held + 2);
 }
 
 TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) {
@@ -207,12 +213,13 @@ TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) 
     painter.DrawSprite(Sprite::Find("T[red]"), kWhole, {.tint = {1, 1, 1, alpha}, .isTintSteady = true});
     return std::pair(surface.KeptBytes(), surface.Read().At(kSide / 2, kSide / 2));
   };
-  // A fade keeps to the one texture; the second frame of a steady alpha makes its own.
+  // A fade keeps to the one texture; the second frame of a steady alpha makes its own, in place of the first.
   const auto [fading, copied] = draw(0.4f);
   EXPECT_EQ(draw(0.6f).first, fading);
   EXPECT_EQ(draw(0.4f).first, fading);
   const auto [held, faded] = draw(0.4f);
   EXPECT_GT(held, fading);
+  EXPECT_EQ(draw(0.4f), std::pair(fading, faded));
   for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(faded[channel], copied[channel], 2) << channel;
   EXPECT_NEAR(copied.r, 0.4f * 255, 2);
 }

@@ -201,6 +201,7 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
     // An alpha that fades changes every frame, and is left to the copy; one that holds goes into the texture too.
     const Surface::Key faded{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
     if (Byte(tint.a) < UINT8_MAX && paint.flash <= 0 && surface.IsSteady(faded, Byte(tint.a))) {
+      surface.Drop(faded);
       look.alpha = Byte(tint.a);
       tint.a = 1;
     }

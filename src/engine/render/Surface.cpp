@@ -74,11 +74,16 @@ size_t Surface::MeshBytes(const Mesh& mesh) {
 }
 
 void Surface::BeginFrame() {
-  for (; keptBytes > budget; textures.pop_back()) {
-    keptBytes -= Bytes(textures.back());
-    SDL_DestroyTexture(textures.back().handle);
-    byKey.erase(textures.back().key);
+  const auto forget = [this](std::list<Texture>::iterator texture) {
+    keptBytes -= Bytes(*texture);
+    SDL_DestroyTexture(texture->handle);
+    byKey.erase(texture->key);
+    textures.erase(texture);
+  };
+  for (const Key& key : std::exchange(dropped, {})) {
+    if (const auto found = byKey.find(key); found != byKey.end()) forget(found->second);
   }
+  while (keptBytes > budget) forget(std::prev(textures.end()));
   std::swap(valuesNow, valuesBefore);
   valuesNow.clear();
   const glm::ivec2 before = size;
@@ -89,7 +94,10 @@ void Surface::BeginFrame() {
     meshesByRecipe.clear();
     keptMeshBytes = 0;
   }
-  for (; keptMeshBytes > budget / kMeshShare; meshes.pop_back()) {
+  // Triangles not drawn in the last frame are seldom drawn again unchanged.
+  ++frame;
+  for (; !meshes.empty() && (keptMeshBytes > budget / kMeshShare || meshes.back().frame + 1 < frame);
+       meshes.pop_back()) {
     keptMeshBytes -= MeshBytes(meshes.back());
     const auto [first, last] = meshesByRecipe.equal_range(RecipeHash(meshes.back().recipe));
     for (auto entry = first; entry != last; ++entry) {
@@ -128,6 +136,8 @@ const Surface::Texture* Surface::Find(const Key& key) {
   textures.splice(textures.begin(), textures, found->second);
   return &*found->second;
 }
+
+void Surface::Drop(const Key& key) { dropped.push_back(key); }
 
 bool Surface::IsSteady(const Key& key, int64_t value) {
   const auto [now, isFirst] = valuesNow.try_emplace(key, value);
@@ -217,13 +227,14 @@ void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
       std::find_if(first, last, [&](const auto& entry) { return IsSameRecipe(entry.second->recipe, recipe); });
   if (found == last) {
     ++meshesBuilt;
-    meshes.push_front({{recipe.begin(), recipe.end()}, origin, Converted(build())});
+    meshes.push_front({{recipe.begin(), recipe.end()}, origin, Converted(build()), frame});
     keptMeshBytes += MeshBytes(meshes.front());
     meshesByRecipe.emplace(hash, meshes.begin());
     return Draw(meshes.front().vertices, nullptr);
   }
   meshes.splice(meshes.begin(), meshes, found->second);
-  const Mesh& mesh = meshes.front();
+  Mesh& mesh = meshes.front();
+  mesh.frame = frame;
   if (origin == mesh.origin) return Draw(mesh.vertices, nullptr);
   const Vec2 shift = origin - mesh.origin;
   moved = mesh.vertices;

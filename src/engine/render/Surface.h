@@ -63,6 +63,8 @@ class Surface {
   const Texture* Find(const Key& key);
   const Texture& Keep(const Key& key, const Bitmap& image);
   size_t KeptBytes() const { return keptBytes; }
+  // Lets the texture go when the next frame begins.
+  void Drop(const Key& key);
   // True when the key was given this value in the last frame too, and no other since.
   bool IsSteady(const Key& key, int64_t value);
 
@@ -71,8 +73,9 @@ class Surface {
   void Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive = false);
   // Three vertices a triangle.
   void Triangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
-  // Draws what `build` makes, kept for as long as the same `recipe` comes back: the numbers that the triangles are
-  // made from, apart from a move by `origin`, which shifts the kept triangles instead. They go when the size changes.
+  // Draws what `build` makes, kept for as long as the same `recipe` comes back in the next frame: the numbers that
+  // the triangles are made from, apart from a move by `origin`, which shifts the kept triangles instead. They go when
+  // the size changes.
   void KeptTriangles(std::span<const float> recipe, Vec2 origin, const std::function<std::vector<Vertex>()>& build);
   size_t KeptMeshBytes() const { return keptMeshBytes; }
   // How many times triangles were built for KeptTriangles.
@@ -88,6 +91,7 @@ class Surface {
     std::vector<float> recipe;
     Vec2 origin;
     std::vector<SDL_Vertex> vertices;
+    int64_t frame;  // when last drawn
   };
 
   static size_t MeshBytes(const Mesh& mesh);
@@ -107,6 +111,8 @@ class Surface {
   static constexpr int64_t kUnsteady = INT64_MIN;
   std::unordered_map<Key, int64_t, KeyHash> valuesNow;
   std::unordered_map<Key, int64_t, KeyHash> valuesBefore;
+  std::vector<Key> dropped;
+  int64_t frame = 0;
   size_t keptMeshBytes = 0;
   int meshesBuilt = 0;
   std::list<Mesh> meshes;  // the last used first
