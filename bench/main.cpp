@@ -1,5 +1,7 @@
 // The benchmarks; docs/performance.md explains them. `--gtest_filter=Bench.Tables` runs one alone, for a profiler.
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/level/MiGongManager.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
+#include "engine/render/Display.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Surface.h"
@@ -43,9 +46,28 @@ TEST_F(Bench, ScreensAndDrawing) {
   }
   Detail("drawing the battle", game.Median(), "ms");
   Detail("copying its sprites", bare.Median(), "ms");
+  Detail("kept textures", surface.KeptBytes() / 1e6, "MB");
+  Detail("kept triangles", surface.KeptMeshBytes() / 1e6, "MB");
   Figure("draw_vs_sprites", game.Median() / bare.Median());
   Figure("peak_rss_mb", PeakResidentMegabytes());
   Picture("Melee");
+
+  // Under a display, such as Xvfb, the same frames in a window too, in the renderer that SDL picks there; after the
+  // peak, which the window's driver would raise.
+  if (!std::getenv("DISPLAY")) return;
+  Display display;
+  display.OpenWindow("Gravelwyn", ScreenSize());
+  const auto show = [&display] {
+    display.Present([](Painter& painter) { RenderSystem::Instance().DrawFrame(painter); });
+  };
+  show();
+  Samples window;
+  for (int frame = 0; frame < Size(60, 1); ++frame) {
+    KeepMeleeGoing();
+    StepMelee();
+    window.Time(show);
+  }
+  Detail("drawing the battle in a window", window.Median(), "ms");
 }
 
 TEST_F(Bench, Frames) {

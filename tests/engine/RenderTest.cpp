@@ -141,9 +141,87 @@ TEST_F(Render, SlicesKeepTheirBordersAndAClipEndsWithItsScope) {
 TEST_F(Render, TheTexturesKeptStayWithinTheBudget) {
   constexpr size_t kBudget = 100'000;
   Surface small(glm::ivec2(kSide), kBudget);
-  for (float side = 10; side < 120; ++side) Painter(small).DrawSprite(Sprite::Find("T[red]"), {Vec2(0), Vec2(side)});
+  for (float side = 10; side < 120; ++side) {
+    Painter painter(small);
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(0), Vec2(side)});
+    painter.FillPolygon(std::array{Vec2(0), Vec2(side, 0), Vec2(side / 2, side)}, {0, 1, 0, 1});
+  }
   small.BeginFrame();
   EXPECT_THAT(small.KeptBytes(), testing::AllOf(testing::Gt(0), testing::Le(kBudget)));
+  EXPECT_THAT(small.KeptMeshBytes(), testing::AllOf(testing::Gt(0), testing::Le(kBudget / Surface::kMeshShare)));
+}
+
+TEST_F(Render, ShapesAreBuiltOnceWhileTheyStayTheSameAndMovedWithTheView) {
+  const std::array corners{Vec2(20, 20), Vec2(60, 20), Vec2(60, 60), Vec2(20, 60)};
+  struct Look {
+    Affine transform;
+    Color color{1, 0, 0, 1};
+    float width = 2;
+    float top = 60;
+  };
+  const auto draw = [&](Surface& on, const Look& look) {
+    std::array points = corners;
+    points[2].y = points[3].y = look.top;
+    Painter painter(on);
+    painter.transform = look.transform;
+    painter.FillPolygon(points, look.color);
+    painter.DrawPolyline(points, look.width, {0, 0, 1, 1}, true);
+    return on.MeshesBuilt();
+  };
+  const int first = draw(surface, {});
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(draw(surface, {}), first);
+
+  // Moved, they are not built again, and show where a fresh build puts them.
+  const Look moved{.transform = Affine::From({15, -7})};
+  EXPECT_EQ(draw(surface, moved), first);
+  Surface fresh{glm::ivec2(kSide)};
+  draw(fresh, moved);
+  const Bitmap kept = surface.Read();
+  const Bitmap built = fresh.Read();
+  int differing = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) differing += kept.At(x, y) != built.At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(ColorsAt({{40, 40}, {55, 30}, {5, 5}}), "RR.");
+
+  // What changes a shape builds it again: a zoom, a turn, a colour, a width, a point.
+  const std::pair<Look, int> changes[] = {
+      {{.transform = Affine::From({0, 0}, Vec2(1.5f))}, 2},
+      {{.transform = Affine::From({0, 0}, Vec2(1), 10)}, 2},
+      {{.color = {0, 1, 0, 1}}, 1},
+      {{.width = 3}, 1},
+      {{.top = 70}, 2},
+  };
+  for (const auto& [look, rebuilt] : changes) {
+    const int before = draw(surface, {});
+    EXPECT_EQ(draw(surface, look), before + rebuilt) << look.top << " " << look.width;
+  }
+
+  // A frame without them drops them.
+  const int held = draw(surface, {});
+  Painter{surface};
+  EXPECT_EQ(draw(surface, {}), held + 2);
+  EXPECT_EQ(draw(surface, {}), held + 2);
+}
+
+TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) {
+  const auto draw = [&](float alpha) {
+    Painter painter(surface);
+    painter.FillRect(kWhole, {0, 0, 1, 1});
+    painter.DrawSprite(Sprite::Find("T[red]"), kWhole, {.tint = {1, 1, 1, alpha}, .isTintSteady = true});
+    return std::pair(surface.KeptBytes(), surface.Read().At(kSide / 2, kSide / 2));
+  };
+  // A fade keeps to the one texture; the second frame of a steady alpha makes its own, in place of the first.
+  const auto [fading, copied] = draw(0.4f);
+  EXPECT_EQ(draw(0.6f).first, fading);
+  EXPECT_EQ(draw(0.4f).first, fading);
+  const auto [held, faded] = draw(0.4f);
+  EXPECT_GT(held, fading);
+  EXPECT_EQ(draw(0.4f), std::pair(fading, faded));
+  for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(faded[channel], copied[channel], 2) << channel;
+  EXPECT_NEAR(copied.r, 0.4f * 255, 2);
 }
 
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {

@@ -14,20 +14,21 @@ namespace {
 // The variants of a texture. A character's is kCharacter plus its spread in quarter pixels.
 enum Variant { kPlain, kGrey, kWhite, kEmoji, kGreyEmoji, kCharacter };
 
-// How a sprite's texture is made: its colours, and a tint multiplied into it. The processor's renderer copies such a
-// texture far quicker than it tints a copy.
+// How a sprite's texture is made: its colours, and a tint multiplied into it, alpha too. The processor's renderer
+// copies such a texture far quicker than it tints or fades a copy.
 struct SpriteLook {
   Variant colours = kPlain;
   glm::u8vec3 tint{UINT8_MAX};
+  uint8_t alpha = UINT8_MAX;
 
-  int64_t Key() const { return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24; }
+  int64_t Key() const {
+    return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24 | int64_t{alpha} << 32;
+  }
 };
 
 // In whole steps of 1/255, as the renderer applies a tint.
-glm::u8vec3 TintBytes(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
-  return {byte(color.r), byte(color.g), byte(color.b)};
-}
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+glm::u8vec3 TintBytes(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b)}; }
 
 constexpr float kLargestRaster = 2048;
 constexpr float kLargestExactText = 64;
@@ -53,11 +54,26 @@ const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longS
   const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
   Bitmap image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
   if (look.colours != kPlain) image.Recolor(look.colours == kGrey ? Greyed : Whitened);
-  if (look.tint != glm::u8vec3(UINT8_MAX)) {
-    const glm::vec3 tint = glm::vec3(look.tint) / 255.f;
-    image.Recolor([tint](glm::vec4 color) { return glm::vec4(glm::vec3(color) * tint, color.a); });
+  if (look.tint != glm::u8vec3(UINT8_MAX) || look.alpha != UINT8_MAX) {
+    const glm::vec4 tint = glm::vec4(glm::vec3(look.tint), look.alpha) / 255.f;
+    image.Recolor([tint](glm::vec4 color) { return color * tint; });
   }
   return surface.Keep(key, image);
+}
+
+// The kinds of mesh that the surface keeps.
+enum MeshKind { kPolygon, kOpenRibbon, kClosedRibbon };
+
+// What a mesh is made from, for the surface to keep it: all but the transform's origin.
+std::vector<float> Recipe(MeshKind kind, float width, std::span<const Vec2> points, const Affine& transform,
+                          Color color) {
+  std::vector<float> recipe{static_cast<float>(kind), width, color.r, color.g, color.b, color.a};
+  recipe.reserve(recipe.size() + 4 + 2 * points.size());
+  const auto add = [&recipe](Vec2 pair) { recipe.insert(recipe.end(), {pair.x, pair.y}); };
+  add(transform.x);
+  add(transform.y);
+  std::ranges::for_each(points, add);
+  return recipe;
 }
 
 void CopyCentred(Surface& surface, const Surface::Texture& texture, const Affine& transform, Vec2 centre,
@@ -182,6 +198,13 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
   if (paint.isTintSteady) {
     look.tint = TintBytes(tint);
     tint = {1, 1, 1, tint.a};
+    // An alpha that fades changes every frame, and is left to the copy; one that holds goes into the texture too.
+    const Surface::Key faded{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
+    if (Byte(tint.a) < UINT8_MAX && paint.flash <= 0 && surface.IsSteady(faded, Byte(tint.a))) {
+      surface.Drop(faded);
+      look.alpha = Byte(tint.a);
+      tint.a = 1;
+    }
   }
   return {SpriteTexture(surface, sprite, longSide, look),
           paint.flash > 0 ? &SpriteTexture(surface, sprite, longSide, {.colours = kWhite}) : nullptr, paint, visible,
@@ -317,7 +340,10 @@ void Painter::FillRect(const Rect& rect, Color color) {
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
-  if (Touches({clipMin, clipMax})) surface.Triangles(PolygonMesh(points, transform, Faded(color)));
+  if (!Touches({clipMin, clipMax})) return;
+  const Color faded = Faded(color);
+  surface.KeptTriangles(Recipe(kPolygon, 0, points, transform, faded), transform.origin,
+                        [&] { return PolygonMesh(points, transform, faded); });
 }
 
 void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -325,7 +351,10 @@ void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Painter::DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
-  if (Touches({clipMin, clipMax})) surface.Triangles(RibbonMesh(points, width, closed, transform, Faded(color)));
+  if (!Touches({clipMin, clipMax})) return;
+  const Color faded = Faded(color);
+  surface.KeptTriangles(Recipe(closed ? kClosedRibbon : kOpenRibbon, width, points, transform, faded), transform.origin,
+                        [&] { return RibbonMesh(points, width, closed, transform, faded); });
 }
 
 }  // namespace gw

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <string_view>
+
 namespace gw {
 namespace {
 
@@ -12,6 +15,14 @@ SDL_Color ToBytes(Color color) {
 }
 
 size_t Bytes(const Surface::Texture& texture) { return sizeof(Bitmap::Pixel) * texture.size.x * texture.size.y; }
+
+size_t RecipeHash(std::span<const float> recipe) {
+  return std::hash<std::string_view>{}({reinterpret_cast<const char*>(recipe.data()), recipe.size_bytes()});
+}
+
+bool IsSameRecipe(std::span<const float> one, std::span<const float> other) {
+  return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
 
 // SDL counts rows from the top.
 SDL_Rect Snapped(Vec2 min, Vec2 max, int height) {
@@ -58,13 +69,44 @@ Surface::~Surface() {
   SDL_FreeSurface(memory);
 }
 
+size_t Surface::MeshBytes(const Mesh& mesh) {
+  return mesh.recipe.size() * sizeof(float) + mesh.vertices.size() * sizeof(SDL_Vertex);
+}
+
 void Surface::BeginFrame() {
-  for (; keptBytes > budget; textures.pop_back()) {
-    keptBytes -= Bytes(textures.back());
-    SDL_DestroyTexture(textures.back().handle);
-    byKey.erase(textures.back().key);
+  const auto forget = [this](std::list<Texture>::iterator texture) {
+    keptBytes -= Bytes(*texture);
+    SDL_DestroyTexture(texture->handle);
+    byKey.erase(texture->key);
+    textures.erase(texture);
+  };
+  for (const Key& key : std::exchange(dropped, {})) {
+    if (const auto found = byKey.find(key); found != byKey.end()) forget(found->second);
   }
+  while (keptBytes > budget) forget(std::prev(textures.end()));
+  std::swap(valuesNow, valuesBefore);
+  valuesNow.clear();
+  const glm::ivec2 before = size;
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  // Kept triangles count their rows from the top.
+  if (size != before) {
+    meshes.clear();
+    meshesByRecipe.clear();
+    keptMeshBytes = 0;
+  }
+  // Triangles not drawn in the last frame are seldom drawn again unchanged.
+  ++frame;
+  for (; !meshes.empty() && (keptMeshBytes > budget / kMeshShare || meshes.back().frame + 1 < frame);
+       meshes.pop_back()) {
+    keptMeshBytes -= MeshBytes(meshes.back());
+    const auto [first, last] = meshesByRecipe.equal_range(RecipeHash(meshes.back().recipe));
+    for (auto entry = first; entry != last; ++entry) {
+      if (&*entry->second == &meshes.back()) {
+        meshesByRecipe.erase(entry);
+        break;
+      }
+    }
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
@@ -93,6 +135,15 @@ const Surface::Texture* Surface::Find(const Key& key) {
   if (found == byKey.end()) return nullptr;
   textures.splice(textures.begin(), textures, found->second);
   return &*found->second;
+}
+
+void Surface::Drop(const Key& key) { dropped.push_back(key); }
+
+bool Surface::IsSteady(const Key& key, int64_t value) {
+  const auto [now, isFirst] = valuesNow.try_emplace(key, value);
+  if (!isFirst && now->second != value) now->second = kUnsteady;
+  const auto before = valuesBefore.find(key);
+  return now->second == value && before != valuesBefore.end() && before->second == value;
 }
 
 const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {
@@ -150,14 +201,48 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
   Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}, &texture);
 }
 
-void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
+std::vector<SDL_Vertex> Surface::Converted(std::span<const Vertex> vertices) const {
   std::vector<SDL_Vertex> converted;
   converted.reserve(vertices.size());
   for (const auto& [position, color, uv] : vertices) {
     converted.push_back({{position.x, size.y - position.y}, ToBytes(color), {uv.x, 1 - uv.y}});
   }
-  if (memory && !texture) return FillInSoftware(renderer, converted);
-  SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, converted.data(), converted.size(), nullptr, 0);
+  return converted;
+}
+
+void Surface::Draw(std::span<const SDL_Vertex> vertices, const Texture* texture) {
+  if (memory && !texture) return FillInSoftware(renderer, vertices);
+  SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, vertices.data(), vertices.size(), nullptr, 0);
+}
+
+void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
+  Draw(Converted(vertices), texture);
+}
+
+void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
+                            const std::function<std::vector<Vertex>()>& build) {
+  const size_t hash = RecipeHash(recipe);
+  const auto [first, last] = meshesByRecipe.equal_range(hash);
+  const auto found =
+      std::find_if(first, last, [&](const auto& entry) { return IsSameRecipe(entry.second->recipe, recipe); });
+  if (found == last) {
+    ++meshesBuilt;
+    meshes.push_front({{recipe.begin(), recipe.end()}, origin, Converted(build()), frame});
+    keptMeshBytes += MeshBytes(meshes.front());
+    meshesByRecipe.emplace(hash, meshes.begin());
+    return Draw(meshes.front().vertices, nullptr);
+  }
+  meshes.splice(meshes.begin(), meshes, found->second);
+  Mesh& mesh = meshes.front();
+  mesh.frame = frame;
+  if (origin == mesh.origin) return Draw(mesh.vertices, nullptr);
+  const Vec2 shift = origin - mesh.origin;
+  moved = mesh.vertices;
+  for (SDL_Vertex& vertex : moved) {
+    vertex.position.x += shift.x;
+    vertex.position.y -= shift.y;
+  }
+  Draw(moved, nullptr);
 }
 
 void Surface::Fill(Vec2 min, Vec2 max, Color color) {
