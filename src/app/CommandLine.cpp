@@ -104,7 +104,8 @@ class SettingsFile : public CLI::ConfigTOML {
     AddOptions(probe, unused, platform);
     const std::string name = NameIn(line);
     const bool isSetting = !name.empty() && probe.get_option_no_throw("--" + name);
-    const std::string named = isSetting || HasValue(line, name) ? fmt::format(" ({})", name) : "";
+    const bool isNamed = isSetting || (!name.empty() && HasValue(line, name));
+    const std::string named = isNamed ? fmt::format(" ({})", name) : "";
     const auto fail = [&](std::string_view reason) {
       throw CLI::ConfigError(fmt::format("settings line {}{}: {}", number, named, reason));
     };

@@ -61,7 +61,8 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"},
                // A token pasted on a line of its own is no name to show.
                {"login-token = \"a\"\ns3cr3tT0ken", "line 2: no such setting"},
-               {"s3cr3tQ==", "line 1: no such setting"}};
+               {"s3cr3tQ==", "line 1: no such setting"},
+               {" = \"s3cr3t\"", "line 1: no such setting"}};
   for (const auto& [settings, reported] : cases) {
     testing::internal::CaptureStderr();
     const auto result = Read(settings, {});
