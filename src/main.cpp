@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/StartClient.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "server/LocalServer.h"
@@ -23,6 +24,7 @@ void Play(LaunchOptions options) {
 
   Engine engine({.contentFolder = options.contentFolder, .seed = std::random_device()()});
   RenderSystem::Instance().GetDisplay().OpenWindow("Gravelwyn", {1280, 720});
+  fonts::OpenFonts();
   Mixer::Instance().Open();
   StartClient(std::move(options.settings), std::move(options.application));
   engine.Run();

@@ -72,7 +72,7 @@ class SettingsFile : public CLI::ConfigTOML {
     for (int number = 1; std::getline(input, line); ++number) {
       std::istringstream one(line);
       for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(one)) {
-        Check(item, number, NameIn(line));
+        Check(item, number, line);
         items.push_back(std::move(item));
       }
     }
@@ -87,17 +87,31 @@ class SettingsFile : public CLI::ConfigTOML {
     return std::string(line.substr(start, end == std::string_view::npos ? end : end - start));
   }
 
-  static void Check(const CLI::ConfigItem& item, int number, const std::string& name) {
-    const auto fail = [&](std::string_view reason) {
-      throw CLI::ConfigError(fmt::format("settings line {} ({}): {}", number, name, reason));
-    };
-    if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
-    if (item.inputs.size() != 1) fail("takes one value");
+  // Whether the line goes on from `name` with `= value`, so that `name` stands where a name belongs. A line of a
+  // pasted token alone, or one cut at its `=` padding, does not.
+  static bool HasValue(std::string_view line, const std::string& name) {
+    const std::string_view rest = line.substr(line.find(name) + name.size());
+    const size_t sign = rest.find_first_not_of(" \t");
+    if (sign == std::string_view::npos || rest[sign] != '=') return false;
+    const size_t value = rest.find_first_not_of(" \t", sign + 1);
+    return value != std::string_view::npos && rest[value] != '=';
+  }
+
+  static void Check(const CLI::ConfigItem& item, int number, std::string_view line) {
     LaunchOptions unused;
     std::string platform;
     CLI::App probe;
     AddOptions(probe, unused, platform);
-    if (!probe.get_option_no_throw("--" + name)) fail("no such setting");
+    const std::string name = NameIn(line);
+    const bool isSetting = !name.empty() && probe.get_option_no_throw("--" + name);
+    const bool isNamed = isSetting || (!name.empty() && HasValue(line, name));
+    const std::string named = isNamed ? fmt::format(" ({})", name) : "";
+    const auto fail = [&](std::string_view reason) {
+      throw CLI::ConfigError(fmt::format("settings line {}{}: {}", number, named, reason));
+    };
+    if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
+    if (item.inputs.size() != 1) fail("takes one value");
+    if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();
     try {
       std::vector<std::string> arguments{"--" + name + "=" + value};

@@ -3,12 +3,10 @@
 #include "app/SceneSystem.h"
 #include "app/Settings.h"
 #include "app/SoundSystem.h"
-#include "config/ConfigManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Wait.h"
 #include "engine/io/Application.h"
-#include "engine/io/Content.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -39,13 +37,6 @@ void ChooseResolution() {
   if (quotient > 0) RenderSystem::Instance().GetDisplay().Resize({quotient == 1 ? 1920 : 2340, 1080});
 }
 
-Task<> LoadTable(std::string address, ConfigManager::TextHandler done) {
-  co_await NextLoads();
-  std::optional<std::string> text;
-  Guarded([&] { text = Content::Instance().Read("tables/" + address + ".json"); });
-  done(text);
-}
-
 void RememberNewestVersion() {
   const std::string version = Application::Version();
   if (Preferences::GetString("versionStr", "1.0").empty()) Preferences::SetString("versionStr", version);
@@ -66,7 +57,7 @@ void Main::OnAwake() {
   ChooseResolution();
   Engine::Instance().targetFrameRate = Preferences::GetInt("Zhenlv") != 0 ? 60 : 30;
   FGameMain::Instance().GetController<IUIModuleController>()->Init();
-  ConfigManager::Instance().Init(LoadTable);
+  // The tables are there already: the start loads them before this scene, and refuses content that is damaged.
   OpenFirstScreens();
   musicSet();
   Input::Instance().onControlTapped.Add({this, [](Control&) { PlaySound(kClickSound, SoundLayer::Game); }});

@@ -26,11 +26,11 @@ void StartDownloads(const SettingValues& settings) {
   }
 }
 
-// Damaged content is refused before anyone plays it, by the rule of the local server for its tables: else a missing
-// table plays on as empty, a missing atlas leaves screens without their buttons, and a missing first screen leaves
-// the window black.
-void CheckTablesAndAtlases() {
-  ConfigManager().LoadFiles(
+// The client's one load of its tables, before the start scene. Damaged content is refused before anyone plays it, by
+// the rule of the local server for its tables: else a missing table plays on as empty, a missing atlas leaves screens
+// without their buttons, and a missing first screen leaves the window black.
+void LoadTablesAndCheckAtlases() {
+  ConfigManager::Instance().LoadFiles(
       [](const std::string& name) { return Content::Instance().Resolve("tables/" + name + ".json"); });
   for (const AtlasType type : AtlasController::Types()) {
     if (!std::ranges::count(Sprite::AtlasNames(), EnumName(type))) {
@@ -57,7 +57,7 @@ void StartClient(SettingValues settings, ApplicationOptions application) {
   Settings::Instance().Assign(std::move(settings));
   ConnectMirrorToServer();
   AddressableUpdater::UseInstalledContent();
-  CheckTablesAndAtlases();
+  LoadTablesAndCheckAtlases();
   Scene::Instance().Replace(Templates::Instance().Require("Start"));
   CheckFirstScreens();
   StartDownloads(Settings::Instance());

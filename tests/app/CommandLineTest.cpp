@@ -58,7 +58,11 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                {"# the tokens\n\nreport-token = [\"s3cr3t\", \"s3cr3t\"]", "line 3 (report-token): takes one value"},
                {"tutorial = \"s3cr3t\"", "line 1 (tutorial): not a valid value"},
                {"platform = \"ios\"\nlogin-host = \"s3cr3t\"", "line 2 (login-host): --login-host: must start with"},
-               {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"}};
+               {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"},
+               // A token pasted on a line of its own is no name to show.
+               {"login-token = \"a\"\ns3cr3tT0ken", "line 2: no such setting"},
+               {"s3cr3tQ==", "line 1: no such setting"},
+               {" = \"s3cr3t\"", "line 1: no such setting"}};
   for (const auto& [settings, reported] : cases) {
     testing::internal::CaptureStderr();
     const auto result = Read(settings, {});

@@ -27,6 +27,14 @@ TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
   }
 }
 
+TEST_F(StartUp, ReadsTheTablesOnceBeforeTheFirstFrame) {
+  StartClient(settings, application);
+  const Row<cfg::Item> item = Config().GetItemDataByID(20112);
+  ASSERT_TRUE(item) << "the tables are there as soon as the start is through";
+  StepSeconds(2);
+  EXPECT_EQ(&*Config().GetItemDataByID(20112), &*item) << "and are not read again";
+}
+
 TEST_F(StartUp, OnlyMoreThanHalfAMinuteAwayReconnects) {
   EnterHall();
   const auto awayFor = [&](double seconds) {

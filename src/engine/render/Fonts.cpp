@@ -30,8 +30,10 @@ std::string FindFile(const char* family) {
 // Stays open until the program ends.
 TTF_Font* Open(const char* family, int size) {
   if (!TTF_WasInit()) TTF_Init();
-  TTF_Font* font = TTF_OpenFont(FindFile(family).c_str(), size);
-  if (!font) throw std::runtime_error(fmt::format("The font \"{}\" is not installed", family));
+  const std::string file = FindFile(family);
+  if (file.empty()) throw std::runtime_error(fmt::format("The font \"{}\" is not installed", family));
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (!font) throw std::runtime_error(fmt::format("The font file {} cannot be opened: {}", file, TTF_GetError()));
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   return font;
 }
@@ -48,6 +50,11 @@ TTF_Font* EmojiFont() {
 }
 
 }  // namespace
+
+void OpenFonts() {
+  MeasuringFont();
+  EmojiFont();
+}
 
 bool HasCharacter(char32_t character) { return TTF_GlyphIsProvided32(MeasuringFont(), character) != 0; }
 

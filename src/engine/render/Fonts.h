@@ -7,6 +7,9 @@
 // The text font and the colour emoji font. Each opens at its first use and throws when it is not installed.
 namespace gw::fonts {
 
+// Both at once, so that a system without one is told so at the start rather than shown no texts or no pictures.
+void OpenFonts();
+
 bool HasCharacter(char32_t character);
 bool HasEmoji(char32_t character);
 
