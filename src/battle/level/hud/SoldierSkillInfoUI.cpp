@@ -28,7 +28,10 @@ GW_COMPONENT(SoldierSkillInfoUI)
 
 void SoldierSkillInfoUI::Show() {
   const TempDataSave& battle = TempDataSave::Instance();
-  const std::vector<int>& skills = battle.tmpFightHeroList.at(0)->inSideSoldierSkills;
+  // A line-up may be empty (an event fought by soldiers alone): then there are no soldier skills to list.
+  static const std::vector<int> kNone;
+  const std::vector<int>& skills =
+      battle.tmpFightHeroList.empty() ? kNone : battle.tmpFightHeroList.front()->inSideSoldierSkills;
   curSoldierTaskDesc->SetText(battle.curSoldierTaskDesc);
   skillRoot->SetActive(!skills.empty());
   noSkillTip->SetActive(skills.empty());

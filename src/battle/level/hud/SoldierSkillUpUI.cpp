@@ -22,7 +22,8 @@ GW_COMPONENT(SoldierSkillUpUI)
 
 void SoldierSkillUpUI::SetShow() {
   OpenWhenPointerFree([this] {
-    if (!ActiveSelf() && BattleLevel::IsRunning()) Open();
+    // The first hero's entry keeps the soldiers' picks: a line-up without heroes has none to offer.
+    if (!ActiveSelf() && BattleLevel::IsRunning() && !TempDataSave::Instance().tmpFightHeroList.empty()) Open();
   });
 }
 
