@@ -47,6 +47,17 @@ class Idler {
   bool isConnected = false;
 };
 
+// The slowest of a few heartbeats.
+Milliseconds SlowestHeartbeat(Peer& player) {
+  Milliseconds slowest{};
+  for (int beat = 0; beat < 5; ++beat) {
+    const auto start = Clock::now();
+    EXPECT_EQ(player.Call(pb::C2G_HeartBeat{}).error, 0);
+    slowest = std::max<Milliseconds>(slowest, Clock::now() - start);
+  }
+  return slowest;
+}
+
 uint16_t PortOf(const std::string& address) { return static_cast<uint16_t>(ParseInt(Split(address, ':').back())); }
 
 class ServerFlood : public ServerTest {
@@ -58,27 +69,19 @@ class ServerFlood : public ServerTest {
 
   ServerFlood() {
     server.emplace(Limited());
-    player.emplace(*server);
-    Enter(*player);
+    Enter(player);
   }
 
-  // Each peer under a name of its own, since a second login to an account dismisses the first.
-  void Enter(Peer& who, const std::string& name = "player") {
+  // Each peer under a name of its own, since a second login to an account dismisses the first. It connects once it
+  // has its token, since the time to log in runs from then.
+  void Enter(std::optional<Peer>& who, const std::string& name = "player") {
     server->Prepare({.kind = Kind::Fresh, .name = name, .nickName = name});
-    ASSERT_EQ(LogIn(who, GateToken(name)).error, 0);
+    const std::string token = GateToken(name);
+    who.emplace(*server);
+    ASSERT_EQ(LogIn(*who, token).error, 0);
   }
 
-  // The slowest of a few heartbeats.
-  Milliseconds Heartbeat() {
-    Milliseconds slowest{};
-    for (int beat = 0; beat < 5; ++beat) {
-      const auto start = Clock::now();
-      EXPECT_EQ(player->Call(pb::C2G_HeartBeat{}).error, 0);
-      slowest = std::max<Milliseconds>(slowest, Clock::now() - start);
-    }
-    RecordProperty("slowestHeartbeatMs", std::to_string(slowest.count()));
-    return slowest;
-  }
+  Milliseconds Heartbeat() { return SlowestHeartbeat(*player); }
 
   std::vector<std::unique_ptr<Idler>> Connect(int count) const {
     std::vector<std::unique_ptr<Idler>> idlers;
@@ -100,20 +103,20 @@ TEST_F(ServerFlood, ConnectionsOverTheCapAreRefusedAndIdleOnesClosed) {
   // None of them logged in.
   EXPECT_TRUE(std::ranges::all_of(idlers, [](const auto& idler) { return idler->IsClosedWithin(1s); }));
   EXPECT_LT(Heartbeat(), kPrompt);
-  Peer latecomer(*server);
+  std::optional<Peer> latecomer;
   Enter(latecomer, "latecomer");
 }
 
 TEST_F(ServerFlood, AFrameThatIsNotFinishedInTimeEndsItsConnection) {
-  Peer slow(*server);
+  std::optional<Peer> slow;
   Enter(slow, "slow");
   const std::string heartbeat = pb::WriteFrame(pb::C2G_HeartBeat{});
   // A logged-in player may stay silent between frames, but not within one.
   std::this_thread::sleep_for(2 * Limited().limits.frameTime);
-  EXPECT_EQ(slow.Call(pb::C2G_HeartBeat{}).error, 0);
-  slow.Send(heartbeat.substr(0, 3));
+  EXPECT_EQ(slow->Call(pb::C2G_HeartBeat{}).error, 0);
+  slow->Send(heartbeat.substr(0, 3));
   const auto start = Clock::now();
-  EXPECT_FALSE(slow.Receive());
+  EXPECT_FALSE(slow->Receive());
   EXPECT_LT(Clock::now() - start, Limited().limits.frameTime + kPrompt);
 
   // A byte now and then does not put off the login's deadline either.
@@ -130,6 +133,11 @@ TEST_F(ServerFlood, AFrameThatIsNotFinishedInTimeEndsItsConnection) {
 
 // Without descriptors an accept fails and leaves the connection waiting; trying again at once would spin.
 TEST_F(ServerFlood, AFailedAcceptWaitsBeforeTheNextTry) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "The sanitizers' own checks need descriptors, and fail in a process that has none left.";
+#endif
+  Peer& playing = *player;
+  const uint16_t port = PortOf(server->GameAddress());
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
   const rlimit wide = limit;
@@ -140,7 +148,7 @@ TEST_F(ServerFlood, AFailedAcceptWaitsBeforeTheNextTry) {
   close(spare.back());
   spare.pop_back();
   // It takes the last descriptor, so that the server has none for it.
-  const Idler waiting(PortOf(server->GameAddress()));
+  const Idler waiting(port);
   ASSERT_TRUE(waiting.isConnected);
 
   timespec before{}, after{};
@@ -149,7 +157,7 @@ TEST_F(ServerFlood, AFailedAcceptWaitsBeforeTheNextTry) {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
   const auto busy =
       std::chrono::seconds(after.tv_sec - before.tv_sec) + std::chrono::nanoseconds(after.tv_nsec - before.tv_nsec);
-  const Milliseconds heartbeat = Heartbeat();
+  const Milliseconds heartbeat = SlowestHeartbeat(playing);
 
   for (const int copy : spare) close(copy);
   setrlimit(RLIMIT_NOFILE, &wide);
@@ -169,7 +177,7 @@ TEST_F(ServerFlood, SlowWebClientsDoNotKeepPlayersFromLoggingIn) {
     std::this_thread::sleep_for(Limited().limits.webReadTime / 2);
   }
   const auto start = Clock::now();
-  Peer latecomer(*server);
+  std::optional<Peer> latecomer;
   Enter(latecomer, "latecomer");
   EXPECT_LT(Clock::now() - start, Limited().limits.webReadTime * 2);
   // Each pause longer than the limit costs the slow client its connection.
@@ -183,8 +191,7 @@ TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
   options.cheapPasswordHashes = false;
   player.reset();
   server.emplace(options);
-  player.emplace(*server);
-  Enter(*player);
+  Enter(player);
 
   std::atomic<bool> flooding = true;
   std::vector<std::future<int>> flood;
