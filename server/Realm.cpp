@@ -79,8 +79,10 @@ std::optional<int64_t> Realm::Authenticate(const Credentials& credentials) {
     const std::scoped_lock lock(mutex);
     return store.FindPasswordHash(credentials);
   }();
-  if (known)
-    return PasswordMatches(credentials.password, known->passwordHash) ? known->userid : std::optional<int64_t>();
+  if (known) {
+    if (!PasswordMatches(credentials.password, known->passwordHash)) return std::nullopt;
+    return known->userid;
+  }
   const std::string hash = HashPassword(credentials.password, options.cheapPasswordHashes);
   const std::scoped_lock lock(mutex);
   // Nothing when another login took the name meanwhile, with a password that this one has not been checked against.

@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
-#include <future>
+#include <mutex>
 #include <thread>
 
 #include "tests/server/ServerTest.h"
@@ -193,23 +193,30 @@ TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
   server.emplace(options);
   Enter(player);
 
+  constexpr int kThreads = 4;
   std::atomic<bool> flooding = true;
-  std::vector<std::future<int>> flood;
-  for (int thread = 0; thread < 4; ++thread) {
-    flood.push_back(std::async(std::launch::async, [&] {
-      int tries = 0;
-      const auto end = Clock::now() + 2s;
+  std::atomic<int> tries = 0;
+  std::mutex mutex;
+  Milliseconds shortestTry{10s};
+  std::vector<std::jthread> flood;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    flood.emplace_back([&] {
+      const auto end = Clock::now() + 10s;
       while (flooding && Clock::now() < end) {
+        const auto start = Clock::now();
         GateToken("player", fmt::format("wrong{}", tries++));
+        const std::scoped_lock lock(mutex);
+        shortestTry = std::min<Milliseconds>(shortestTry, Clock::now() - start);
       }
-      return tries;
-    }));
+    });
   }
-  std::this_thread::sleep_for(200ms);
+  // The heartbeats begin once every thread has had a wrong password checked.
+  while (tries < 2 * kThreads) std::this_thread::sleep_for(10ms);
   const Milliseconds heartbeat = Heartbeat();
   flooding = false;
-  for (auto& thread : flood) EXPECT_GT(thread.get(), 0);
-  EXPECT_LT(heartbeat, kPrompt);
+  flood.clear();
+  // A heartbeat that waited for a hash would take about as long as a try. On a busy machine both take longer.
+  EXPECT_LT(heartbeat, std::max(kPrompt, shortestTry / 2)) << "A wrong password took " << shortestTry.count() << " ms";
 }
 
 }  // namespace
