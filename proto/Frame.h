@@ -31,6 +31,8 @@ class FrameReader {
   void Append(std::string_view bytes);
   // The next whole frame, if it has arrived. Throws FrameError at a size that leaves no room for an opcode.
   std::optional<Frame> Next();
+  // Whether the bytes of a frame have begun to arrive and its end has not.
+  bool HasPartialFrame() const { return consumed < buffer.size(); }
 
  private:
   std::string buffer;

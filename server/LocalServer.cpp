@@ -22,6 +22,8 @@ std::string LocalServer::PushUrl() const { return LoginHost() + "/game/push"; }
 
 std::string LocalServer::WebToken() const { return web->Token(); }
 
+std::string LocalServer::PaySecret() const { return web->PaySecret(); }
+
 std::string LocalServer::GameAddress() const { return fmt::format("127.0.0.1:{}", game->Port()); }
 
 void LocalServer::SetTime(int64_t seconds) { realm->SetTime(seconds); }

@@ -26,6 +26,8 @@ class LocalServer {
   std::string LoginHost() const;
   std::string PushUrl() const;
   std::string WebToken() const;
+  // What the channel signs its payment notices with.
+  std::string PaySecret() const;
   // The address that the server list gives.
   std::string GameAddress() const;
 

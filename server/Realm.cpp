@@ -53,7 +53,7 @@ Account EmptyAccount(int64_t userid, const std::string& nickName) {
 Realm::Realm(const ServerOptions& options)
     : options(options),
       tables(std::make_unique<ConfigManager>()),
-      store(options.dataDir, options.cheapPasswordHashes),
+      store(options.dataDir),
       random(options.seed ? *options.seed : std::random_device()()) {
   tables->LoadFolder(options.contentDir / "tables");
 }
@@ -63,12 +63,30 @@ Realm::~Realm() = default;
 int64_t Realm::Now() const { return stoppedAt != 0 ? stoppedAt.load() : std::time(nullptr); }
 
 std::string Realm::WebLogin(const Credentials& credentials) {
+  const std::optional<int64_t> userid = Authenticate(credentials);
+  if (!userid) return RandomToken();
   const std::scoped_lock lock(mutex);
   auto transaction = store.Begin();
-  const std::optional<int64_t> userid = store.Authenticate(credentials);
-  std::string token = userid ? store.IssueToken(*userid) : RandomToken();
+  std::string token = store.IssueToken(*userid);
   transaction.Commit();
   return token;
+}
+
+// A hash takes long by design, so it is made and checked outside the lock, where a flood of logins holds up no player.
+std::optional<int64_t> Realm::Authenticate(const Credentials& credentials) {
+  if (credentials.name.empty() || credentials.password.empty()) return std::nullopt;
+  const auto known = [&] {
+    const std::scoped_lock lock(mutex);
+    return store.FindPasswordHash(credentials);
+  }();
+  if (known) {
+    if (!PasswordMatches(credentials.password, known->passwordHash)) return std::nullopt;
+    return known->userid;
+  }
+  const std::string hash = HashPassword(credentials.password, options.cheapPasswordHashes);
+  const std::scoped_lock lock(mutex);
+  // Nothing when another login took the name meanwhile, with a password that this one has not been checked against.
+  return store.AddLogin(credentials, hash);
 }
 
 Reply Realm::Serve(Caller& caller, pb::Message& request) try {
@@ -160,9 +178,9 @@ int64_t Realm::UseridOf(std::string_view name) {
 }
 
 int64_t Realm::Prepare(const PreparedAccount& wanted) {
+  const int64_t userid = Authenticate({wanted.name, wanted.password}).value();
   const std::scoped_lock lock(mutex);
   auto transaction = store.Begin();
-  const int64_t userid = store.Authenticate({wanted.name, wanted.password}).value();
   Player player = Open(EmptyAccount(userid, wanted.nickName));
   StartRole(player);
   PrepareRole(player, wanted);

@@ -51,6 +51,8 @@ class Realm {
   void SetTime(int64_t seconds) { stoppedAt = seconds; }
 
  private:
+  // The login's id, or nothing for a wrong password. The first use of a name creates the login.
+  std::optional<int64_t> Authenticate(const Credentials& credentials);
   Reply Dispatch(Caller& caller, pb::Message& request);
   Reply LogIn(Caller& caller, pb::Message& request);
   Reply CreateRole(const Caller& caller, pb::Message& request);

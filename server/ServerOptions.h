@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,7 +17,22 @@ struct ServerOptions {
   uint16_t gamePort = 0;
   // The access token of the web service. Without one it is made at random.
   std::string webToken;
+  // Signs the payment notices of the channel. Without one it is made at random.
+  std::string paySecret;
   std::string oldestClientVersion = "1.0.0";
+
+  // What keeps the server answering its players under a flood of connections or requests.
+  struct Limits {
+    // Game connections at once; each one more is closed as it arrives.
+    size_t connections = 256;
+    // From connecting to the gate login, and from the first byte of a frame to its last.
+    std::chrono::milliseconds loginTime{5000};
+    std::chrono::milliseconds frameTime{5000};
+    // The game server's pause after an accept fails, as it does when the descriptors run out.
+    std::chrono::milliseconds acceptPause{100};
+    // The longest wait for the next bytes of a web request.
+    std::chrono::milliseconds webReadTime{1000};
+  } limits;
 
   // The rest is for tests.
   std::optional<uint32_t> seed;

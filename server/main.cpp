@@ -28,10 +28,15 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required();
   app.add_option("--web-port", options.webPort, "The login service's port; by default a free one");
   app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one");
+  const CLI::Validator nonEmpty([](const std::string& text) { return text.empty() ? "must not be empty" : ""; }, "");
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()
-      ->check(CLI::Validator([](const std::string& token) { return token.empty() ? "must not be empty" : ""; }, ""));
+      ->check(nonEmpty);
+  app.add_option("--pay-secret", options.paySecret, "The secret that the channel signs payment notices with")
+      ->envname("GRAVELWYN_PAY_SECRET")
+      ->required()
+      ->check(nonEmpty);
   CLI11_PARSE(app, argc, argv);
 
   const sigset_t stopSignals = BlockStopSignals();

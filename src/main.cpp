@@ -20,6 +20,7 @@ void Play(LaunchOptions options) {
     settings.loginHost = localServer->LoginHost();
     settings.reportUrl = localServer->PushUrl();
     settings.loginAccessToken = settings.reportAccessToken = localServer->WebToken();
+    settings.paySecret = localServer->PaySecret();
   }
 
   Engine engine({.contentFolder = options.contentFolder, .seed = std::random_device()()});

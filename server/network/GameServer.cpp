@@ -24,10 +24,14 @@ constexpr size_t kMaxBacklog = 4 << 20;
 constexpr int kLoggedInElsewhere = 2;
 
 struct Connection {
-  explicit Connection(tcp::socket accepted) : socket(std::move(accepted)), timer(socket.get_executor()) {}
+  explicit Connection(tcp::socket accepted)
+      : socket(std::move(accepted)), timer(socket.get_executor()), deadline(socket.get_executor()) {}
 
   tcp::socket socket;
   asio::steady_timer timer;
+  // Closes a connection that has not logged in, or has not finished a frame, in time.
+  asio::steady_timer deadline;
+  bool hasDeadline = false;
   std::array<char, 8192> buffer;
   pb::FrameReader reader;
   Caller caller;
@@ -46,7 +50,10 @@ using Link = std::shared_ptr<Connection>;
 class GameServer::Loop {
  public:
   Loop(Realm& realm, const ServerOptions& options)
-      : realm(realm), options(options), acceptor(io, {asio::ip::address_v4::loopback(), options.gamePort}) {
+      : realm(realm),
+        options(options),
+        acceptor(io, {asio::ip::address_v4::loopback(), options.gamePort}),
+        acceptPause(io) {
     port = acceptor.local_endpoint().port();
     Accept();
     thread = std::thread([this] { io.run(); });
@@ -79,6 +86,7 @@ class GameServer::Loop {
     asio::error_code ignored;
     link->socket.close(ignored);
     link->timer.cancel();
+    link->deadline.cancel();
     link->closing = true;
     if (!std::exchange(link->heldAnswer, {}).empty()) --heldAnswers;
     std::erase(links, link);
@@ -100,17 +108,46 @@ class GameServer::Loop {
   std::vector<pb::Frame> log;
 
  private:
+  // A failed accept leaves the connection waiting, so trying again at once would spin.
   void Accept() {
     acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-      if (!error && reachable) {
+      if (error == asio::error::operation_aborted) return;
+      if (error) {
+        acceptPause.expires_after(options.limits.acceptPause);
+        return acceptPause.async_wait([this](asio::error_code) { Accept(); });
+      }
+      // Over the cap, or while unreachable, the socket closes as it goes out of scope.
+      if (reachable && links.size() < options.limits.connections) {
         socket.set_option(tcp::no_delay(true), error);
-        Read(links.emplace_back(std::make_shared<Connection>(std::move(socket))));
+        const Link& link = links.emplace_back(std::make_shared<Connection>(std::move(socket)));
+        SetDeadline(link, options.limits.loginTime);
+        Read(link);
       }
       Accept();
     });
   }
 
+  void SetDeadline(const Link& link, std::chrono::milliseconds time) {
+    link->hasDeadline = true;
+    link->deadline.expires_after(time);
+    link->deadline.async_wait([this, link](asio::error_code error) {
+      // A deadline renewed just as it passed has queued this handler without an error.
+      if (!error && !link->closing && link->deadline.expiry() <= std::chrono::steady_clock::now()) Close(link);
+    });
+  }
+
+  // A player who has logged in may stay silent, but not in the middle of a frame.
+  void RenewDeadline(const Link& link) {
+    if (link->caller.userid == 0 || link->closing) return;
+    if (link->reader.HasPartialFrame()) {
+      if (!link->hasDeadline) SetDeadline(link, options.limits.frameTime);
+    } else if (std::exchange(link->hasDeadline, false)) {
+      link->deadline.cancel();
+    }
+  }
+
   void Read(const Link& link) {
+    RenewDeadline(link);
     link->socket.async_read_some(asio::buffer(link->buffer), [this, link](asio::error_code error, size_t size) {
       if (error) return Close(link);
       link->reader.Append({link->buffer.data(), size});
@@ -196,6 +233,7 @@ class GameServer::Loop {
   const ServerOptions options;
   asio::io_context io;
   tcp::acceptor acceptor;
+  asio::steady_timer acceptPause;
   std::vector<Link> links;
   std::thread thread;
 };

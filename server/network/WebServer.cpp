@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Signature.h"
 #include "server/Player.h"
 #include "server/Realm.h"
 #include "server/features/Payments.h"
@@ -19,7 +20,8 @@ using Json = nlohmann::json;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kServerId = 1;
 constexpr size_t kMaxBodySize = 4096;
-constexpr size_t kThreads = 4;
+// More than a few slow clients, so that they do not keep the players from logging in.
+constexpr size_t kThreads = 16;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kServerError = 500;
@@ -36,6 +38,8 @@ WebServer::WebServer(Realm& realm, GameServer& game, const ServerOptions& option
     : realm(realm),
       game(game),
       token(options.webToken.empty() ? RandomToken() : options.webToken),
+      paySecret(options.paySecret.empty() ? RandomToken() : options.paySecret),
+      readTime(options.limits.webReadTime),
       keepReports(options.keepRequestLog),
       http(std::make_unique<httplib::Server>()) {
   Route();
@@ -71,7 +75,7 @@ void WebServer::Route() {
   http->Get("/server/list", guarded(&WebServer::ListServers));
   http->Post("/quick/login", guarded(&WebServer::LogIn));
   http->Post("/game/push", guarded(&WebServer::TakeReport));
-  // The stand-in channel has no token to show. No money moves, and only this machine can reach the port.
+  // The channel shows no token: it signs each notice instead.
   http->Post("/quick_pay/pay_notify", open(&WebServer::TakePayment));
 }
 
@@ -79,6 +83,7 @@ void WebServer::Listen(uint16_t wantedPort) {
   http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   http->set_payload_max_length(kMaxBodySize);
   http->set_tcp_nodelay(true);
+  http->set_read_timeout(readTime);
   // An idle connection would hold a thread, and delay the shutdown.
   http->set_keep_alive_max_count(1);
   // The library's default would let a second server share the port.
@@ -113,9 +118,15 @@ void WebServer::LogIn(const httplib::Request& request, httplib::Response& respon
 }
 
 // The game's order id holds only the server's id, so the store's own number tells payments apart. A notice that comes
-// again is answered as the first was, and credits nothing.
+// again is answered as the first was, and credits nothing. The signature covers all the other fields of the notice.
 void WebServer::TakePayment(const httplib::Request& request, httplib::Response& response) {
-  const Json body = Json::parse(request.body);
+  Json body = Json::parse(request.body);
+  const std::string signature = body.value("sign", "");
+  body.erase("sign");
+  if (!IsSignedBy(body.dump(), signature, paySecret)) {
+    response.status = kUnauthorized;
+    return;
+  }
   const int64_t userid = TryParseInt64(body.at("role_id").get<std::string>()).value_or(0);
   const int payId = TryParseInt(body.at("pay_id").get<std::string>()).value_or(0);
   const std::string number = body.at("order_no").get<std::string>();

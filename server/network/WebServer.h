@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,7 @@ class WebServer {
 
   uint16_t Port() const { return port; }
   const std::string& Token() const { return token; }
+  const std::string& PaySecret() const { return paySecret; }
   // With ServerOptions::keepRequestLog, the game-info reports so far.
   std::vector<Report> Reports();
 
@@ -48,6 +50,8 @@ class WebServer {
   Realm& realm;
   GameServer& game;
   const std::string token;
+  const std::string paySecret;
+  const std::chrono::milliseconds readTime;
   const bool keepReports;
   std::mutex mutex;
   std::vector<Report> reports;

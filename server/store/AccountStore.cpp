@@ -10,15 +10,12 @@ namespace {
 constexpr int64_t kTokensKept = 8;
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
-  if (dataDir.empty()) return {};
-  std::filesystem::create_directories(dataDir);
-  return dataDir / "accounts.sqlite";
+  return dataDir.empty() ? std::filesystem::path() : dataDir / "accounts.sqlite";
 }
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& dataDir, bool cheapHashes)
-    : database(DatabaseFile(dataDir)), cheapHashes(cheapHashes) {
+AccountStore::AccountStore(const std::filesystem::path& dataDir) : lock(dataDir), database(DatabaseFile(dataDir)) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS logins (userid INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name BLOB NOT NULL,"
       " password_hash BLOB NOT NULL, UNIQUE (kind, name))");
@@ -30,17 +27,19 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir, bool cheapHashe
       " account BLOB NOT NULL)");
 }
 
-std::optional<int64_t> AccountStore::Authenticate(const Credentials& credentials) {
-  const auto& [name, password, kind] = credentials;
-  if (name.empty() || password.empty()) return std::nullopt;
-  const auto known = database.Run("SELECT password_hash FROM logins WHERE kind = ? AND name = ?", {kind, name});
-  if (known.empty()) {
-    database.Run("INSERT INTO logins (kind, name, password_hash) VALUES (?, ?, ?)",
-                 {kind, name, HashPassword(password, cheapHashes)});
-  } else if (!PasswordMatches(password, known[0][0])) {
-    return std::nullopt;
-  }
-  return FindLogin(name, kind);
+std::optional<AccountStore::Login> AccountStore::FindPasswordHash(const Credentials& credentials) {
+  const auto rows = database.Run("SELECT userid, password_hash FROM logins WHERE kind = ? AND name = ?",
+                                 {credentials.kind, credentials.name});
+  if (rows.empty()) return std::nullopt;
+  return Login{ParseInt64(rows[0][0]), rows[0][1]};
+}
+
+std::optional<int64_t> AccountStore::AddLogin(const Credentials& credentials, std::string_view passwordHash) {
+  const auto rows = database.Run(
+      "INSERT INTO logins (kind, name, password_hash) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING userid",
+      {credentials.kind, credentials.name, passwordHash});
+  if (rows.empty()) return std::nullopt;
+  return ParseInt64(rows[0][0]);
 }
 
 std::optional<int64_t> AccountStore::FindLogin(std::string_view name, int kind) {

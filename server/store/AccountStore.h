@@ -4,6 +4,7 @@
 
 #include "server/Account.pb.h"
 #include "server/store/Database.h"
+#include "server/store/FolderLock.h"
 
 namespace gw::server {
 
@@ -25,12 +26,18 @@ class AccountStore {
     bool isReconnect = false;  // The token has been used before.
   };
 
-  AccountStore(const std::filesystem::path& dataDir, bool cheapHashes);
+  struct Login {
+    int64_t userid = 0;
+    std::string passwordHash;
+  };
+
+  explicit AccountStore(const std::filesystem::path& dataDir);
 
   Database::Transaction Begin() { return Database::Transaction(database); }
 
-  // The login's id, or nothing for a wrong password. The first use of a name creates the login.
-  std::optional<int64_t> Authenticate(const Credentials& credentials);
+  std::optional<Login> FindPasswordHash(const Credentials& credentials);
+  // The new login's id, or nothing when the name is taken.
+  std::optional<int64_t> AddLogin(const Credentials& credentials, std::string_view passwordHash);
   std::optional<int64_t> FindLogin(std::string_view name, int kind);
 
   std::string IssueToken(int64_t userid);
@@ -42,8 +49,8 @@ class AccountStore {
   bool IsNickNameTaken(std::string_view nickName);
 
  private:
+  FolderLock lock;
   Database database;
-  bool cheapHashes;
 };
 
 }  // namespace gw::server

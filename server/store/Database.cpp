@@ -1,7 +1,11 @@
 #include "server/store/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace gw::server {
 namespace {
@@ -23,16 +27,33 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+// It holds password hashes, so a new one is the owner's alone; SQLite gives its journals the same permissions. The mode
+// of a file that exists is its owner's choice.
+void CreateForOwner(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor >= 0) {
+    close(descriptor);
+  } else if (errno != EEXIST) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
+  }
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file)
+    : name(file.empty() ? "database" : file.string()), connection(nullptr, sqlite3_close) {
+  if (!file.empty()) CreateForOwner(file);
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
+  const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection.reset(opened);
-  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}", file.string()));
-  // It holds password hashes. SQLite gives its journals the same permissions.
-  using std::filesystem::perms;
-  if (!file.empty()) std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
+  // SQLite opens a file that it may not write for reading only, and then fails at the first change.
+  if (sqlite3_db_readonly(opened, "main") == 1) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor >= 0) close(descriptor);
+    throw std::runtime_error(fmt::format("cannot write {}: {}", name, strerror(descriptor >= 0 ? EACCES : errno)));
+  }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   Run("PRAGMA journal_mode = WAL");
 }
@@ -52,7 +73,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Check(bool succeeded) const {
-  if (!succeeded) throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection.get())));
+  if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", name, sqlite3_errmsg(connection.get())));
 }
 
 Database::Transaction::Transaction(Database& database) : database(database) { database.Run("BEGIN IMMEDIATE"); }

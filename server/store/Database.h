@@ -20,7 +20,7 @@ class Database {
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
-  // An empty path gives a database in memory.
+  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement. Its text is a literal: values only ever enter as parameters.
@@ -42,6 +42,7 @@ class Database {
  private:
   void Check(bool succeeded) const;
 
+  std::string name;  // For the messages.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

@@ -38,6 +38,8 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   app.add_option("--login-token", settings.loginAccessToken, "Its access token")->envname("GRAVELWYN_LOGIN_TOKEN");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
   app.add_option("--report-token", settings.reportAccessToken, "Its access token")->envname("GRAVELWYN_REPORT_TOKEN");
+  app.add_option("--pay-secret", settings.paySecret, "What the stand-in channel signs payment notices with")
+      ->envname("GRAVELWYN_PAY_SECRET");
   address("--store-url", settings.storeUrl, "The page that offers a newer version");
   address("--icp-url", settings.icpUrl, "The registration link on the login screen");
   address("--content-url", settings.contentUrl, "The folder of content updates");

@@ -14,8 +14,9 @@ struct SettingValues {
   std::string loginAccessToken;
   std::string reportUrl;  // The game-info endpoint, with its path "/game/push".
   std::string reportAccessToken;
-  std::string storeUrl;  // Where a newer version is to be had.
-  std::string icpUrl;    // The registration link on the login screen.
+  std::string paySecret;  // What the stand-in channel signs its payment notices with.
+  std::string storeUrl;   // Where a newer version is to be had.
+  std::string icpUrl;     // The registration link on the login screen.
   std::string installerUrl;
   std::string contentUrl;  // The catalogue of content updates.
   std::string analyticsClientId;

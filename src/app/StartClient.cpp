@@ -8,6 +8,7 @@
 #include "engine/io/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "platform/LocalChannelSdk.h"
 #include "player/requests/InitialLoads.h"
 #include "ui/UIModuleController.h"
 #include "ui/UIModuleSystem.h"
@@ -55,6 +56,9 @@ void CheckFirstScreens() {
 void StartClient(SettingValues settings, ApplicationOptions application) {
   Application::Configure(std::move(application));
   Settings::Instance().Assign(std::move(settings));
+  if (auto* channel = dynamic_cast<LocalChannelSdk*>(&ChannelSdk::Instance())) {
+    channel->noticeSecret = Settings::Instance().paySecret;
+  }
   ConnectMirrorToServer();
   AddressableUpdater::UseInstalledContent();
   LoadTablesAndCheckAtlases();

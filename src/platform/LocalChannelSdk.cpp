@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Signature.h"
 #include "engine/core/Wait.h"
 #include "engine/io/Application.h"
 #include "engine/io/HttpClient.h"
@@ -24,13 +25,15 @@ std::string NewPaymentNumber() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
-// What a store's server would tell the game's service. True when that credited the purchase.
-Task<bool> NotifyPayment(OrderInfo order, GameRoleInfo role) {
-  const nlohmann::json notice{{"role_id", role.gameRoleID},
-                              {"pay_id", order.extrasParams},
-                              {"order_id", order.cpOrderID},
-                              {"order_no", NewPaymentNumber()},
-                              {"amount", order.amount}};
+// What a store's server would tell the game's service, signed over all its other fields. True when that credited the
+// purchase.
+Task<bool> NotifyPayment(OrderInfo order, GameRoleInfo role, std::string secret) {
+  nlohmann::json notice{{"role_id", role.gameRoleID},
+                        {"pay_id", order.extrasParams},
+                        {"order_id", order.cpOrderID},
+                        {"order_no", NewPaymentNumber()},
+                        {"amount", order.amount}};
+  notice["sign"] = Sign(notice.dump(), secret);
   try {
     const HttpReply reply = co_await HttpClient::Send(
         {.url = order.callbackUrl, .headers = {{"Content-Type", "application/json"}}, .body = notice.dump()});
@@ -101,7 +104,7 @@ void LocalChannelSdk::Pay(const OrderInfo& order, const GameRoleInfo& role) {
 // The game asks only once for what was bought, so the purchase is credited before the success is reported.
 Task<> LocalChannelSdk::Settle(OrderInfo order, GameRoleInfo role) {
   auto report = script.payOutcome == PayOutcome::Cancel ? &ChannelListener::OnPayCancel : &ChannelListener::OnPayFailed;
-  if (script.payOutcome == PayOutcome::Success && co_await NotifyPayment(order, role)) {
+  if (script.payOutcome == PayOutcome::Success && co_await NotifyPayment(order, role, noticeSecret)) {
     report = &ChannelListener::OnPaySuccess;
   }
   co_await Defer([report, order](ChannelListener& to) { (to.*report)(order); });

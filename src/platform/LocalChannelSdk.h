@@ -42,6 +42,8 @@ class LocalChannelSdk : public ChannelSdk {
   void SwitchAccount(const ChannelUser& user);
 
   Script script;
+  // What the payment notices are signed with; the server that credits them knows the same.
+  std::string noticeSecret;
   std::vector<std::string> calls;  // The names of the operations, in order.
   GameRoleInfo lastRole;
   OrderInfo lastOrder;

@@ -1,8 +1,11 @@
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
 #include "config/Tunables.h"
+#include "engine/core/Signature.h"
 #include "tests/server/ServerTest.h"
 
 namespace gw::server {
@@ -235,23 +238,57 @@ TEST_F(ServerRules, AMailboxLargerThanAFrameShowsItsNewestMails) {
   EXPECT_EQ(answer.mailList.back(), stored.mails.back());
 }
 
-// The store numbers each payment, and may tell of one twice.
-TEST_F(ServerRules, APaymentIsCreditedOnceHoweverOftenItIsNotified) {
-  Enter();
+class ServerPayments : public ServerTest {
+ protected:
+  ServerPayments() {
+    Enter();
+    server->Edit([&](Player& player) {
+      offer = *player.tables.GetPayDataByType(static_cast<int>(ShopItemType::Crystal)).front();
+    });
+  }
+
+  nlohmann::json Notice(std::string_view number) {
+    return {{"role_id", std::to_string(server->Read().base->userid)},
+            {"pay_id", std::to_string(offer.Id)},
+            {"order_id", "1"},
+            {"order_no", number},
+            {"amount", offer.Money / 100}};
+  }
+  nlohmann::json Signed(nlohmann::json notice) const {
+    notice["sign"] = Sign(notice.dump(), server->PaySecret());
+    return notice;
+  }
+  int Post(const nlohmann::json& notice) {
+    return web.Post("/quick_pay/pay_notify", notice.dump(), "application/json")->status;
+  }
+  float Paid() { return server->Read().base->totalRenMinBi; }
+
   cfg::Pay offer;
-  server->Edit([&](Player& player) {
-    offer = *player.tables.GetPayDataByType(static_cast<int>(ShopItemType::Crystal)).front();
-  });
-  httplib::Client web(server->LoginHost());
-  const auto notify = [&](std::string_view number) {
-    const std::string notice =
-        fmt::format(R"({{"role_id":"{}","pay_id":"{}","order_id":"1","order_no":"{}","amount":{}}})",
-                    server->Read().base->userid, offer.Id, number, offer.Money / 100);
-    return web.Post("/quick_pay/pay_notify", notice, "application/json")->status;
-  };
-  for (const std::string_view number : {"a1", "a1", "b2", "a1"}) EXPECT_EQ(notify(number), 200) << number;
-  EXPECT_EQ(notify(""), 400);
-  EXPECT_EQ(server->Read().base->totalRenMinBi, 2 * offer.Money / 100);
+  httplib::Client web{server->LoginHost()};
+};
+
+// The store numbers each payment, and may tell of one twice.
+TEST_F(ServerPayments, APaymentIsCreditedOnceHoweverOftenItIsNotified) {
+  for (const std::string_view number : {"a1", "a1", "b2", "a1"}) EXPECT_EQ(Post(Signed(Notice(number))), 200) << number;
+  EXPECT_EQ(Post(Signed(Notice(""))), 400);
+  EXPECT_EQ(Paid(), 2 * offer.Money / 100);
+}
+
+// Whoever can reach the port could otherwise credit any account.
+TEST_F(ServerPayments, ANoticeThatTheChannelDidNotSignCreditsNothing) {
+  const nlohmann::json notice = Notice("a1");
+  nlohmann::json otherRole = Signed(notice), otherSecret = notice, truncated = Signed(notice), wrongType = notice;
+  otherRole["role_id"] = "2";
+  otherSecret["sign"] = Sign(notice.dump(), server->PaySecret() + "x");
+  truncated["sign"] = truncated["sign"].get<std::string>().substr(2);
+  wrongType["sign"] = 5;
+  for (const auto& [forged, status] :
+       {std::pair{notice, 401}, {otherRole, 401}, {otherSecret, 401}, {truncated, 401}, {wrongType, 400}}) {
+    EXPECT_EQ(Post(forged), status) << forged.dump();
+  }
+  EXPECT_EQ(Paid(), 0);
+  EXPECT_EQ(Post(Signed(notice)), 200);
+  EXPECT_EQ(Paid(), offer.Money / 100);
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ class ServerProcess {
 
   explicit ServerProcess(const std::filesystem::path& dataDir) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
-    output_ =
-        popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {}", program.string(), dataDir.string(), kToken)
-                  .c_str(),
-              "r");
+    output_ = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {} --pay-secret {}", program.string(),
+                                dataDir.string(), kToken, kToken)
+                        .c_str(),
+                    "r");
     pid_ = ParseInt(LastWordOfLine());
     loginHost = LastWordOfLine();
     gameAddress = LastWordOfLine();

@@ -23,7 +23,7 @@ Play::Play()
               .cheapPasswordHashes = true,
               .keepRequestLog = true,
               .delayAnswersByFrames = true}),
-      settings{.loginHost = server.LoginHost(), .loginAccessToken = server.WebToken()},
+      settings{.loginHost = server.LoginHost(), .loginAccessToken = server.WebToken(), .paySecret = server.PaySecret()},
       application{.dataFolder = folder.path} {
   PassTime(0);
 }

@@ -1,0 +1,49 @@
+#include "server/store/FolderLock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+#include "engine/core/Strings.h"
+
+namespace gw::server {
+
+// The lock file holds the process id of its holder, for the message that the next one gets.
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "lock";
+  descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int writeError = errno;
+  // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
+  if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    std::array<char, 32> holder{};
+    const ssize_t size = pread(descriptor, holder.data(), holder.size() - 1, 0);
+    close(descriptor);
+    if (error != EWOULDBLOCK)
+      throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), strerror(error)));
+    const std::string pid(size > 0 ? Trim(holder.data()) : "");
+    throw std::runtime_error(
+        fmt::format("{} is in use by another server, process {}", folder.string(), pid.empty() ? "unknown" : pid));
+  }
+  const std::string pid = std::to_string(getpid());
+  if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) return;
+  if (ftruncate(descriptor, 0) != 0 ||
+      pwrite(descriptor, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    close(descriptor);
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace gw::server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace gw::server {
+
+// Keeps a second server off a data folder, whose database both would write. Held until destroyed, or until the
+// process ends however it ends.
+class FolderLock {
+ public:
+  // An empty path locks nothing. Throws when the folder cannot be written, or when another process holds it.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor = -1;
+};
+
+}  // namespace gw::server

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/server/ServerTest.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace gw::server {
+namespace {
+
+using std::filesystem::perms;
+using testing::HasSubstr;
+
+class ServerDataFolder : public ServerTest {
+ protected:
+  std::filesystem::path Database() const { return folder.path / "accounts.sqlite"; }
+  perms Mode() const { return std::filesystem::status(Database()).permissions(); }
+
+  const ScratchFolder folder;
+};
+
+// The owner may have chosen to share the file with a group, or to keep it from being written.
+TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
+  server.emplace(Options(folder.path));
+  server->Prepare({.kind = Kind::Fresh});
+  EXPECT_EQ(Mode(), perms::owner_read | perms::owner_write);
+  server.reset();
+
+  constexpr perms kShared = perms::owner_read | perms::owner_write | perms::group_read;
+  std::filesystem::permissions(Database(), kShared);
+  server.emplace(Options(folder.path));
+  Peer player(*server);
+  EXPECT_EQ(LogIn(player, GateToken()).error, 0);
+  EXPECT_EQ(Mode(), kShared);
+}
+
+// Two servers on one database would each overwrite what the other saved.
+TEST_F(ServerDataFolder, ASecondServerOnTheFolderIsRefusedAndToldWhoHoldsIt) {
+  server.emplace(Options(folder.path));
+  const std::string holder = fmt::format("process {}", getpid());
+  EXPECT_THAT(
+      [&] { LocalServer second(Options(folder.path)); },
+      testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(folder.path.string()), HasSubstr(holder))));
+
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
+  FILE* output = popen(
+      fmt::format("'{}' --data-dir '{}' --token t --pay-secret s 2>&1", program.string(), folder.path.string()).c_str(),
+      "r");
+  char line[512] = {};
+  EXPECT_TRUE(fgets(line, sizeof line, output));
+  EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+  EXPECT_THAT(line, testing::AllOf(HasSubstr(folder.path.string()), HasSubstr(holder)));
+
+  server.reset();
+  EXPECT_NO_THROW(server.emplace(Options(folder.path)));
+}
+
+TEST_F(ServerDataFolder, ADamagedDatabaseIsNamed) {
+  std::ofstream(Database()) << std::string(4096, 'x');
+  EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
+}
+
+}  // namespace
+}  // namespace gw::server

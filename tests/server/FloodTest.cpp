@@ -1,0 +1,223 @@
+// Floods of connections and requests from this machine, each bounded in count and time, while one player plays on.
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <mutex>
+#include <thread>
+
+#include "tests/server/ServerTest.h"
+
+namespace gw::server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Milliseconds kPrompt = 100ms;
+
+// A connection that says nothing, or as little as it likes.
+class Idler {
+ public:
+  explicit Idler(uint16_t port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    isConnected = socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  Idler(const Idler&) = delete;
+  ~Idler() {
+    if (socket >= 0) close(socket);
+  }
+
+  void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // Whether the server closed the connection within that time. What it said before is read and dropped.
+  bool IsClosedWithin(Milliseconds time) const {
+    pollfd wait{.fd = socket, .events = POLLIN};
+    if (poll(&wait, 1, static_cast<int>(time.count())) != 1) return false;
+    std::array<char, 4096> buffer;
+    ssize_t size = 0;
+    while ((size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
+    }
+    return size == 0 || errno != EAGAIN;
+  }
+
+  int socket;
+  bool isConnected = false;
+};
+
+// The slowest of a few heartbeats.
+Milliseconds SlowestHeartbeat(Peer& player) {
+  Milliseconds slowest{};
+  for (int beat = 0; beat < 5; ++beat) {
+    const auto start = Clock::now();
+    EXPECT_EQ(player.Call(pb::C2G_HeartBeat{}).error, 0);
+    slowest = std::max<Milliseconds>(slowest, Clock::now() - start);
+  }
+  return slowest;
+}
+
+uint16_t PortOf(const std::string& address) { return static_cast<uint16_t>(ParseInt(Split(address, ':').back())); }
+
+class ServerFlood : public ServerTest {
+ protected:
+  static ServerOptions Limited(ServerOptions options = Options()) {
+    options.limits = {.connections = 32, .loginTime = 300ms, .frameTime = 300ms, .webReadTime = 200ms};
+    return options;
+  }
+
+  ServerFlood() {
+    server.emplace(Limited());
+    Enter(player);
+  }
+
+  // Each peer under a name of its own, since a second login to an account dismisses the first. It connects once it
+  // has its token, since the time to log in runs from then.
+  void Enter(std::optional<Peer>& who, const std::string& name = "player") {
+    server->Prepare({.kind = Kind::Fresh, .name = name, .nickName = name});
+    const std::string token = GateToken(name);
+    who.emplace(*server);
+    ASSERT_EQ(LogIn(*who, token).error, 0);
+  }
+
+  Milliseconds Heartbeat() { return SlowestHeartbeat(*player); }
+
+  std::vector<std::unique_ptr<Idler>> Connect(int count) const {
+    std::vector<std::unique_ptr<Idler>> idlers;
+    for (int i = 0; i < count; ++i) idlers.push_back(std::make_unique<Idler>(PortOf(server->GameAddress())));
+    return idlers;
+  }
+
+  std::optional<Peer> player;
+};
+
+TEST_F(ServerFlood, ConnectionsOverTheCapAreRefusedAndIdleOnesClosed) {
+  // The player is one of the 32.
+  const auto idlers = Connect(40);
+  std::this_thread::sleep_for(kPrompt);
+  const auto refused = std::ranges::count_if(idlers, [](const auto& idler) { return idler->IsClosedWithin(0ms); });
+  EXPECT_EQ(refused, 40 - 31);
+  EXPECT_LT(Heartbeat(), kPrompt);
+
+  // None of them logged in.
+  EXPECT_TRUE(std::ranges::all_of(idlers, [](const auto& idler) { return idler->IsClosedWithin(1s); }));
+  EXPECT_LT(Heartbeat(), kPrompt);
+  std::optional<Peer> latecomer;
+  Enter(latecomer, "latecomer");
+}
+
+TEST_F(ServerFlood, AFrameThatIsNotFinishedInTimeEndsItsConnection) {
+  std::optional<Peer> slow;
+  Enter(slow, "slow");
+  const std::string heartbeat = pb::WriteFrame(pb::C2G_HeartBeat{});
+  // A logged-in player may stay silent between frames, but not within one.
+  std::this_thread::sleep_for(2 * Limited().limits.frameTime);
+  EXPECT_EQ(slow->Call(pb::C2G_HeartBeat{}).error, 0);
+  slow->Send(heartbeat.substr(0, 3));
+  const auto start = Clock::now();
+  EXPECT_FALSE(slow->Receive());
+  EXPECT_LT(Clock::now() - start, Limited().limits.frameTime + kPrompt);
+
+  // A byte now and then does not put off the login's deadline either.
+  const Idler trickle(PortOf(server->GameAddress()));
+  bool isClosed = false;
+  const auto end = Clock::now() + 3 * Limited().limits.loginTime;
+  for (size_t byte = 0; !isClosed && Clock::now() < end; ++byte) {
+    trickle.Send(heartbeat.substr(byte % heartbeat.size(), 1));
+    isClosed = trickle.IsClosedWithin(Limited().limits.loginTime / 3);
+  }
+  EXPECT_TRUE(isClosed);
+  EXPECT_LT(Heartbeat(), kPrompt);
+}
+
+// Without descriptors an accept fails and leaves the connection waiting; trying again at once would spin.
+TEST_F(ServerFlood, AFailedAcceptWaitsBeforeTheNextTry) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "The sanitizers' own checks need descriptors, and fail in a process that has none left.";
+#endif
+  Peer& playing = *player;
+  const uint16_t port = PortOf(server->GameAddress());
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlimit wide = limit;
+  limit.rlim_cur = 256;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  std::vector<int> spare;
+  for (int copy; (copy = dup(0)) >= 0;) spare.push_back(copy);
+  close(spare.back());
+  spare.pop_back();
+  // It takes the last descriptor, so that the server has none for it.
+  const Idler waiting(port);
+  ASSERT_TRUE(waiting.isConnected);
+
+  timespec before{}, after{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+  std::this_thread::sleep_for(500ms);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+  const auto busy =
+      std::chrono::seconds(after.tv_sec - before.tv_sec) + std::chrono::nanoseconds(after.tv_nsec - before.tv_nsec);
+  const Milliseconds heartbeat = SlowestHeartbeat(playing);
+
+  for (const int copy : spare) close(copy);
+  setrlimit(RLIMIT_NOFILE, &wide);
+  EXPECT_LT(Milliseconds(busy), 50ms);
+  EXPECT_LT(heartbeat, kPrompt);
+  // Once descriptors are free again, the waiting connection is taken, and closed since it never logs in.
+  EXPECT_TRUE(waiting.IsClosedWithin(1s));
+}
+
+TEST_F(ServerFlood, SlowWebClientsDoNotKeepPlayersFromLoggingIn) {
+  const uint16_t webPort = PortOf(server->LoginHost());
+  std::vector<std::unique_ptr<Idler>> slow;
+  for (int i = 0; i < 20; ++i) slow.push_back(std::make_unique<Idler>(webPort));
+  const std::string header = "POST /quick/login HTTP/1.1\r\n";
+  for (size_t byte = 0; byte < 3; ++byte) {
+    for (const auto& client : slow) client->Send(header.substr(byte, 1));
+    std::this_thread::sleep_for(Limited().limits.webReadTime / 2);
+  }
+  const auto start = Clock::now();
+  std::optional<Peer> latecomer;
+  Enter(latecomer, "latecomer");
+  EXPECT_LT(Clock::now() - start, Limited().limits.webReadTime * 2);
+  // Each pause longer than the limit costs the slow client its connection.
+  EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& client) { return client->IsClosedWithin(1s); }));
+  EXPECT_LT(Heartbeat(), kPrompt);
+}
+
+// Real password hashes, which take long by design.
+TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
+  ServerOptions options = Limited();
+  options.cheapPasswordHashes = false;
+  player.reset();
+  server.emplace(options);
+  Enter(player);
+
+  constexpr int kThreads = 4;
+  std::atomic<bool> flooding = true;
+  std::atomic<int> tries = 0;
+  std::mutex mutex;
+  Milliseconds shortestTry{10s};
+  std::vector<std::jthread> flood;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    flood.emplace_back([&] {
+      const auto end = Clock::now() + 10s;
+      while (flooding && Clock::now() < end) {
+        const auto start = Clock::now();
+        GateToken("player", fmt::format("wrong{}", tries++));
+        const std::scoped_lock lock(mutex);
+        shortestTry = std::min<Milliseconds>(shortestTry, Clock::now() - start);
+      }
+    });
+  }
+  // The heartbeats begin once every thread has had a wrong password checked.
+  while (tries < 2 * kThreads) std::this_thread::sleep_for(10ms);
+  const Milliseconds heartbeat = Heartbeat();
+  flooding = false;
+  flood.clear();
+  // A heartbeat that waited for a hash would take about as long as a try. On a busy machine both take longer.
+  EXPECT_LT(heartbeat, std::max(kPrompt, shortestTry / 2)) << "A wrong password took " << shortestTry.count() << " ms";
+}
+
+}  // namespace
+}  // namespace gw::server
