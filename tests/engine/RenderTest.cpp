@@ -300,6 +300,27 @@ TEST_F(Render, DraggingPansWithinTheLimitsUnlessSwitchedOff) {
   EXPECT_NEAR(dragLeft(-9), 3, 0.001f);
 }
 
+// On a screen of 100 pixels the view is 10 units high; a strip of 20 pixels covers 2 of them.
+TEST_F(Render, TheLimitsHoldForTheViewAboveACoveredStrip) {
+  const Ref<Node> node = Build(R"(<TouchCamera zoom="5" minZoom="5" tilt="90" boundMin="-8 -5" boundMax="8 5"/>)");
+  TouchCamera& camera = *node->GetComponent<TouchCamera>();
+  const auto keptAt = [&](float z) {
+    node->SetPosition({0, node->Position().y, z});
+    camera.SetZoom(5);
+    return node->Position().z;
+  };
+  struct Case {
+    float coveredPixels, halfDepth, lowest, highest;
+  };
+  for (const Case& c : {Case{0, 5, 0, 0}, {20, 5, -2, 0}, {20, 6, -3, 1}, {20, 3, -1, -1}}) {
+    camera.coveredBelow = c.coveredPixels;
+    camera.boundMin.y = -c.halfDepth;
+    camera.boundMax.y = c.halfDepth;
+    EXPECT_NEAR(keptAt(-50), c.lowest, 0.001f) << c.coveredPixels << " " << c.halfDepth;
+    EXPECT_NEAR(keptAt(50), c.highest, 0.001f) << c.coveredPixels << " " << c.halfDepth;
+  }
+}
+
 TEST(TextLayout, SoundTagsColourAndBrokenOnesShow) {
   EXPECT_EQ(StripTags("<COLOR=#ff0000>金</color></color>币<color=#zz>1<2<color"), "金币<color=#zz>1<2<color");
   const TextLayout text("甲<color=#FF0000>乙</color>🗡️", {});

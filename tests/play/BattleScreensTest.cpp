@@ -10,7 +10,9 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/TouchCamera.h"
 #include "engine/widgets/Box.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "player/TempDataSave.h"
 #include "proto/Protocol.pb.h"
@@ -353,6 +355,23 @@ TEST_F(BattleScreens, MoreThanTenAwardsUseTheTallBackgroundGallery) {
     }
     if (count == 11) Picture("WinUI_ManyAwards");
   }
+}
+
+// A player drags the map as far as it goes either way: the field's lower edge comes up above the hero cards, and its
+// upper edge still reaches the top of the screen.
+TEST_F(BattleScreens, TheMapPansFarEnoughToShowItsLowerEdgeAboveTheHeroCards) {
+  Begin();
+  ASSERT_TRUE(IsShown("herosRoot"));
+  const TouchCamera& limits = *MiGongManager::Instance().mobileTouchCamera;
+  const auto groundSeenAt = [](float canvasY) {
+    return Camera::Main()->ScreenToGround(Canvas::ToScreen({0, canvasY})).z;
+  };
+  for (int drag = 0; drag < 3; ++drag) DragBetween({-200, -150}, {-200, 350});
+  const float cardsTop = Box::Of(*NodeAt("herosRoot")).WorldRect().max.y;
+  EXPECT_NEAR(groundSeenAt(cardsTop), limits.boundMin.y, 0.01f);
+  Picture("Battle_LowerEdge");
+  for (int drag = 0; drag < 3; ++drag) DragBetween({-200, 350}, {-200, -150});
+  EXPECT_NEAR(groundSeenAt(Canvas::Size().y / 2), limits.boundMax.y, 0.01f);
 }
 
 TEST_F(BattleScreens, ALevelPlayedThroughGallery) {

@@ -1,6 +1,10 @@
 #include "battle/effects/BulletStatusC.h"
 #include "config/Award.h"
+#include "config/ConfigManager.h"
+#include "config/OneEventId.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "screens/hall/main/GameHallManager.h"
 #include "screens/hall/main/MainLogicView.h"
@@ -23,6 +27,9 @@ class Hall : public Play {
     return text;
   }
   void DismissAward() { TapAt({0, -500}); }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+  }
 };
 
 TEST_F(Hall, EveryEntryOpensItsScreen) {
@@ -197,6 +204,65 @@ TEST_F(Hall, TheLineUpShootsAtTheTargets) {
   EXPECT_THAT(GameHallManager::Instance()->targetTranList, testing::Contains(bullet->target));
   StepSeconds(0.5f);
   EXPECT_FALSE(bullet) << "it ends at the target";
+}
+
+// The hall shows one guiding goal at a time; any goal that the content writes, for a task, the event or the pass, could
+// be one of them. Each stands whole in the panel, reached or not, at every window shape.
+TEST_F(Hall, EveryGoalFitsItsPanelInEveryWindow) {
+  EnterHall();
+  std::vector<std::string> goals;
+  for (const auto& goal : Config().MissionLeaderDict.All()) goals.push_back(goal->showTip);
+  for (const auto& task : Config().MissionDict.All()) goals.push_back(task->Name);
+  for (const auto& task : Config().QitaskDict.All()) goals.push_back(task->Name);
+  for (const auto& task : Config().ZhanlintaskDict.All()) goals.push_back(task->Desc);
+  const std::string longest = *std::ranges::max_element(goals, {}, [](const std::string& goal) { return goal.size(); });
+  const Ref<Text> goalText = Get<Text>("MainPanel/missionleader_Image_Text");
+  for (const Vec2& window : {Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1280, 720}}) {
+    RenderSystem::Instance().GetDisplay().Resize(window);
+    const Rect screen{-Canvas::Size() / 2.f, Canvas::Size() / 2.f};
+    for (const std::string& goal : goals) {
+      for (const bool isReached : {false, true}) {
+        goalText->SetText(goal);
+        NodeAt("MainPanel/missionDoneObj")->SetActive(isReached);
+        NodeAt("MainPanel/missionNoDoneObj")->SetActive(!isReached);
+        Settle();
+        const Rect panel = Box::Of(*NodeAt("MainPanel/missionLeaderBtn")).WorldRect();
+        const Rect text = Box::Of(goalText->GetNode()).WorldRect();
+        const std::string where = fmt::format("{} at {}x{}", goal, window.x, window.y);
+        EXPECT_TRUE(Inside(panel, screen)) << where;
+        EXPECT_TRUE(Inside(text, panel)) << where;
+        EXPECT_LE(goalText->Typeset().Size().x, text.Size().x + 0.5f) << where;
+        EXPECT_LE(goalText->Typeset().Size().y, text.Size().y + 0.5f) << where;
+        EXPECT_GE(goalText->Typeset().FontSize(), 20) << where;
+      }
+    }
+  }
+  // At the smallest window, the last one above.
+  goalText->SetText(longest);
+  Settle();
+  Picture("MainPanel_LongGoal");
+}
+
+// Its details tell the story around each guiding goal and show the goal's reward; all of it stands inside the popup.
+TEST_F(Hall, EveryGuidingGoalsDetailsFitTheirPopup) {
+  EnterHall();
+  for (const Vec2& window : {Vec2{1920, 1080}, Vec2{2340, 1080}, Vec2{1280, 720}}) {
+    RenderSystem::Instance().GetDisplay().Resize(window);
+    for (const Row<cfg::MissionLeader>& goal : Config().MissionLeaderDict.All()) {
+      Mirror().GetFindOneEventData(OneEventId::kHallProgress)->Extend = goal->id;
+      Tap("MainPanel/missionLeaderBtn");
+      const Rect frame = Box::Of(*NodeAt("missionLeaderPart/Frame")).WorldRect();
+      const Ref<Text> story = Get<Text>("missionLeaderPart/des_Text");
+      const std::string where = fmt::format("{} at {}x{}", goal->showTip, window.x, window.y);
+      EXPECT_TRUE(Inside(frame, {-Canvas::Size() / 2.f, Canvas::Size() / 2.f})) << where;
+      EXPECT_LE(story->Typeset().Size().y, Box::Of(story->GetNode()).WorldRect().Size().y + 0.5f) << where;
+      EXPECT_GE(story->Typeset().FontSize(), 28) << where;
+      const std::vector<Ref<Node>> rewards = AllShown("missionLeaderPart/awardList/rewardItem");
+      EXPECT_FALSE(rewards.empty()) << where;
+      for (const Ref<Node>& cell : rewards) EXPECT_TRUE(Inside(Box::Of(*cell).WorldRect(), frame)) << where;
+      Tap("missionLeaderPart/CloseBtn");
+    }
+  }
 }
 
 class HallGallery : public Play {};

@@ -53,10 +53,13 @@ void TouchCamera::SetZoom(float zoom) {
 }
 
 void TouchCamera::KeepInBounds() {
+  const float covered = camera_->ScreenToGround({0, coveredBelow}).z - camera_->ScreenToGround({0, 0}).z;
+  const Vec2 toOpenMiddle{0, covered / 2};  // from the middle of the view to that of its open part
   const Vec2 middle = (boundMin + boundMax) / 2.f;
-  const Vec2 leeway = glm::max((boundMax - boundMin) / 2.f - camera_->HalfExtent(), 0.f);
+  const Vec2 leeway = glm::max((boundMax - boundMin) / 2.f - camera_->HalfExtent() + toOpenMiddle, 0.f);
   const Vec3 position = GetNode().Position();
-  const Vec2 kept = glm::clamp(Vec2{position.x, position.z}, middle - leeway, middle + leeway);
+  const Vec2 open = Vec2{position.x, position.z} + toOpenMiddle;
+  const Vec2 kept = glm::clamp(open, middle - leeway, middle + leeway) - toOpenMiddle;
   GetNode().SetPosition({kept.x, position.y, kept.y});
 }
 

@@ -13,12 +13,16 @@ class TouchCamera : public Component {
   void ZoomBy(float factor, Vec2 aboutPixel);
   void SetZoom(float zoom);
 
-  // What the view stays within, along x and z. A view that is wider is centred.
+  // What the view above `coveredBelow` stays within, along x and z. A view that is wider is centred.
   Vec2 boundMin{-51, -19.4f};
   Vec2 boundMax{51, 19.4f};
   float minZoom = 9;
   float maxZoom = 17;
   GW_FIELDS(boundMin, boundMax, minZoom, maxZoom)
+
+  // Pixels along the foot of the screen that something stands over, such as a bar of the HUD. The view that counts is
+  // what lies above them: it may go that much further down, so that the lower limit can show above the bar.
+  float coveredBelow = 0;
 
  private:
   void Awake() override;

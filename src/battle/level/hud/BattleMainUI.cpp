@@ -12,7 +12,9 @@
 #include "config/ConfigManager.h"
 #include "config/SplitUtil.h"
 #include "engine/core/Strings.h"
+#include "engine/render/TouchCamera.h"
 #include "engine/scene/Registry.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"
 #include "player/TempDataSave.h"
@@ -61,6 +63,13 @@ void BattleMainUI::ShowWhatIsUnlocked() {
   btnHeroSkillInfo->SetActive(!isArena);
   btnSoliderSkillInfo->SetActive(!isArena);
   sliderMineral->SetActive(!isArena);
+}
+
+// Whatever walks along the lower edge of the field can be brought up above the hero cards.
+void BattleMainUI::LetTheMapPanClearOfTheHeroBar() const {
+  const float barTop = Box::Of(*herosRoot).LaidWorldRect().max.y;
+  MiGongManager::Instance().mobileTouchCamera->coveredBelow =
+      herosRoot->ActiveInHierarchy() ? std::max(Canvas::ToScreen({0, barTop}).y, 0.f) : 0;
 }
 
 void BattleMainUI::CheckGuide(int step) {

@@ -81,6 +81,7 @@ class BattleMainUI : public Component {
   void LateUpdate() override;
 
   void ShowWhatIsUnlocked();
+  void LetTheMapPanClearOfTheHeroBar() const;
   void CheckGuide(int step);
   void OnBtnSpeedClick();
   void OnBtnPauseClick();

@@ -28,6 +28,7 @@ constexpr float kTrailBarsPerSecond = 1.3f;
 }  // namespace
 
 void BattleMainUI::Update() {
+  LetTheMapPanClearOfTheHeroBar();
   if (!BattleLevel::IsRunning()) return;
   ChangeHpAnim();
   if (IsTimed(BattleLevel::Instance().battleWanfa)) CountDown();
