@@ -56,6 +56,20 @@ TEST_F(Hall, EveryEntryOpensItsScreen) {
   EXPECT_THAT(tips, testing::ElementsAre("保存成功")) << "leaving the tower saves its line-up";
 }
 
+// A player who taps a named place expects to arrive at a screen of that name.
+TEST_F(Hall, ANamedPlaceOpensAScreenOfTheSameName) {
+  EnterHall();
+  const std::pair<const char*, const char*> places[] = {{"每日活动", "HuodongPanel"},
+                                                        {"技能学院", "ChoukaPanel"},
+                                                        {"战令", "OrderPanel"},
+                                                        {"佣兵营地", "GuyongbingPanel"}};
+  for (const auto& [place, screen] : places) {
+    Tap(fmt::format("MainPanel/{}", place));
+    EXPECT_EQ(TextOf(fmt::format("{}/Title", screen)), place);
+    Tap(fmt::format("{}/CloseBtn", screen));
+  }
+}
+
 TEST_F(Hall, AScreenThatCannotBeBuiltSaysSoAndLeavesTheHallUsable) {
   EnterHall();
   Templates::Instance().shouldFail = [](std::string_view address) { return address == "BagPanel"; };
