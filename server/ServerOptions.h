@@ -30,8 +30,9 @@ struct ServerOptions {
     std::chrono::milliseconds frameTime{5000};
     // The game server's pause after an accept fails, as it does when the descriptors run out.
     std::chrono::milliseconds acceptPause{100};
-    // The longest wait for the next bytes of a web request.
+    // The longest wait for the next bytes of a web request, and from connecting to the web to a request's last byte.
     std::chrono::milliseconds webReadTime{1000};
+    std::chrono::milliseconds webRequestTime{5000};
   } limits;
 
   // The rest is for tests.

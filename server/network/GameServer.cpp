@@ -10,6 +10,7 @@
 
 #include "proto/Login.pb.h"
 #include "server/Realm.h"
+#include "server/network/Accept.h"
 
 namespace gw::server {
 namespace {
@@ -108,22 +109,15 @@ class GameServer::Loop {
   std::vector<pb::Frame> log;
 
  private:
-  // A failed accept leaves the connection waiting, so trying again at once would spin.
   void Accept() {
-    acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-      if (error == asio::error::operation_aborted) return;
-      if (error) {
-        acceptPause.expires_after(options.limits.acceptPause);
-        return acceptPause.async_wait([this](asio::error_code) { Accept(); });
-      }
+    AcceptEach(acceptor, acceptPause, options.limits.acceptPause, [this](tcp::socket socket) {
       // Over the cap, or while unreachable, the socket closes as it goes out of scope.
-      if (reachable && links.size() < options.limits.connections) {
-        socket.set_option(tcp::no_delay(true), error);
-        const Link& link = links.emplace_back(std::make_shared<Connection>(std::move(socket)));
-        SetDeadline(link, options.limits.loginTime);
-        Read(link);
-      }
-      Accept();
+      if (!reachable || links.size() >= options.limits.connections) return;
+      asio::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      const Link& link = links.emplace_back(std::make_shared<Connection>(std::move(socket)));
+      SetDeadline(link, options.limits.loginTime);
+      Read(link);
     });
   }
 

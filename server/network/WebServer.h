@@ -1,15 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -20,7 +17,8 @@ class GameServer;
 class Realm;
 struct ServerOptions;
 
-// The login web service, the game-info endpoint and the payment notices, on a loopback port.
+// The login web service, the game-info endpoint and the payment notices, on a loopback port. Each connection brings one
+// request, which is read whole within a deadline before a thread serves it, so that slow clients hold no thread.
 class WebServer {
  public:
   struct Report {
@@ -40,8 +38,10 @@ class WebServer {
  private:
   using Endpoint = void (WebServer::*)(const httplib::Request&, httplib::Response&);
 
+  class Router;
+  class Intake;
+
   void Route();
-  void Listen(uint16_t wantedPort);
   void ListServers(const httplib::Request& request, httplib::Response& response);
   void LogIn(const httplib::Request& request, httplib::Response& response);
   void TakePayment(const httplib::Request& request, httplib::Response& response);
@@ -51,13 +51,13 @@ class WebServer {
   GameServer& game;
   const std::string token;
   const std::string paySecret;
-  const std::chrono::milliseconds readTime;
   const bool keepReports;
   std::mutex mutex;
   std::vector<Report> reports;
-  std::unique_ptr<httplib::Server> http;
+  std::unique_ptr<Router> http;
+  // Its threads serve the routes, so it stops before them.
+  std::unique_ptr<Intake> intake;
   uint16_t port = 0;
-  std::thread thread;
 };
 
 }  // namespace gw::server

@@ -63,7 +63,8 @@ uint16_t PortOf(const std::string& address) { return static_cast<uint16_t>(Parse
 class ServerFlood : public ServerTest {
  protected:
   static ServerOptions Limited(ServerOptions options = Options()) {
-    options.limits = {.connections = 32, .loginTime = 300ms, .frameTime = 300ms, .webReadTime = 200ms};
+    options.limits = {
+        .connections = 32, .loginTime = 300ms, .frameTime = 300ms, .webReadTime = 200ms, .webRequestTime = 600ms};
     return options;
   }
 
@@ -183,6 +184,41 @@ TEST_F(ServerFlood, SlowWebClientsDoNotKeepPlayersFromLoggingIn) {
   // Each pause longer than the limit costs the slow client its connection.
   EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& client) { return client->IsClosedWithin(1s); }));
   EXPECT_LT(Heartbeat(), kPrompt);
+}
+
+TEST_F(ServerFlood, WebClientsThatTrickleInAreCutOffAtTheDeadline) {
+  const ServerOptions::Limits limits = Limited().limits;
+  const uint16_t webPort = PortOf(server->LoginHost());
+  // More of them than the web has threads, each sending a byte of a head that never ends, within the read time.
+  std::vector<std::unique_ptr<Idler>> slow;
+  for (int i = 0; i < 20; ++i) slow.push_back(std::make_unique<Idler>(webPort));
+  const auto connected = Clock::now();
+  std::vector<Milliseconds> closedAfter(slow.size());
+  std::jthread trickle([&] {
+    const std::string head = "POST /quick/login HTTP/1.1\r\nX-Padding: ";
+    for (size_t byte = 0; std::ranges::count(closedAfter, Milliseconds{}) > 0 && Clock::now() < connected + 3s;
+         ++byte) {
+      for (size_t i = 0; i < slow.size(); ++i) {
+        if (closedAfter[i] != Milliseconds{}) continue;
+        slow[i]->Send(byte < head.size() ? head.substr(byte, 1) : "x");
+        if (slow[i]->IsClosedWithin(0ms)) closedAfter[i] = Clock::now() - connected;
+      }
+      std::this_thread::sleep_for(limits.webReadTime / 2);
+    }
+  });
+  std::this_thread::sleep_for(limits.webReadTime);
+
+  const auto start = Clock::now();
+  std::optional<Peer> latecomer;
+  Enter(latecomer, "latecomer");
+  const Milliseconds login = Clock::now() - start;
+  EXPECT_LT(Heartbeat(), kPrompt);
+  trickle.join();
+  EXPECT_LT(login, limits.webReadTime * 2);
+  for (const Milliseconds closed : closedAfter) {
+    EXPECT_GT(closed, Milliseconds{});
+    EXPECT_LT(closed, limits.webRequestTime + limits.webReadTime + kPrompt);
+  }
 }
 
 // Real password hashes, which take long by design.
