@@ -43,6 +43,18 @@ class Idler {
     return size == 0 || errno != EAGAIN;
   }
 
+  // What the server says until it closes the connection, or falls silent for that long.
+  std::string Answer(Milliseconds patience) const {
+    std::string answer;
+    std::array<char, 4096> buffer;
+    pollfd wait{.fd = socket, .events = POLLIN};
+    for (ssize_t size = 1; size > 0 && poll(&wait, 1, static_cast<int>(patience.count())) == 1;) {
+      size = recv(socket, buffer.data(), buffer.size(), 0);
+      answer.append(buffer.data(), std::max<ssize_t>(size, 0));
+    }
+    return answer;
+  }
+
   int socket;
   bool isConnected = false;
 };
@@ -184,6 +196,33 @@ TEST_F(ServerFlood, SlowWebClientsDoNotKeepPlayersFromLoggingIn) {
   // Each pause longer than the limit costs the slow client its connection.
   EXPECT_TRUE(std::ranges::all_of(slow, [](const auto& client) { return client->IsClosedWithin(1s); }));
   EXPECT_LT(Heartbeat(), kPrompt);
+}
+
+TEST_F(ServerFlood, WebRequestsAreReadWholeHoweverTheyArrive) {
+  const std::string body = R"({"uid":"player","token":"password","login_type":1})";
+  const std::string login = fmt::format("POST /quick/login HTTP/1.1\r\nAuthorization: {}\r\nContent-Length: {}\r\n",
+                                        server->WebToken(), body.size());
+  struct Case {
+    std::vector<std::string> pieces;
+    // Before the last piece is sent, and at the end.
+    std::string early, answer;
+  };
+  const Case cases[] = {
+      {{login, "\r\n", body.substr(0, 5), body.substr(5)}, "", "HTTP/1.1 200 OK"},
+      {{login + "Expect: 100-continue\r\n\r\n", body}, "HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 200 OK"},
+      {{"POST /game/push HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"}, "", "HTTP/1.1 411"},
+      {{"POST /game/push HTTP/1.1\r\nContent-Length: 5000\r\n\r\n"}, "", "HTTP/1.1 413"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.pieces.front());
+    const Idler client(PortOf(server->LoginHost()));
+    for (size_t piece = 0; piece + 1 < test.pieces.size(); ++piece) client.Send(test.pieces[piece]);
+    EXPECT_EQ(client.Answer(Limited().limits.webReadTime / 4), test.early);
+    client.Send(test.pieces.back());
+    const std::string answer = client.Answer(1s);
+    EXPECT_TRUE(answer.starts_with(test.answer)) << answer;
+    if (test.answer.ends_with("200 OK")) EXPECT_NE(answer.find(R"("token":")"), answer.npos) << answer;
+  }
 }
 
 TEST_F(ServerFlood, WebClientsThatTrickleInAreCutOffAtTheDeadline) {
