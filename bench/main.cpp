@@ -40,7 +40,10 @@ TEST_F(Bench, ScreensAndDrawing) {
     KeepMeleeGoing();
     StepMelee();
     game.Time(draw);
+    // The bare copies are those of the sprites themselves, not of the turns kept of them.
+    surface.keepsTurns = false;
     const BareSprites sprites(draw);
+    surface.keepsTurns = true;
     bare.Time([&] { sprites.Draw(); });
     if (frame == 0) Detail("sprites in a frame", sprites.Count(), "");
   }
@@ -48,6 +51,8 @@ TEST_F(Bench, ScreensAndDrawing) {
   Detail("copying its sprites", bare.Median(), "ms");
   Detail("kept textures", surface.KeptBytes() / 1e6, "MB");
   Detail("kept triangles", surface.KeptMeshBytes() / 1e6, "MB");
+  Detail("kept turned copies", surface.TurnedBytes() / 1e6, "MB");
+  Detail("copies turned to keep", surface.TurnsKept(), "");
   Figure("draw_vs_sprites", game.Median() / bare.Median());
   Figure("peak_rss_mb", PeakResidentMegabytes());
   Picture("Melee");

@@ -224,6 +224,55 @@ TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) 
   EXPECT_NEAR(copied.r, 0.4f * 255, 2);
 }
 
+TEST_F(Render, ATurnedCopyThatComesBackIsTurnedOnceAndLandsOnTheSamePixels) {
+  struct Turn {
+    Vec2 position;
+    Vec2 scale;
+    float degrees;
+    SpritePaint paint;
+  };
+  const Turn turns[] = {
+      {{50, 50}, {1, 1}, 30, {}},
+      {{20.4f, 70.7f}, {1.3f, 0.6f}, 137, {.tint = {1, 1, 1, 0.5f}}},
+      {{-4.6f, 33.2f}, {0.8f, 1.7f}, -71.5f, {.tint = {0.3f, 1, 0.6f, 1}}},
+      {{81.5f, -3.4f}, {-1.1f, 0.9f}, 12, {}},
+      {{64.9f, 22.1f}, {1, -1.2f}, 200, {.tint = {1, 1, 1, 0.7f}, .additive = true}},
+      {{96.3f, 90.8f}, {2, 2}, 45, {}},
+  };
+  const auto draw = [&](Surface& on) {
+    Painter painter(on);
+    painter.FillRect(kWhole, {0.2f, 0.5f, 0.3f, 1});
+    painter.Clip({{5, 5}, {95, 95}});
+    for (const auto& [position, scale, degrees, paint] : turns) {
+      painter.transform = Affine::From(position, scale, degrees);
+      painter.DrawSprite(Sprite::Find("T[halves]"), {Vec2(-10), Vec2(10)}, paint);
+    }
+    return on.Read();
+  };
+  // The first frame turns every copy as SDL does; the next ones copy what they kept.
+  const Bitmap turnedBySdl = draw(surface);
+  EXPECT_EQ(surface.TurnsKept(), 0);
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap copied = draw(surface);
+    EXPECT_EQ(surface.TurnsKept(), std::size(turns));
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) differing += copied.At(x, y) != turnedBySdl.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << frame;
+  }
+  // Nor do they differ from SDL's own turns in a frame that keeps none.
+  surface.keepsTurns = false;
+  EXPECT_EQ(draw(surface).At(50, 50), turnedBySdl.At(50, 50));
+  surface.keepsTurns = true;
+  EXPECT_EQ(surface.TurnsKept(), std::size(turns));
+  EXPECT_GT(surface.TurnedBytes(), 0);
+  // A turn missing from a frame is let go.
+  Painter{surface};
+  Painter{surface};
+  EXPECT_EQ(surface.TurnedBytes(), 0);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

@@ -38,6 +38,11 @@ SDL_Rect Texels(const Surface::Texture& texture, Vec2 from, Vec2 to) {
   return Snapped(min, glm::max(to * size, min + 1.f), texture.size.y);
 }
 
+void Tint(SDL_Texture* texture, SDL_Color color) {
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+}
+
 // To blend a triangle, SDL paints it on a scratch surface the size of its bounds. An opaque one can do without.
 void FillInSoftware(SDL_Renderer* renderer, std::span<const SDL_Vertex> vertices) {
   const auto isOpaque = [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
@@ -69,12 +74,32 @@ Surface::~Surface() {
   SDL_FreeSurface(memory);
 }
 
+size_t Surface::TurnHash::operator()(const Turn& turn) const {
+  size_t hash = std::hash<const void*>{}(turn.source);
+  const auto mix = [&hash](size_t value) { hash = (hash ^ value) * 0x100000001b3; };
+  for (int i = 0; i < 4; ++i) mix(turn.part[i]);
+  mix(std::hash<float>{}(turn.extent.x));
+  mix(std::hash<float>{}(turn.extent.y));
+  mix(std::hash<double>{}(turn.angle));
+  mix(turn.flip);
+  return hash;
+}
+
 size_t Surface::MeshBytes(const Mesh& mesh) {
   return mesh.recipe.size() * sizeof(float) + mesh.vertices.size() * sizeof(SDL_Vertex);
 }
 
+void Surface::ForgetTurned(std::list<Turned>::iterator kept) {
+  turnedBytes -= sizeof(Bitmap::Pixel) * kept->size.x * kept->size.y;
+  SDL_DestroyTexture(kept->handle);
+  turnedByTurn.erase(kept->turn);
+  turned.erase(kept);
+}
+
 void Surface::BeginFrame() {
-  const auto forget = [this](std::list<Texture>::iterator texture) {
+  std::unordered_set<SDL_Texture*> gone;
+  const auto forget = [&](std::list<Texture>::iterator texture) {
+    gone.insert(texture->handle);
     keptBytes -= Bytes(*texture);
     SDL_DestroyTexture(texture->handle);
     byKey.erase(texture->key);
@@ -84,6 +109,12 @@ void Surface::BeginFrame() {
     if (const auto found = byKey.find(key); found != byKey.end()) forget(found->second);
   }
   while (keptBytes > budget) forget(std::prev(textures.end()));
+  // A new texture may come at the address of one let go.
+  for (auto kept = turned.begin(); kept != turned.end();) {
+    const auto next = std::next(kept);
+    if (gone.contains(kept->turn.source)) ForgetTurned(kept);
+    kept = next;
+  }
   std::swap(valuesNow, valuesBefore);
   valuesNow.clear();
   const glm::ivec2 before = size;
@@ -94,8 +125,13 @@ void Surface::BeginFrame() {
     meshesByRecipe.clear();
     keptMeshBytes = 0;
   }
-  // Triangles not drawn in the last frame are seldom drawn again unchanged.
+  // Triangles and turns not drawn in the last frame are seldom drawn again unchanged.
   ++frame;
+  while (!turned.empty() && (turnedBytes > budget / kTurnedShare || turned.back().frame + 1 < frame)) {
+    ForgetTurned(std::prev(turned.end()));
+  }
+  std::swap(turnsNow, turnsBefore);
+  turnsNow.clear();
   for (; !meshes.empty() && (keptMeshBytes > budget / kMeshShare || meshes.back().frame + 1 < frame);
        meshes.pop_back()) {
     keptMeshBytes -= MeshBytes(meshes.back());
@@ -169,9 +205,9 @@ void Surface::SetClip(Vec2 min, Vec2 max) {
 void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive) {
   const SDL_Color bytes = ToBytes(color);
   if (bytes.a == 0) return;
-  SDL_SetTextureBlendMode(texture.handle, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture.handle, bytes.r, bytes.g, bytes.b);
-  SDL_SetTextureAlphaMod(texture.handle, bytes.a);
+  const SDL_BlendMode blending = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(texture.handle, blending);
+  Tint(texture.handle, bytes);
   const SDL_Rect source = Texels(texture, from, to);
 
   // Whole pixels keep text sharp and leave no seam between slices and tiles.
@@ -190,8 +226,11 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
   if (memory && std::abs(glm::dot(quad.x, quad.y)) < kNoShear * extent.x * extent.y) {
     const Vec2 centre = quad * Vec2(0.5f);
     const SDL_FRect target{centre.x - extent.x / 2, size.y - centre.y - extent.y / 2, extent.x, extent.y};
-    SDL_RenderCopyExF(renderer, texture.handle, &source, &target, -glm::degrees(std::atan2(quad.x.y, quad.x.x)),
-                      nullptr, quad.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const double angle = -glm::degrees(std::atan2(quad.x.y, quad.x.x));
+    const SDL_RendererFlip flip = quad.Determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (!CopyTurned(texture, source, target, angle, flip, bytes, blending)) {
+      SDL_RenderCopyExF(renderer, texture.handle, &source, &target, angle, nullptr, flip);
+    }
     return;
   }
 
@@ -199,6 +238,62 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
     return Vertex{quad * Vec2(x, y), color, glm::mix(from, to, Vec2(x, y))};
   };
   Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}, &texture);
+}
+
+bool Surface::CopyTurned(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                         int flip, SDL_Color color, int blending) {
+  const Turn key{texture.handle, {source.x, source.y, source.w, source.h}, {target.w, target.h}, angle, flip};
+  // SDL turns a copy around the centre of the target and puts it where the target's corner goes, truncated to whole
+  // pixels. A kept turn is that copy made in a texture of the bounds of the turned target with room all round, the
+  // corner at `margin`.
+  const glm::ivec2 whole(static_cast<int>(target.w), static_cast<int>(target.h));
+  const double turn = glm::radians(angle);
+  const glm::dvec2 along = glm::abs(glm::dvec2(std::cos(turn), std::sin(turn)));
+  const glm::ivec2 bounds = glm::ivec2(glm::ceil(glm::dvec2(along.x * target.w + along.y * target.h,
+                                                            along.y * target.w + along.x * target.h))) +
+                            2;
+  const glm::ivec2 margin = (bounds - whole) / 2;
+  auto found = turnedByTurn.find(key);
+  if (!keepsTurns) {
+    if (found == turnedByTurn.end())
+      turnsNow.insert(key);
+    else
+      found->second->frame = frame;
+    return false;
+  }
+  if (found == turnedByTurn.end()) {
+    if (turnsNow.insert(key).second && !turnsBefore.contains(key)) return false;
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bounds.x, bounds.y);
+    if (!handle) return false;
+    SDL_Rect clip;
+    const bool isClipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_SetRenderTarget(renderer, handle);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(renderer);
+    // Without blending the turned texels go in as they are; they are blended, coloured and faded when copied, as SDL
+    // does with its own turned copy.
+    SDL_SetTextureBlendMode(texture.handle, SDL_BLENDMODE_NONE);
+    Tint(texture.handle, {255, 255, 255, SDL_ALPHA_OPAQUE});
+    const SDL_FRect inside{static_cast<float>(margin.x), static_cast<float>(margin.y), target.w, target.h};
+    SDL_RenderCopyExF(renderer, texture.handle, &source, &inside, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, isClipped ? &clip : nullptr);
+    ++turnsKept;
+    turned.push_front({key, handle, bounds, frame});
+    turnedBytes += sizeof(Bitmap::Pixel) * bounds.x * bounds.y;
+    found = turnedByTurn.emplace(key, turned.begin()).first;
+  }
+  turned.splice(turned.begin(), turned, found->second);
+  Turned& kept = turned.front();
+  kept.frame = frame;
+  SDL_SetTextureBlendMode(kept.handle, static_cast<SDL_BlendMode>(blending));
+  Tint(kept.handle, color);
+  const glm::ivec2 corner = glm::ivec2(static_cast<int>(target.x), static_cast<int>(target.y)) - margin;
+  const SDL_Rect placed{corner.x, corner.y, bounds.x, bounds.y};
+  SDL_RenderCopy(renderer, kept.handle, nullptr, &placed);
+  return true;
 }
 
 std::vector<SDL_Vertex> Surface::Converted(std::span<const Vertex> vertices) const {

@@ -7,10 +7,14 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Affine.h"
 #include "engine/render/Bitmap.h"
 
+struct SDL_Color;
+struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -42,9 +46,11 @@ class Surface {
   static constexpr size_t kDefaultBudget = 96 << 20;
   // The part of the budget that kept triangles may take, besides the textures.
   static constexpr size_t kMeshShare = 12;
+  // The part of the budget that turned copies may take, besides the others.
+  static constexpr size_t kTurnedShare = 4;
 
-  // In memory, drawn by the processor. `budget` bounds the bytes of the kept textures, and a twelfth of it
-  // those of the kept triangles.
+  // In memory, drawn by the processor. `budget` bounds the bytes of the kept textures, a twelfth of it those of the
+  // kept triangles and a quarter those of the turned copies.
   explicit Surface(glm::ivec2 size, size_t budget = kDefaultBudget);
   explicit Surface(SDL_Window* window);
   Surface(const Surface&) = delete;
@@ -52,6 +58,9 @@ class Surface {
   ~Surface();
 
   glm::ivec2 Size() const { return size; }
+
+  // While false, SDL turns every copy itself and no turn is kept anew; those kept stay, as if drawn.
+  bool keepsTurns = true;
 
   // Clears to black, and drops the textures that have gone unused longest while over the budget.
   void BeginFrame();
@@ -69,7 +78,9 @@ class Surface {
   bool IsSteady(const Key& key, int64_t value);
 
   void SetClip(Vec2 min, Vec2 max);
-  // Draws the part of the texture between two corners (0 to 1, y up) where `quad` puts the unit square.
+  // Draws the part of the texture between two corners (0 to 1, y up) where `quad` puts the unit square. In memory, a
+  // turned copy that comes again, in the same frame or the next, with the same texture, part, size, angle and
+  // mirroring is turned once into a texture of its own, then copied unturned, to the same pixels.
   void Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive = false);
   // Three vertices a triangle.
   void Triangles(std::span<const Vertex> vertices, const Texture* texture = nullptr);
@@ -80,6 +91,9 @@ class Surface {
   size_t KeptMeshBytes() const { return keptMeshBytes; }
   // How many times triangles were built for KeptTriangles.
   int MeshesBuilt() const { return meshesBuilt; }
+  size_t TurnedBytes() const { return turnedBytes; }
+  // How many times a copy was turned into a texture of its own.
+  int TurnsKept() const { return turnsKept; }
   void Fill(Vec2 min, Vec2 max, Color color);
 
  private:
@@ -94,7 +108,32 @@ class Surface {
     int64_t frame;  // when last drawn
   };
 
+  // What decides the pixels of a turned copy, apart from where it goes.
+  struct Turn {
+    SDL_Texture* source;
+    glm::ivec4 part;
+    Vec2 extent;
+    double angle;
+    int flip;
+    bool operator==(const Turn&) const = default;
+  };
+  struct TurnHash {
+    size_t operator()(const Turn& turn) const;
+  };
+  struct Turned {
+    Turn turn;
+    SDL_Texture* handle;
+    glm::ivec2 size;
+    int64_t frame;  // when last drawn
+  };
+
   static size_t MeshBytes(const Mesh& mesh);
+
+  // Copies a turn that was kept, or keeps it now since it came before in this frame or the last; false for one to
+  // copy as usual.
+  bool CopyTurned(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
+                  SDL_Color color, int blending);
+  void ForgetTurned(std::list<Turned>::iterator turned);
 
   SDL_Surface* ReadSurface();
   std::vector<SDL_Vertex> Converted(std::span<const Vertex> vertices) const;
@@ -118,6 +157,13 @@ class Surface {
   std::list<Mesh> meshes;  // the last used first
   std::unordered_multimap<size_t, std::list<Mesh>::iterator> meshesByRecipe;
   std::vector<SDL_Vertex> moved;
+  size_t turnedBytes = 0;
+  int turnsKept = 0;
+  std::list<Turned> turned;  // the last drawn first
+  std::unordered_map<Turn, std::list<Turned>::iterator, TurnHash> turnedByTurn;
+  // The turns copied in this frame and the last, not kept.
+  std::unordered_set<Turn, TurnHash> turnsNow;
+  std::unordered_set<Turn, TurnHash> turnsBefore;
 };
 
 }  // namespace gw
