@@ -59,6 +59,14 @@ class Render : public EngineTest {
     return letters;
   }
 
+  static int Differing(const Bitmap& one, const Bitmap& other) {
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) differing += one.At(x, y) != other.At(x, y);
+    }
+    return differing;
+  }
+
   std::string WorldAt(std::initializer_list<glm::ivec2> points) {
     if (!Camera::Main()) Build(R"(<Camera zoom="5" tilt="90"/>)");
     Painter painter(surface);
@@ -177,13 +185,7 @@ TEST_F(Render, ShapesAreBuiltOnceWhileTheyStayTheSameAndMovedWithTheView) {
   EXPECT_EQ(draw(surface, moved), first);
   Surface fresh{glm::ivec2(kSide)};
   draw(fresh, moved);
-  const Bitmap kept = surface.Read();
-  const Bitmap built = fresh.Read();
-  int differing = 0;
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) differing += kept.At(x, y) != built.At(x, y);
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(surface.Read(), fresh.Read()), 0);
   EXPECT_EQ(ColorsAt({{40, 40}, {55, 30}, {5, 5}}), "RR.");
 
   // What changes a shape builds it again: a zoom, a turn, a colour, a width, a point.
@@ -253,13 +255,8 @@ TEST_F(Render, ATurnedCopyThatComesBackIsTurnedOnceAndLandsOnTheSamePixels) {
   const Bitmap turnedBySdl = draw(surface);
   EXPECT_EQ(surface.TurnsKept(), 0);
   for (int frame = 0; frame < 2; ++frame) {
-    const Bitmap copied = draw(surface);
+    EXPECT_EQ(Differing(draw(surface), turnedBySdl), 0) << frame;
     EXPECT_EQ(surface.TurnsKept(), std::size(turns));
-    int differing = 0;
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) differing += copied.At(x, y) != turnedBySdl.At(x, y);
-    }
-    EXPECT_EQ(differing, 0) << frame;
   }
   // Nor do they differ from SDL's own turns in a frame that keeps none.
   surface.keepsTurns = false;
