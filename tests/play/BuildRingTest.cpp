@@ -1,5 +1,6 @@
 #include "battle/level/MiGongManager.h"
 #include "battle/level/hud/BattleMainUI.h"
+#include "battle/level/hud/HeroOptUIItem.h"
 #include "tests/play/AutoPlayer.h"
 
 namespace gw {
@@ -68,6 +69,38 @@ TEST_F(BuildRing, TheCityUpgradesOnceAtATimeAndItsLevelLocksTechnologies) {
   EXPECT_EQ(LastTip(), "当前建筑正在升级中");
   StepSeconds(9);
   EXPECT_TRUE(Buy(city, "togMainBuild_Farm"));
+}
+
+// A hero that levels up while the ring waits for its second tap: that tap still buys the offer, and the pick comes
+// up once the ring has closed. Over the ring, its cards took the tap meant for the ring and chose a skill unread.
+TEST_F(BuildRing, APickWaitsForTheRingToClose) {
+  Tap("HeroSlot1/heroBg");
+  StepSeconds(0.5f);
+  HeroOptUIItem& hero = *Hud().heroOptUIItems.at(0);
+  enum class Then { Tap, HoldThenTap, CloseTheRing };
+  for (const Then then : {Then::Tap, Then::HoldThenTap, Then::CloseTheRing}) {
+    SCOPED_TRACE(static_cast<int>(then));
+    Hud().SetStartMineralNum(500);
+    TapInWorld(NodeAt(fmt::format("resBuildPoint{}", static_cast<int>(then) + 1)));
+    Tap("BuildHUDUI/togTower");
+    const Vec2 buy = CenterOf("togTower/BuyBtn");
+    const size_t learned = hero.fightHeroData->inSideSkills.size();
+    if (then == Then::HoldThenTap) PointerDown(buy);
+    hero.RefreshUpdateLvTimes(1, true);
+    StepSeconds(1);
+    ASSERT_FALSE(IsShown("SkillUpUI"));
+    if (then == Then::HoldThenTap) PointerUp(buy);
+    if (then == Then::Tap) TapAt(buy);
+    if (then == Then::CloseTheRing) TapAt({-900, 0});
+    EXPECT_EQ(Gold(), then == Then::CloseTheRing ? 500 : 500 - Tower(1).Cost);
+    EXPECT_FALSE(IsShown("hudBtnsRoot"));
+    ASSERT_TRUE(IsShown("SkillUpUI"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(hero.fightHeroData->inSideSkills.size(), learned) << "no card was chosen";
+    Tap("SkillUpUI/Card1");
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("SkillUpUI"));
+  }
 }
 
 TEST_F(BuildRing, TheRingItsExplanationAndAWaveWarningCloseWhenTheBattleEnds) {

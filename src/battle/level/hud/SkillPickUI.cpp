@@ -1,5 +1,7 @@
 #include "battle/level/hud/SkillPickUI.h"
 
+#include "battle/level/MiGongUI.h"
+#include "battle/level/buildings/BuildHUDUI.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Wait.h"
 #include "engine/widgets/Input.h"
@@ -10,6 +12,12 @@ namespace {
 
 // How long new cards take no tap, in real seconds: a tap that was on its way when they came up is not a choice.
 constexpr float kUnreadCardSeconds = 0.4f;
+
+// The pointer is down, or the build ring waits for the tap that confirms its offer.
+bool IsPlayerBusy() {
+  const Ref<BuildHUDUI>& ring = MiGongUI::Instance()->BuildHUDUI;
+  return Input::IsPointerHeld() || (ring && ring->isHudOpen);
+}
 
 }  // namespace
 
@@ -37,13 +45,13 @@ Task<> SkillPickUI::HoldCards() {
   cards.ignoresInput = false;
 }
 
-void SkillPickUI::OpenWhenPointerFree(std::function<void()> open) {
+void SkillPickUI::OpenWhenFree(std::function<void()> open) {
   opening_.Stop();
-  opening_ = WaitForPointer(std::move(open));
+  opening_ = WaitUntilFree(std::move(open));
 }
 
-Task<> SkillPickUI::WaitForPointer(std::function<void()> open) {
-  while (Input::IsPointerHeld()) co_await NextFrame();
+Task<> SkillPickUI::WaitUntilFree(std::function<void()> open) {
+  while (IsPlayerBusy()) co_await NextFrame();
   open();
 }
 

@@ -24,14 +24,15 @@ class SkillPickUI : public BattlePopup {
   virtual void Learn(const cfg::Skills& skill) = 0;
   // When the chosen card's animation has ended.
   virtual void CheckLearnTimes() = 0;
-  // Runs `open` once the pointer is up: a pick that came up under a drag would end that drag, and one that came up
-  // under a press would take the tap meant for the battle. The last call wins.
-  void OpenWhenPointerFree(std::function<void()> open);
+  // Runs `open` once the pointer is up and the build ring is closed: a pick that came up under a drag would end that
+  // drag, one that came up under a press would take the tap meant for the battle, and one that came up over the ring
+  // would take, on its cards, the second tap that buys the offer chosen there. The last call wins.
+  void OpenWhenFree(std::function<void()> open);
 
  private:
   void Choose(int card, const cfg::Skills& skill);
   void SetChoosing(bool isChoosing);
-  Task<> WaitForPointer(std::function<void()> open);
+  Task<> WaitUntilFree(std::function<void()> open);
   Task<> HoldCards();
 
   Task<> opening_, holding_;

@@ -28,7 +28,7 @@ void SkillUpUI::QueueShow(int heroId, bool isShowUI) {
   // Only a hero alone in the queue brings the pick up by itself. Heroes that a closed pick left waiting together stay
   // waiting: each of their level-ups would otherwise put the pick back over the battle.
   if (isShowUI && queueShowList_.size() == 1) {
-    OpenWhenPointerFree([this] {
+    OpenWhenFree([this] {
       if (!ActiveSelf() && BattleLevel::IsRunning()) LoopShow();
     });
   }

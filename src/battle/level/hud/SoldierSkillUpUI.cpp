@@ -21,7 +21,7 @@ Row<cfg::Soldiers> CurrentTask() {
 GW_COMPONENT(SoldierSkillUpUI)
 
 void SoldierSkillUpUI::SetShow() {
-  OpenWhenPointerFree([this] {
+  OpenWhenFree([this] {
     // The first hero's entry keeps the soldiers' picks: a line-up without heroes has none to offer.
     if (!ActiveSelf() && BattleLevel::IsRunning() && !TempDataSave::Instance().tmpFightHeroList.empty()) Open();
   });
