@@ -40,10 +40,10 @@ TEST_F(Bench, ScreensAndDrawing) {
     KeepMeleeGoing();
     StepMelee();
     game.Time(draw);
-    // The bare copies are those of the sprites themselves, not of the turns kept of them.
-    surface.keepsTurns = false;
+    // The bare copies are those of the sprites themselves, not of the turns or the still ground kept of them.
+    surface.keepsTurns = surface.keepsStill = false;
     const BareSprites sprites(draw);
-    surface.keepsTurns = true;
+    surface.keepsTurns = surface.keepsStill = true;
     bare.Time([&] { sprites.Draw(); });
     if (frame == 0) Detail("sprites in a frame", sprites.Count(), "");
   }
@@ -53,6 +53,7 @@ TEST_F(Bench, ScreensAndDrawing) {
   Detail("kept triangles", surface.KeptMeshBytes() / 1e6, "MB");
   Detail("kept turned copies", surface.TurnedBytes() / 1e6, "MB");
   Detail("copies turned to keep", surface.TurnsKept(), "");
+  Detail("still part drawn to keep", surface.StillsDrawn(), "");
   Figure("draw_vs_sprites", game.Median() / bare.Median());
   Figure("peak_rss_mb", PeakResidentMegabytes());
   Picture("Melee");

@@ -270,6 +270,71 @@ TEST_F(Render, ATurnedCopyThatComesBackIsTurnedOnceAndLandsOnTheSamePixels) {
   EXPECT_EQ(surface.TurnedBytes(), 0);
 }
 
+TEST_F(Render, TheStillPartIsDrawnOnceWhileItHoldsAndAgainWhenItChanges) {
+  struct Look {
+    Vec2 shift{0};
+    float zoom = 1;
+    Color ground{0, 1, 0, 0.7f};
+  };
+  const auto draw = [&](Surface& on, const Look& look) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    painter.transform = Affine::From(look.shift, Vec2(look.zoom));
+    painter.FillPolygon(std::array{Vec2(10, 10), Vec2(80, 20), Vec2(40, 90)}, look.ground);
+    painter.DrawPolyline(std::array{Vec2(5, 50), Vec2(95, 55)}, 3, {1, 1, 1, 0.5f});
+    painter.transform = {};
+    painter.Clip({{0, 0}, {60, kSide}});
+    painter.EndStill();
+    // The clip set in the still part holds after it.
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(30), Vec2(90)});
+    return on.Read();
+  };
+  const auto drawnAlone = [&](const Look& look) {
+    Surface fresh{glm::ivec2(kSide)};
+    return draw(fresh, look);
+  };
+  const Look moved{.shift = {7, -3}};
+  const Look zoomed{.zoom = 1.25f};
+  const Look recoloured{.ground = {1, 1, 0, 0.7f}};
+  // The look of each frame, and how many times the still part has been drawn into its texture after it: it is, at
+  // the second frame of a look that holds.
+  const std::pair<Look, int> frames[] = {{{}, 0},         {{}, 1},         {{}, 1},     {moved, 1},
+                                         {moved, 2},      {moved, 2},      {zoomed, 2}, {zoomed, 3},
+                                         {recoloured, 3}, {recoloured, 4}, {{}, 4},     {{}, 5}};
+  for (const auto& [look, drawn] : frames) {
+    const Bitmap picture = draw(surface, look);
+    EXPECT_EQ(surface.StillsDrawn(), drawn);
+    EXPECT_EQ(Differing(picture, drawnAlone(look)), 0) << drawn;
+  }
+  EXPECT_EQ(ColorsAt({{50, 50}, {70, 70}}), "R.");
+}
+
+TEST_F(Render, WhatChangesInTheStillPartIsDrawnAfterItOnTheSamePixels) {
+  // A faded sprite that grows in every frame lies on the ground, and a bar is drawn after it, over it or beside it.
+  const auto draw = [&](Surface& on, int frame, bool isCovered) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    painter.FillPolygon(std::array{Vec2(10, 10), Vec2(80, 20), Vec2(40, 90)}, {0, 1, 0, 0.7f});
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(30 - frame), Vec2(50 + frame)}, {.tint = {1, 1, 1, 0.6f}});
+    const float left = isCovered ? 35 : 70;
+    painter.FillPolygon(std::array{Vec2(left, 0), Vec2(left + 20, 0), Vec2(left + 20, kSide), Vec2(left, kSide)},
+                        {1, 1, 0, 0.5f});
+    painter.EndStill();
+    return on.Read();
+  };
+  for (const bool isCovered : {false, true}) {
+    Surface kept{glm::ivec2(kSide)};
+    for (int frame = 0; frame < 5; ++frame) {
+      Surface fresh{glm::ivec2(kSide)};
+      EXPECT_EQ(Differing(draw(kept, frame, isCovered), draw(fresh, frame, isCovered)), 0) << frame << isCovered;
+    }
+    // Once, in the second frame: the sprite that changes, and the bar over it, stay out of the texture.
+    EXPECT_EQ(kept.StillsDrawn(), 1) << isCovered;
+  }
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

@@ -120,10 +120,11 @@ void DrawList::Add(const Renderer& renderer, const Context& context) {
   items_.push_back({&renderer, {&projection_, context.matrix, shade}});
 }
 
-void DrawList::Draw(Painter& painter) {
+void DrawList::Draw(Painter& painter, SortingLayer first, SortingLayer last) {
   const Painter::Scope scope(painter);
   const int sizeSteps = std::exchange(painter.sizeSteps, kWorldSizeSteps);
   for (const SortKey& key : keys_) {
+    if (key.layer < first || key.layer > last) continue;
     auto& [renderer, appearance] = items_[key.item];
     if (light_ && key.layer == SortingLayer::Shadows && !light_->ambientOcclusion) continue;
     if (light_ && key.layer <= SortingLayer::Objects) appearance.shade.tint = Lit(appearance.shade.tint, *light_);

@@ -11,7 +11,8 @@ class DrawList {
  public:
   // The root's own place is ignored: it stands at the origin.
   void Collect(const Node& root, const Projection& projection);
-  void Draw(Painter& painter);
+  // The layers from `first` to `last`.
+  void Draw(Painter& painter, SortingLayer first = SortingLayer::Terrain, SortingLayer last = SortingLayer::Texts);
 
  private:
   // What a node hands down to its children.

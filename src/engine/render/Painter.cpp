@@ -136,6 +136,10 @@ Painter::Painter(Surface& surface) : surface(surface), clipMin(0) {
 
 Vec2 Painter::Size() const { return surface.Size(); }
 
+void Painter::BeginStill() { surface.BeginStill(); }
+
+void Painter::EndStill() { surface.EndStill(); }
+
 Color Painter::Faded(Color color) const { return {color.r, color.g, color.b, color.a * opacity}; }
 
 Painter::Box Painter::Bounds(const Box& local) const {

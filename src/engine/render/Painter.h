@@ -93,6 +93,10 @@ class Painter {
   void DrawLine(Vec2 from, Vec2 to, float width, Color color);
   void DrawPolyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
 
+  // Around what stays the same while the view holds still, covering the whole surface: see Surface::BeginStill.
+  void BeginStill();
+  void EndStill();
+
  private:
   struct Box;
   struct Picture;

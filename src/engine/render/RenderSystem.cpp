@@ -30,9 +30,13 @@ void RenderSystem::SavePng(const std::filesystem::path& file) {
 
 void RenderSystem::DrawFrame(Painter& painter) {
   if (const Ref<Camera> camera = Camera::Main()) {
-    painter.FillRect({Vec2(0), painter.Size()}, camera->background);
     world_.Collect(Scene::Root(), camera->GetProjection());
-    world_.Draw(painter);
+    // The background and the terrain seldom change while the camera stands.
+    painter.BeginStill();
+    painter.FillRect({Vec2(0), painter.Size()}, camera->background);
+    world_.Draw(painter, SortingLayer::Terrain, SortingLayer::Terrain);
+    painter.EndStill();
+    world_.Draw(painter, SortingLayer::Shadows);
   }
   onDrawOverlay(painter);
 }

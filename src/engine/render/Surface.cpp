@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace gw {
@@ -143,6 +145,7 @@ void Surface::BeginFrame() {
       }
     }
   }
+  isClipped = false;
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
@@ -198,11 +201,151 @@ const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {
 }
 
 void Surface::SetClip(Vec2 min, Vec2 max) {
+  isClipped = true;
+  clipMin = min;
+  clipMax = max;
+  if (isHolding) {
+    Note('C', min, max);
+    Hold([this, min, max] { SetClip(min, max); }, {}, {}, true);
+    return;
+  }
   const SDL_Rect clip = Snapped(min, max, size.y);
   SDL_RenderSetClipRect(renderer, &clip);
 }
 
+void Surface::NoteBytes(const void* data, size_t bytes) {
+  const auto* first = static_cast<const std::byte*>(data);
+  stillNow.insert(stillNow.end(), first, first + bytes);
+}
+
+void Surface::Hold(std::function<void()> draw, Bounds bounds, std::vector<Bounds> parts, bool isClip) {
+  held.push_back({std::move(draw), stillNow.size(), bounds, std::move(parts), isClip});
+}
+
+void Surface::BeginStill() {
+  if (!memory || !keepsStill) return;
+  isHolding = true;
+  stillNow.clear();
+  Note(size, isClipped);
+  heldClip.reset();
+  if (isClipped) {
+    Note(clipMin, clipMax);
+    heldClip.emplace(clipMin, clipMax);
+  }
+}
+
+bool Surface::DrawStill(const std::vector<Held>& draws, const std::vector<bool>& isStill) {
+  int width = 0, height = 0;
+  if (still) SDL_QueryTexture(still, nullptr, nullptr, &width, &height);
+  if (glm::ivec2(width, height) != size) {
+    SDL_DestroyTexture(still);
+    still = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  }
+  if (!still) return false;
+  SDL_SetRenderTarget(renderer, still);
+  // As BeginFrame leaves the surface.
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (heldClip) {
+    const SDL_Rect clip = Snapped(heldClip->first, heldClip->second, size.y);
+    SDL_RenderSetClipRect(renderer, &clip);
+  }
+  for (size_t index = 0; index < draws.size(); ++index) {
+    if (isStill[index]) draws[index].draw();
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetTextureBlendMode(still, SDL_BLENDMODE_NONE);
+  ++stillsDrawn;
+  return true;
+}
+
+void Surface::EndStill() {
+  if (!std::exchange(isHolding, false)) return;
+  const std::vector<Held> draws = std::exchange(held, {});
+  const auto noted = [&](size_t index) {
+    const size_t begin = index == 0 ? 0 : draws[index - 1].noted;
+    return std::span(stillNow).subspan(begin, draws[index].noted - begin);
+  };
+  const auto notedLast = [&](size_t index) {
+    const size_t begin = index == 0 ? 0 : notedBefore[index - 1];
+    return std::span(stillBefore).subspan(begin, notedBefore[index] - begin);
+  };
+  // The first draw's record begins with the size and clip, so a change of those changes it.
+  std::vector<bool> isStill(draws.size());
+  for (size_t index = 0; index < draws.size(); ++index) {
+    isStill[index] = index < notedBefore.size() && std::ranges::equal(noted(index), notedLast(index));
+  }
+  // Pixels that a draw may touch beyond its bounds, as copies and triangles are snapped to whole pixels.
+  constexpr float kMargin = 2;
+  const auto meet = [](const Bounds& one, const Bounds& other) {
+    return !(one.max.x + kMargin <= other.min.x || other.max.x + kMargin <= one.min.x ||
+             one.max.y + kMargin <= other.min.y || other.max.y + kMargin <= one.min.y);
+  };
+  const auto overlap = [&](const Held& one, const Held& other) {
+    if (!meet(one.bounds, other.bounds)) return false;
+    const auto parts = [](const Held& draw) {
+      return draw.parts.empty() ? std::span(&draw.bounds, 1) : std::span(draw.parts);
+    };
+    return std::ranges::any_of(parts(one), [&](const Bounds& part) {
+      return meet(part, other.bounds) &&
+             std::ranges::any_of(parts(other), [&](const Bounds& near) { return meet(part, near); });
+    });
+  };
+  // What changed is drawn after the texture, in its order, and so is what is still but overlaps something drawn after
+  // the texture that came before it; the rest goes into the texture. A clip is not moved, so with one all must hold.
+  if (std::ranges::any_of(draws, &Held::isClip)) {
+    if (!std::ranges::all_of(isStill, std::identity())) isStill.assign(draws.size(), false);
+  } else {
+    std::vector<size_t> after;
+    for (size_t index = 0; index < draws.size(); ++index) {
+      isStill[index] = isStill[index] && std::ranges::none_of(after, [&](size_t earlier) {
+                         return overlap(draws[earlier], draws[index]);
+                       });
+      if (!isStill[index]) after.push_back(index);
+    }
+  }
+  std::vector<std::byte> shown;
+  for (size_t index = 0; index < draws.size(); ++index) {
+    shown.push_back(std::byte(isStill[index] ? 1 : 0));
+    if (isStill[index]) std::ranges::copy(noted(index), std::back_inserter(shown));
+  }
+  notedBefore.clear();
+  for (const Held& draw : draws) notedBefore.push_back(draw.noted);
+  std::swap(stillNow, stillBefore);
+
+  const bool isKept =
+      std::ranges::any_of(isStill, std::identity()) && (shown == stillKept || DrawStill(draws, isStill));
+  if (!isKept) {
+    stillKept.clear();
+    for (const Held& draw : draws) draw.draw();
+    return;
+  }
+  stillKept = std::move(shown);
+  const bool wasClipped = isClipped;
+  const Vec2 lastMin = clipMin, lastMax = clipMax;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, still, nullptr, nullptr);
+  if (wasClipped) SetClip(lastMin, lastMax);
+  for (size_t index = 0; index < draws.size(); ++index) {
+    if (!isStill[index]) draws[index].draw();
+  }
+}
+
 void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive) {
+  if (isHolding) {
+    Note('T', texture.handle, texture.key.subject, texture.key.size, texture.key.variant, from, to, quad, color,
+         additive);
+    const Vec2 corners[] = {quad * Vec2(0), quad * Vec2(1, 0), quad * Vec2(0, 1), quad * Vec2(1)};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& corner : corners) {
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+    Hold([=, this] { Copy(texture, from, to, quad, color, additive); },
+         {{low.x, size.y - high.y}, {high.x, size.y - low.y}});
+    return;
+  }
   const SDL_Color bytes = ToBytes(color);
   if (bytes.a == 0) return;
   const SDL_BlendMode blending = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -306,16 +449,39 @@ std::vector<SDL_Vertex> Surface::Converted(std::span<const Vertex> vertices) con
 }
 
 void Surface::Draw(std::span<const SDL_Vertex> vertices, const Texture* texture) {
+  if (isHolding) {
+    Bounds bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    std::vector<Bounds> parts;
+    for (size_t first = 0; first + 2 < vertices.size(); first += 3) {
+      Bounds& part = parts.emplace_back(bounds.min, bounds.max);
+      for (const SDL_Vertex& vertex : vertices.subspan(first, 3)) {
+        const Vec2 position(vertex.position.x, vertex.position.y);
+        part = {glm::min(part.min, position), glm::max(part.max, position)};
+      }
+      bounds = {glm::min(bounds.min, part.min), glm::max(bounds.max, part.max)};
+    }
+    Hold([this, kept = std::vector(vertices.begin(), vertices.end()), texture] { Draw(kept, texture); }, bounds,
+         std::move(parts));
+    return;
+  }
   if (memory && !texture) return FillInSoftware(renderer, vertices);
   SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, vertices.data(), vertices.size(), nullptr, 0);
 }
 
 void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
+  if (isHolding) {
+    Note('V', texture ? texture->handle : nullptr, vertices.size());
+    NoteBytes(vertices.data(), vertices.size_bytes());
+  }
   Draw(Converted(vertices), texture);
 }
 
 void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
                             const std::function<std::vector<Vertex>()>& build) {
+  if (isHolding) {
+    Note('K', recipe.size(), origin);
+    NoteBytes(recipe.data(), recipe.size_bytes());
+  }
   const size_t hash = RecipeHash(recipe);
   const auto [first, last] = meshesByRecipe.equal_range(hash);
   const auto found =
@@ -341,6 +507,11 @@ void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
 }
 
 void Surface::Fill(Vec2 min, Vec2 max, Color color) {
+  if (isHolding) {
+    Note('F', min, max, color);
+    Hold([=, this] { Fill(min, max, color); }, {{min.x, size.y - max.y}, {max.x, size.y - min.y}});
+    return;
+  }
   const SDL_Color bytes = ToBytes(color);
   const SDL_Rect target = Snapped(min, max, size.y);
   if (SDL_RectEmpty(&target)) return;

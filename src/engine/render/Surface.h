@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -96,6 +97,18 @@ class Surface {
   int TurnsKept() const { return turnsKept; }
   void Fill(Vec2 min, Vec2 max, Color color);
 
+  // What is drawn between these, which must cover the whole surface, is held back until the end. What came the same
+  // in the last frame, with the same size and clip, is drawn once into an opaque texture the size of the surface, and
+  // copied from there while it stays the same. A draw that changed is drawn after the texture when nothing held after
+  // it overlaps it, so that its place in the order makes no difference; from the first that overlaps, the rest is
+  // drawn after the texture as it comes. Drawn by the processor only; elsewhere it is drawn as it comes.
+  void BeginStill();
+  void EndStill();
+  // How many times the still part was drawn into its texture.
+  int StillsDrawn() const { return stillsDrawn; }
+  // Off, everything is drawn as it comes and the still part is left as it was.
+  bool keepsStill = true;
+
  private:
   struct KeyHash {
     size_t operator()(const Key& key) const { return (key.subject * 8191 + key.size) * 127 + key.variant; }
@@ -128,6 +141,13 @@ class Surface {
   };
 
   static size_t MeshBytes(const Mesh& mesh);
+
+  // Adds the values to what the still part is made of.
+  template <class... Values>
+  void Note(const Values&... values) {
+    (NoteBytes(&values, sizeof(values)), ...);
+  }
+  void NoteBytes(const void* data, size_t bytes);
 
   // Copies a turn that was kept, or keeps it now since it came before in this frame or the last; false for one to
   // copy as usual.
@@ -164,6 +184,36 @@ class Surface {
   // The turns copied in this frame and the last, not kept.
   std::unordered_set<Turn, TurnHash> turnsNow;
   std::unordered_set<Turn, TurnHash> turnsBefore;
+  // Pixels counted from the top, as SDL counts them.
+  struct Bounds {
+    Vec2 min;
+    Vec2 max;
+  };
+  // A draw held back in the still part, the end of what it is made of in `stillNow`, and the pixels that it may touch:
+  // within `bounds`, and for triangles, within the bounds of one of them; none for a clip.
+  struct Held {
+    std::function<void()> draw;
+    size_t noted;
+    Bounds bounds;
+    std::vector<Bounds> parts;
+    bool isClip = false;
+  };
+  void Hold(std::function<void()> draw, Bounds bounds, std::vector<Bounds> parts = {}, bool isClip = false);
+  // Draws the held draws marked still into `still`; false when there is no such texture.
+  bool DrawStill(const std::vector<Held>& draws, const std::vector<bool>& isStill);
+
+  bool isHolding = false;
+  std::vector<Held> held;
+  std::vector<std::byte> stillNow;
+  std::vector<size_t> notedBefore;  // the ends of the last frame's held draws in `stillBefore`
+  std::vector<std::byte> stillBefore;
+  SDL_Texture* still = nullptr;
+  std::vector<std::byte> stillKept;  // what `still` shows
+  int stillsDrawn = 0;
+  Vec2 clipMin{0, 0};
+  Vec2 clipMax{0, 0};
+  bool isClipped = false;
+  std::optional<std::pair<Vec2, Vec2>> heldClip;  // as the still part began
 };
 
 }  // namespace gw
