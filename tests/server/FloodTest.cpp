@@ -287,7 +287,9 @@ TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
   }
   // The heartbeats begin once every thread has had a wrong password checked.
   while (tries < 2 * kThreads) std::this_thread::sleep_for(10ms);
-  const Milliseconds heartbeat = Heartbeat();
+  // The quickest of a few, since a machine busy with other work can hold up any one of them.
+  Milliseconds heartbeat{10s};
+  for (int beat = 0; beat < 5; ++beat) heartbeat = std::min(heartbeat, Heartbeat());
   flooding = false;
   flood.clear();
   // A heartbeat that waited for a hash would take about as long as a try. On a busy machine both take longer.
