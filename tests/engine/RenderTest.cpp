@@ -335,6 +335,44 @@ TEST_F(Render, WhatChangesInTheStillPartIsDrawnAfterItOnTheSamePixels) {
   }
 }
 
+TEST_F(Render, ChangesDrawnAgainAroundThemselvesLeaveEveryPixelAsDrawingItAllWould) {
+  // Two ripples pulse, one on the ground and one at the edge, under shapes and copies of every kind: cut cleanly by a
+  // clip or not (scaled, turned, mirrored, sheared). A turned copy lies on the ground before them.
+  const auto draw = [&](Surface& on, int frame) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    painter.transform = Affine::From({40, 60}, {1.2f, 0.7f}, 25);
+    painter.DrawSprite(Sprite::Find("T[halves]"), {Vec2(-12), Vec2(12)});
+    painter.transform = {};
+    painter.DrawSprite(Sprite::Find("T[white]"), {{18, 22}, {61, 47}}, {.tint = {1, 1, 1, 0.4f}});
+    const float pulse = std::sin(frame * 1.3f) * 3;
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(30 - pulse), Vec2(44 + pulse)}, {.tint = {1, 1, 1, 0.6f}});
+    painter.FillPolygon(std::array{Vec2(35, 0), Vec2(45, 0), Vec2(60, kSide), Vec2(50, kSide)}, {1, 1, 0, 0.5f});
+    painter.DrawSprite(Sprite::Find("T[blue]"), {{15.6f, 33.2f}, {58.3f, 41.4f}}, {.tint = {1, 1, 1, 0.7f}});
+    painter.DrawSprite(Sprite::Find("T[halves]"), {{36.5f, 18.3f}, {60.2f, 50.7f}});
+    painter.DrawSprite(Sprite::Find("T[framed]"), {{41, 38}, {29, 59}});
+    painter.transform = Affine::From({33, 40}, {0.9f, 1.1f}, -40);
+    painter.DrawSprite(Sprite::Find("T[halves]"), {Vec2(-6), Vec2(6)}, {.tint = {1, 1, 1, 0.8f}});
+    painter.transform = {{1, 0}, {0.6f, 1}, {20, 30}};
+    painter.DrawSprite(Sprite::Find("T[white]"), {Vec2(0), Vec2(12)}, {.tint = {0, 1, 0, 0.5f}});
+    painter.transform = {};
+    painter.DrawPolyline(std::array{Vec2(5, 30), Vec2(95, 45)}, 3, {1, 1, 1, 0.5f});
+    painter.DrawSprite(Sprite::Find("T[red]"), {{92 - pulse, 80}, {104 + pulse, 96}}, {.tint = {1, 1, 1, 0.5f}});
+    painter.DrawSprite(Sprite::Find("T[white]"), {{85, 70}, {110, 90}}, {.tint = {1, 1, 1, 0.3f}});
+    painter.EndStill();
+    return on.Read();
+  };
+  for (int frame = 0; frame < 8; ++frame) {
+    Surface fresh{glm::ivec2(kSide)};
+    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
+  }
+  // In the second frame, and once more if a ripple outgrew the room left around it.
+  EXPECT_GE(surface.StillsDrawn(), 1);
+  EXPECT_LE(surface.StillsDrawn(), 2);
+  EXPECT_GT(surface.TurnsKept(), 0);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

@@ -206,7 +206,7 @@ void Surface::SetClip(Vec2 min, Vec2 max) {
   clipMax = max;
   if (isHolding) {
     Note('C', min, max);
-    Hold([this, min, max] { SetClip(min, max); }, {}, {}, true);
+    Hold({.draw = [this, min, max] { SetClip(min, max); }, .isClip = true});
     return;
   }
   const SDL_Rect clip = Snapped(min, max, size.y);
@@ -218,8 +218,23 @@ void Surface::NoteBytes(const void* data, size_t bytes) {
   stillNow.insert(stillNow.end(), first, first + bytes);
 }
 
-void Surface::Hold(std::function<void()> draw, Bounds bounds, std::vector<Bounds> parts, bool isClip) {
-  held.push_back({std::move(draw), stillNow.size(), bounds, std::move(parts), isClip});
+void Surface::Hold(Held draw) {
+  draw.noted = stillNow.size();
+  held.push_back(std::move(draw));
+}
+
+void Surface::HoldTriangles(Held draw) {
+  const std::span<const SDL_Vertex> vertices = draw.kept ? std::span(*draw.kept) : std::span(draw.vertices);
+  draw.bounds = {Vec2(INFINITY), Vec2(-INFINITY)};
+  for (size_t first = 0; first + 2 < vertices.size(); first += 3) {
+    Bounds& part = draw.parts.emplace_back(Vec2(INFINITY), Vec2(-INFINITY));
+    for (const SDL_Vertex& vertex : vertices.subspan(first, 3)) {
+      const Vec2 position = Vec2(vertex.position.x, vertex.position.y) + draw.shift;
+      part = {glm::min(part.min, position), glm::max(part.max, position)};
+    }
+    draw.bounds = {glm::min(draw.bounds.min, part.min), glm::max(draw.bounds.max, part.max)};
+  }
+  Hold(std::move(draw));
 }
 
 void Surface::BeginStill() {
@@ -234,7 +249,98 @@ void Surface::BeginStill() {
   }
 }
 
-bool Surface::DrawStill(const std::vector<Held>& draws, const std::vector<bool>& isStill) {
+namespace {
+
+// Pixels that a draw may touch beyond its bounds, as copies and triangles are snapped to whole pixels.
+constexpr float kMargin = 2;
+
+bool Meets(const Vec2& min, const Vec2& max, const SDL_Rect& rect) {
+  return max.x + kMargin > rect.x && min.x - kMargin < rect.x + rect.w && max.y + kMargin > rect.y &&
+         min.y - kMargin < rect.y + rect.h;
+}
+
+bool IsWithin(const Vec2& min, const Vec2& max, const SDL_Rect& rect) {
+  return min.x - kMargin >= rect.x && max.x + kMargin <= rect.x + rect.w && min.y - kMargin >= rect.y &&
+         max.y + kMargin <= rect.y + rect.h;
+}
+
+SDL_Rect Union(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect both;
+  SDL_UnionRect(&one, &other, &both);
+  return both;
+}
+
+}  // namespace
+
+SDL_Rect Surface::Inside() const {
+  SDL_Rect inside{0, 0, size.x, size.y};
+  if (heldClip) {
+    const SDL_Rect clip = Snapped(heldClip->first, heldClip->second, size.y);
+    SDL_IntersectRect(&inside, &clip, &inside);
+  }
+  return inside;
+}
+
+Surface::Bounds Surface::Reach(const Held& draw, const SDL_Rect& inside) {
+  return {glm::max(draw.bounds.min, Vec2(inside.x, inside.y) + kMargin),
+          glm::min(draw.bounds.max, Vec2(inside.x + inside.w, inside.y + inside.h) - kMargin)};
+}
+
+bool Surface::Enclose(const std::vector<Held>& draws, const std::vector<bool>& changed,
+                      std::vector<Redrawn>& rects) const {
+  const SDL_Rect inside = Inside();
+  // Room for a change to grow and shrink without leaving its rectangle, as pulsing ripples do.
+  const auto around = [&](const Bounds& bounds, float room) {
+    const Vec2 min = glm::floor(bounds.min - room), max = glm::ceil(bounds.max + room);
+    const SDL_Rect rect{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
+                        static_cast<int>(max.y - min.y)};
+    SDL_Rect clipped;
+    return SDL_IntersectRect(&rect, &inside, &clipped) ? clipped : SDL_Rect{inside.x, inside.y, 0, 0};
+  };
+  for (size_t index = 0; index < draws.size(); ++index) {
+    const auto [min, max] = Reach(draws[index], inside);
+    if (changed[index] && min.x <= max.x && min.y <= max.y) {
+      const Vec2 extent = draws[index].bounds.max - draws[index].bounds.min;
+      rects.push_back({around(draws[index].bounds, kMargin + 2 + std::max(extent.x, extent.y) / 4), index});
+    }
+  }
+  // Rectangles that meet are made one, and one that cuts a copy that a clip must not cut takes it in whole, until
+  // neither is left.
+  for (bool isDone = false; !isDone;) {
+    isDone = true;
+    for (size_t one = 0; one < rects.size(); ++one) {
+      for (size_t other = one + 1; other < rects.size();) {
+        if (SDL_HasIntersection(&rects[one].rect, &rects[other].rect)) {
+          rects[one] = {Union(rects[one].rect, rects[other].rect), std::min(rects[one].first, rects[other].first)};
+          rects.erase(rects.begin() + static_cast<ptrdiff_t>(other));
+          isDone = false;
+        } else {
+          ++other;
+        }
+      }
+    }
+    for (Redrawn& rect : rects) {
+      for (size_t index = rect.first + 1; index < draws.size(); ++index) {
+        const auto [min, max] = Reach(draws[index], inside);
+        if (draws[index].cutsCleanly || !Meets(min, max, rect.rect) || IsWithin(min, max, rect.rect)) continue;
+        const SDL_Rect wider = Union(rect.rect, around(draws[index].bounds, kMargin));
+        isDone = isDone && SDL_RectEquals(&wider, &rect.rect);
+        rect.rect = wider;
+      }
+    }
+  }
+  int64_t area = 0;
+  for (const Redrawn& rect : rects) area += int64_t{rect.rect.w} * rect.rect.h;
+  return area * 3 < int64_t{size.x} * size.y;
+}
+
+void Surface::ForgetStill() {
+  for (const Redrawn& rect : redrawn) SDL_DestroyTexture(rect.under);
+  redrawn.clear();
+  stillChanged.clear();
+}
+
+bool Surface::DrawStill(const std::vector<Held>& draws, const std::vector<bool>& changed, std::vector<Redrawn>& rects) {
   int width = 0, height = 0;
   if (still) SDL_QueryTexture(still, nullptr, nullptr, &width, &height);
   if (glm::ivec2(width, height) != size) {
@@ -242,22 +348,38 @@ bool Surface::DrawStill(const std::vector<Held>& draws, const std::vector<bool>&
     still = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   }
   if (!still) return false;
-  SDL_SetRenderTarget(renderer, still);
+  const auto drawOnStill = [&] {
+    SDL_SetRenderTarget(renderer, still);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (heldClip) {
+      const SDL_Rect clip = Snapped(heldClip->first, heldClip->second, size.y);
+      SDL_RenderSetClipRect(renderer, &clip);
+    }
+  };
+  drawOnStill();
   // As BeginFrame leaves the surface.
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  if (heldClip) {
-    const SDL_Rect clip = Snapped(heldClip->first, heldClip->second, size.y);
-    SDL_RenderSetClipRect(renderer, &clip);
-  }
+  SDL_SetTextureBlendMode(still, SDL_BLENDMODE_NONE);
+  std::ranges::sort(rects, {}, &Redrawn::first);
+  auto next = rects.begin();
   for (size_t index = 0; index < draws.size(); ++index) {
-    if (isStill[index]) draws[index].draw();
+    for (; next != rects.end() && next->first == index; ++next) {
+      next->under =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, next->rect.w, next->rect.h);
+      if (!next->under) break;
+      SDL_SetTextureBlendMode(next->under, SDL_BLENDMODE_NONE);
+      SDL_SetRenderTarget(renderer, next->under);
+      SDL_RenderCopy(renderer, still, &next->rect, nullptr);
+      drawOnStill();
+    }
+    if (!changed[index]) DrawHeld(draws[index], nullptr);
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_SetTextureBlendMode(still, SDL_BLENDMODE_NONE);
   ++stillsDrawn;
-  return true;
+  if (next == rects.end()) return true;
+  for (const Redrawn& rect : rects) SDL_DestroyTexture(rect.under);
+  return false;
 }
 
 void Surface::EndStill() {
@@ -272,64 +394,83 @@ void Surface::EndStill() {
     return std::span(stillBefore).subspan(begin, notedBefore[index] - begin);
   };
   // The first draw's record begins with the size and clip, so a change of those changes it.
-  std::vector<bool> isStill(draws.size());
+  std::vector<bool> changed(draws.size());
   for (size_t index = 0; index < draws.size(); ++index) {
-    isStill[index] = index < notedBefore.size() && std::ranges::equal(noted(index), notedLast(index));
-  }
-  // Pixels that a draw may touch beyond its bounds, as copies and triangles are snapped to whole pixels.
-  constexpr float kMargin = 2;
-  const auto meet = [](const Bounds& one, const Bounds& other) {
-    return !(one.max.x + kMargin <= other.min.x || other.max.x + kMargin <= one.min.x ||
-             one.max.y + kMargin <= other.min.y || other.max.y + kMargin <= one.min.y);
-  };
-  const auto overlap = [&](const Held& one, const Held& other) {
-    if (!meet(one.bounds, other.bounds)) return false;
-    const auto parts = [](const Held& draw) {
-      return draw.parts.empty() ? std::span(&draw.bounds, 1) : std::span(draw.parts);
-    };
-    return std::ranges::any_of(parts(one), [&](const Bounds& part) {
-      return meet(part, other.bounds) &&
-             std::ranges::any_of(parts(other), [&](const Bounds& near) { return meet(part, near); });
-    });
-  };
-  // What changed is drawn after the texture, in its order, and so is what is still but overlaps something drawn after
-  // the texture that came before it; the rest goes into the texture. A clip is not moved, so with one all must hold.
-  if (std::ranges::any_of(draws, &Held::isClip)) {
-    if (!std::ranges::all_of(isStill, std::identity())) isStill.assign(draws.size(), false);
-  } else {
-    std::vector<size_t> after;
-    for (size_t index = 0; index < draws.size(); ++index) {
-      isStill[index] = isStill[index] && std::ranges::none_of(after, [&](size_t earlier) {
-                         return overlap(draws[earlier], draws[index]);
-                       });
-      if (!isStill[index]) after.push_back(index);
-    }
-  }
-  std::vector<std::byte> shown;
-  for (size_t index = 0; index < draws.size(); ++index) {
-    shown.push_back(std::byte(isStill[index] ? 1 : 0));
-    if (isStill[index]) std::ranges::copy(noted(index), std::back_inserter(shown));
+    changed[index] = index >= notedBefore.size() || !std::ranges::equal(noted(index), notedLast(index));
   }
   notedBefore.clear();
   for (const Held& draw : draws) notedBefore.push_back(draw.noted);
   std::swap(stillNow, stillBefore);
 
-  const bool isKept =
-      std::ranges::any_of(isStill, std::identity()) && (shown == stillKept || DrawStill(draws, isStill));
+  // A change that stays within the rectangles of the texture needs nothing new. One that leaves them widens them.
+  const SDL_Rect inside = Inside();
+  const auto fits = [&](size_t index) {
+    const auto [min, max] = Reach(draws[index], inside);
+    return min.x > max.x || min.y > max.y || std::ranges::any_of(redrawn, [&](const Redrawn& rect) {
+             return index >= rect.first && IsWithin(min, max, rect.rect);
+           });
+  };
+  const bool isSame = !stillChanged.empty() && changed == stillChanged;
+  bool isKept = isSame;
+  for (size_t index = 0; isKept && index < draws.size(); ++index) isKept = !changed[index] || fits(index);
   if (!isKept) {
-    stillKept.clear();
-    for (const Held& draw : draws) draw.draw();
+    // A clip is not moved, so with one all must hold.
+    const bool canKeep = std::ranges::any_of(changed, std::logical_not()) &&
+                         (std::ranges::none_of(draws, &Held::isClip) || std::ranges::none_of(changed, std::identity()));
+    std::vector<Redrawn> rects;
+    if (isSame) {
+      for (const Redrawn& rect : redrawn) rects.push_back({rect.rect, rect.first});
+    }
+    ForgetStill();
+    isKept = canKeep && Enclose(draws, changed, rects) && DrawStill(draws, changed, rects);
+    if (isKept) {
+      stillChanged = changed;
+      redrawn = std::move(rects);
+    }
+  }
+  if (!isKept) {
+    ForgetStill();
+    for (const Held& draw : draws) DrawHeld(draw, nullptr);
     return;
   }
-  stillKept = std::move(shown);
-  const bool wasClipped = isClipped;
-  const Vec2 lastMin = clipMin, lastMax = clipMax;
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderCopy(renderer, still, nullptr, nullptr);
-  if (wasClipped) SetClip(lastMin, lastMax);
-  for (size_t index = 0; index < draws.size(); ++index) {
-    if (!isStill[index]) draws[index].draw();
+  for (const Redrawn& rect : redrawn) {
+    SDL_RenderSetClipRect(renderer, &rect.rect);
+    SDL_RenderCopy(renderer, rect.under, nullptr, &rect.rect);
+    for (size_t index = rect.first; index < draws.size(); ++index) {
+      if (Meets(draws[index].bounds.min, draws[index].bounds.max, rect.rect)) DrawHeld(draws[index], &rect.rect);
+    }
   }
+  if (isClipped) {
+    SetClip(clipMin, clipMax);
+  } else {
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+}
+
+void Surface::DrawHeld(const Held& draw, const SDL_Rect* within) {
+  if (draw.draw) return draw.draw();
+  std::span<const SDL_Vertex> vertices = draw.kept ? std::span(*draw.kept) : std::span(draw.vertices);
+  if (draw.shift != Vec2(0)) {
+    moved.assign(vertices.begin(), vertices.end());
+    for (SDL_Vertex& vertex : moved) {
+      vertex.position.x += draw.shift.x;
+      vertex.position.y += draw.shift.y;
+    }
+    vertices = moved;
+  }
+  if (within) {
+    // Only the triangles that reach into it.
+    picked.clear();
+    for (size_t part = 0; part < draw.parts.size(); ++part) {
+      if (Meets(draw.parts[part].min, draw.parts[part].max, *within)) {
+        picked.insert(picked.end(), vertices.begin() + 3 * part, vertices.begin() + 3 * part + 3);
+      }
+    }
+    vertices = picked;
+  }
+  Draw(vertices, draw.texture);
 }
 
 void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& quad, Color color, bool additive) {
@@ -342,8 +483,14 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
       low = glm::min(low, corner);
       high = glm::max(high, corner);
     }
-    Hold([=, this] { Copy(texture, from, to, quad, color, additive); },
-         {{low.x, size.y - high.y}, {high.x, size.y - low.y}});
+    // SDL copies texels one for one only when it neither scales, turns nor mirrors.
+    const SDL_Rect source = Texels(texture, from, to);
+    const SDL_Rect target = Snapped(low, high, size.y);
+    const bool isOneForOne =
+        quad.x.y == 0 && quad.y.x == 0 && quad.x.x > 0 && quad.y.y > 0 && source.w == target.w && source.h == target.h;
+    Hold({.draw = [=, this] { Copy(texture, from, to, quad, color, additive); },
+          .bounds = {{low.x, size.y - high.y}, {high.x, size.y - low.y}},
+          .cutsCleanly = isOneForOne});
     return;
   }
   const SDL_Color bytes = ToBytes(color);
@@ -412,6 +559,8 @@ bool Surface::CopyTurned(const Texture& texture, const SDL_Rect& source, const S
     SDL_Rect clip;
     const bool isClipped = SDL_RenderIsClipEnabled(renderer);
     SDL_RenderGetClipRect(renderer, &clip);
+    // It may come while the still part is drawn into its own texture.
+    SDL_Texture* const drawnOn = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, handle);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(renderer);
@@ -421,7 +570,7 @@ bool Surface::CopyTurned(const Texture& texture, const SDL_Rect& source, const S
     Tint(texture.handle, {255, 255, 255, SDL_ALPHA_OPAQUE});
     const SDL_FRect inside{static_cast<float>(margin.x), static_cast<float>(margin.y), target.w, target.h};
     SDL_RenderCopyExF(renderer, texture.handle, &source, &inside, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, drawnOn);
     SDL_RenderSetClipRect(renderer, isClipped ? &clip : nullptr);
     ++turnsKept;
     turned.push_front({key, handle, bounds, frame});
@@ -449,31 +598,15 @@ std::vector<SDL_Vertex> Surface::Converted(std::span<const Vertex> vertices) con
 }
 
 void Surface::Draw(std::span<const SDL_Vertex> vertices, const Texture* texture) {
-  if (isHolding) {
-    Bounds bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    std::vector<Bounds> parts;
-    for (size_t first = 0; first + 2 < vertices.size(); first += 3) {
-      Bounds& part = parts.emplace_back(bounds.min, bounds.max);
-      for (const SDL_Vertex& vertex : vertices.subspan(first, 3)) {
-        const Vec2 position(vertex.position.x, vertex.position.y);
-        part = {glm::min(part.min, position), glm::max(part.max, position)};
-      }
-      bounds = {glm::min(bounds.min, part.min), glm::max(bounds.max, part.max)};
-    }
-    Hold([this, kept = std::vector(vertices.begin(), vertices.end()), texture] { Draw(kept, texture); }, bounds,
-         std::move(parts));
-    return;
-  }
   if (memory && !texture) return FillInSoftware(renderer, vertices);
   SDL_RenderGeometry(renderer, texture ? texture->handle : nullptr, vertices.data(), vertices.size(), nullptr, 0);
 }
 
 void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
-  if (isHolding) {
-    Note('V', texture ? texture->handle : nullptr, vertices.size());
-    NoteBytes(vertices.data(), vertices.size_bytes());
-  }
-  Draw(Converted(vertices), texture);
+  if (!isHolding) return Draw(Converted(vertices), texture);
+  Note('V', texture ? texture->handle : nullptr, vertices.size());
+  NoteBytes(vertices.data(), vertices.size_bytes());
+  HoldTriangles({.vertices = Converted(vertices), .texture = texture});
 }
 
 void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
@@ -491,25 +624,21 @@ void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,
     meshes.push_front({{recipe.begin(), recipe.end()}, origin, Converted(build()), frame});
     keptMeshBytes += MeshBytes(meshes.front());
     meshesByRecipe.emplace(hash, meshes.begin());
-    return Draw(meshes.front().vertices, nullptr);
+  } else {
+    meshes.splice(meshes.begin(), meshes, found->second);
   }
-  meshes.splice(meshes.begin(), meshes, found->second);
   Mesh& mesh = meshes.front();
   mesh.frame = frame;
-  if (origin == mesh.origin) return Draw(mesh.vertices, nullptr);
-  const Vec2 shift = origin - mesh.origin;
-  moved = mesh.vertices;
-  for (SDL_Vertex& vertex : moved) {
-    vertex.position.x += shift.x;
-    vertex.position.y -= shift.y;
-  }
-  Draw(moved, nullptr);
+  // The kept triangles count their rows from the top.
+  const Vec2 shift(origin.x - mesh.origin.x, mesh.origin.y - origin.y);
+  if (isHolding) return HoldTriangles({.kept = &mesh.vertices, .shift = shift});
+  DrawHeld({.kept = &mesh.vertices, .shift = shift}, nullptr);
 }
 
 void Surface::Fill(Vec2 min, Vec2 max, Color color) {
   if (isHolding) {
     Note('F', min, max, color);
-    Hold([=, this] { Fill(min, max, color); }, {{min.x, size.y - max.y}, {max.x, size.y - min.y}});
+    Hold({.draw = [=, this] { Fill(min, max, color); }, .bounds = {{min.x, size.y - max.y}, {max.x, size.y - min.y}}});
     return;
   }
   const SDL_Color bytes = ToBytes(color);

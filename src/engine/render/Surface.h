@@ -9,12 +9,14 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/Affine.h"
 #include "engine/render/Bitmap.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Color;
-struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -98,10 +100,12 @@ class Surface {
   void Fill(Vec2 min, Vec2 max, Color color);
 
   // What is drawn between these, which must cover the whole surface, is held back until the end. What came the same
-  // in the last frame, with the same size and clip, is drawn once into an opaque texture the size of the surface, and
-  // copied from there while it stays the same. A draw that changed is drawn after the texture when nothing held after
-  // it overlaps it, so that its place in the order makes no difference; from the first that overlaps, the rest is
-  // drawn after the texture as it comes. Drawn by the processor only; elsewhere it is drawn as it comes.
+  // as in the last frame, with the same size and clip, is drawn once into an opaque texture the size of the surface,
+  // and copied from there while the same draws keep changing. Those are drawn again in every frame, within rectangles
+  // around them that hold still while they stay inside: each rectangle starts from what lay there before the first
+  // change in it, kept in a texture of its own, and takes every later draw that reaches into it, clipped to it, so
+  // that no pixel differs from drawing them all in order. Drawn by the processor only; elsewhere, and when the
+  // rectangles would cover much of the surface, it is drawn as it comes.
   void BeginStill();
   void EndStill();
   // How many times the still part was drawn into its texture.
@@ -192,15 +196,40 @@ class Surface {
   // A draw held back in the still part, the end of what it is made of in `stillNow`, and the pixels that it may touch:
   // within `bounds`, and for triangles, within the bounds of one of them; none for a clip.
   struct Held {
-    std::function<void()> draw;
-    size_t noted;
+    std::function<void()> draw;  // a fill, a copy or a clip; otherwise triangles:
+    std::vector<SDL_Vertex> vertices;
+    const std::vector<SDL_Vertex>* kept = nullptr;  // or those kept, moved by `shift`, in SDL's sense
+    Vec2 shift{0, 0};
+    const Texture* texture = nullptr;
+    size_t noted = 0;
     Bounds bounds;
     std::vector<Bounds> parts;
     bool isClip = false;
+    // Whether it draws the same pixels within a clip as without one. SDL maps the texels of a scaled, turned or
+    // mirrored copy anew for the part of it that a clip leaves, so a clip must not cut one.
+    bool cutsCleanly = true;
   };
-  void Hold(std::function<void()> draw, Bounds bounds, std::vector<Bounds> parts = {}, bool isClip = false);
-  // Draws the held draws marked still into `still`; false when there is no such texture.
-  bool DrawStill(const std::vector<Held>& draws, const std::vector<bool>& isStill);
+  // Pixels from the top that are drawn again in every frame, starting from `under`, what the still part showed there
+  // before its draw `first`.
+  struct Redrawn {
+    SDL_Rect rect;
+    size_t first;
+    SDL_Texture* under = nullptr;
+  };
+  void Hold(Held draw);
+  void HoldTriangles(Held draw);
+  void DrawHeld(const Held& draw, const SDL_Rect* within);
+  // The pixels that the still part may touch, from the top.
+  SDL_Rect Inside() const;
+  // The part of a draw's bounds within those, where a clip cuts it as it did without the rectangles.
+  static Bounds Reach(const Held& draw, const SDL_Rect& inside);
+  // The rectangles to draw again around the draws that changed, grown from `rects` so that none cuts a copy that must
+  // not be cut; false when they would cover too much.
+  bool Enclose(const std::vector<Held>& draws, const std::vector<bool>& changed, std::vector<Redrawn>& rects) const;
+  // Draws the held draws that did not change into `still`, and what lay under each rectangle before its first draw
+  // into its own; false when there is no such texture.
+  bool DrawStill(const std::vector<Held>& draws, const std::vector<bool>& changed, std::vector<Redrawn>& rects);
+  void ForgetStill();
 
   bool isHolding = false;
   std::vector<Held> held;
@@ -208,7 +237,9 @@ class Surface {
   std::vector<size_t> notedBefore;  // the ends of the last frame's held draws in `stillBefore`
   std::vector<std::byte> stillBefore;
   SDL_Texture* still = nullptr;
-  std::vector<std::byte> stillKept;  // what `still` shows
+  std::vector<bool> stillChanged;  // the draws left out of `still`, drawn again within `redrawn`
+  std::vector<Redrawn> redrawn;
+  std::vector<SDL_Vertex> picked;
   int stillsDrawn = 0;
   Vec2 clipMin{0, 0};
   Vec2 clipMax{0, 0};
