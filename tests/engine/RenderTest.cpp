@@ -209,21 +209,32 @@ TEST_F(Render, ShapesAreBuiltOnceWhileTheyStayTheSameAndMovedWithTheView) {
 }
 
 TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) {
-  const auto draw = [&](float alpha) {
+  const Sprite red = Sprite::Find("T[red]");
+  const auto draw = [&](float alpha, bool alsoPlain = false) {
     Painter painter(surface);
+    painter.BeginStill();
     painter.FillRect(kWhole, {0, 0, 1, 1});
-    painter.DrawSprite(Sprite::Find("T[red]"), kWhole, {.tint = {1, 1, 1, alpha}, .isTintSteady = true});
+    // At the same size, so from the same texture, half of it on the surface.
+    if (alsoPlain) painter.DrawSprite(red, {{-kSide / 2, 0}, {kSide / 2, kSide}}, {.isTintSteady = true});
+    painter.DrawSprite(red, kWhole, {.tint = {1, 1, 1, alpha}, .isTintSteady = true});
+    painter.EndStill();
     return std::pair(surface.KeptBytes(), surface.Read().At(kSide / 2, kSide / 2));
   };
-  // A fade keeps to the one texture; the second frame of a steady alpha makes its own, in place of the first.
+  // A fade keeps to the one texture; the second frame of a steady alpha makes its own, and the first goes at once.
   const auto [fading, copied] = draw(0.4f);
   EXPECT_EQ(draw(0.6f).first, fading);
   EXPECT_EQ(draw(0.4f).first, fading);
   const auto [held, faded] = draw(0.4f);
-  EXPECT_GT(held, fading);
+  EXPECT_EQ(held, fading);
   EXPECT_EQ(draw(0.4f), std::pair(fading, faded));
   for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(faded[channel], copied[channel], 2) << channel;
   EXPECT_NEAR(copied.r, 0.4f * 255, 2);
+  // The faded one stays beside a plain one; a plain one drawn in the frame stays too, and shows.
+  EXPECT_EQ(draw(1).first, 2 * fading);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(draw(0.4f, true).first, 2 * fading) << frame;
+    EXPECT_EQ(ColorsAt({{10, 50}, {90, 50}}), "R.") << frame;
+  }
 }
 
 TEST_F(Render, ATurnedCopyThatComesBackIsTurnedOnceAndLandsOnTheSamePixels) {

@@ -98,25 +98,27 @@ void Surface::ForgetTurned(std::list<Turned>::iterator kept) {
   turned.erase(kept);
 }
 
-void Surface::BeginFrame() {
-  std::unordered_set<SDL_Texture*> gone;
-  const auto forget = [&](std::list<Texture>::iterator texture) {
-    gone.insert(texture->handle);
-    keptBytes -= Bytes(*texture);
-    SDL_DestroyTexture(texture->handle);
-    byKey.erase(texture->key);
-    textures.erase(texture);
-  };
-  for (const Key& key : std::exchange(dropped, {})) {
-    if (const auto found = byKey.find(key); found != byKey.end()) forget(found->second);
-  }
-  while (keptBytes > budget) forget(std::prev(textures.end()));
-  // A new texture may come at the address of one let go.
+void Surface::ForgetTexture(std::list<KeptTexture>::iterator kept) {
+  gone.insert(kept->texture.handle);
+  keptBytes -= Bytes(kept->texture);
+  SDL_DestroyTexture(kept->texture.handle);
+  byKey.erase(kept->texture.key);
+  textures.erase(kept);
+}
+
+void Surface::ForgetTurnsOfGone() {
+  if (gone.empty()) return;
   for (auto kept = turned.begin(); kept != turned.end();) {
     const auto next = std::next(kept);
     if (gone.contains(kept->turn.source)) ForgetTurned(kept);
     kept = next;
   }
+  gone.clear();
+}
+
+void Surface::BeginFrame() {
+  while (keptBytes > budget) ForgetTexture(std::prev(textures.end()));
+  ForgetTurnsOfGone();
   std::swap(valuesNow, valuesBefore);
   valuesNow.clear();
   const glm::ivec2 before = size;
@@ -173,10 +175,17 @@ const Surface::Texture* Surface::Find(const Key& key) {
   const auto found = byKey.find(key);
   if (found == byKey.end()) return nullptr;
   textures.splice(textures.begin(), textures, found->second);
-  return &*found->second;
+  found->second->frame = frame;
+  return &found->second->texture;
 }
 
-void Surface::Drop(const Key& key) { dropped.push_back(key); }
+void Surface::Drop(const Key& key) {
+  // One handed out in this frame is wanted, and may still be drawn, by the caller or by the still part.
+  const auto found = byKey.find(key);
+  if (found == byKey.end() || found->second->frame == frame) return;
+  ForgetTexture(found->second);
+  ForgetTurnsOfGone();
+}
 
 bool Surface::IsSteady(const Key& key, int64_t value) {
   const auto [now, isFirst] = valuesNow.try_emplace(key, value);
@@ -195,9 +204,9 @@ const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {
   SDL_UpdateTexture(handle, nullptr, texels.data(), pixels.x * sizeof(Bitmap::Pixel));
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  keptBytes += Bytes(textures.emplace_front(key, handle, pixels));
+  keptBytes += Bytes(textures.emplace_front(Texture{key, handle, pixels}, frame).texture);
   byKey[key] = textures.begin();
-  return textures.front();
+  return textures.front().texture;
 }
 
 void Surface::SetClip(Vec2 min, Vec2 max) {

@@ -75,7 +75,7 @@ class Surface {
   const Texture* Find(const Key& key);
   const Texture& Keep(const Key& key, const Bitmap& image);
   size_t KeptBytes() const { return keptBytes; }
-  // Lets the texture go when the next frame begins.
+  // Lets the texture go, unless this frame has found or kept it.
   void Drop(const Key& key);
   // True when the key was given this value in the last frame too, and no other since.
   bool IsSteady(const Key& key, int64_t value);
@@ -144,6 +144,11 @@ class Surface {
     int64_t frame;  // when last drawn
   };
 
+  struct KeptTexture {
+    Texture texture;
+    int64_t frame;  // when last found or kept
+  };
+
   static size_t MeshBytes(const Mesh& mesh);
 
   // Adds the values to what the still part is made of.
@@ -158,6 +163,9 @@ class Surface {
   bool CopyTurned(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle, int flip,
                   SDL_Color color, int blending);
   void ForgetTurned(std::list<Turned>::iterator turned);
+  void ForgetTexture(std::list<KeptTexture>::iterator texture);
+  // Forgets the turns of the textures forgotten since the last time, as a new texture may come at the same address.
+  void ForgetTurnsOfGone();
 
   SDL_Surface* ReadSurface();
   std::vector<SDL_Vertex> Converted(std::span<const Vertex> vertices) const;
@@ -168,13 +176,13 @@ class Surface {
   glm::ivec2 size{0, 0};
   size_t budget = kDefaultBudget;
   size_t keptBytes = 0;
-  std::list<Texture> textures;  // the last used first
-  std::unordered_map<Key, std::list<Texture>::iterator, KeyHash> byKey;
+  std::list<KeptTexture> textures;  // the last used first
+  std::unordered_map<Key, std::list<KeptTexture>::iterator, KeyHash> byKey;
+  std::unordered_set<SDL_Texture*> gone;
   // The values given to IsSteady in this frame and the last; one that differs within a frame is `kUnsteady`.
   static constexpr int64_t kUnsteady = INT64_MIN;
   std::unordered_map<Key, int64_t, KeyHash> valuesNow;
   std::unordered_map<Key, int64_t, KeyHash> valuesBefore;
-  std::vector<Key> dropped;
   int64_t frame = 0;
   size_t keptMeshBytes = 0;
   int meshesBuilt = 0;
