@@ -229,12 +229,15 @@ TEST_F(Render, AWorldSpriteThatHoldsItsAlphaIsFadedInItsTextureAndLooksTheSame) 
   EXPECT_EQ(draw(0.4f), std::pair(fading, faded));
   for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(faded[channel], copied[channel], 2) << channel;
   EXPECT_NEAR(copied.r, 0.4f * 255, 2);
-  // The faded one stays beside a plain one; a plain one drawn in the frame stays too, and shows.
-  EXPECT_EQ(draw(1).first, 2 * fading);
+  // Drawn plain in the same frame as well, the plain one stays beside it, and shows.
   for (int frame = 0; frame < 2; ++frame) {
     EXPECT_EQ(draw(0.4f, true).first, 2 * fading) << frame;
     EXPECT_EQ(ColorsAt({{10, 50}, {90, 50}}), "R.") << frame;
   }
+  // A frame without the faded one lets it go; the plain one stays.
+  Painter{surface};
+  Painter{surface};
+  EXPECT_EQ(surface.KeptBytes(), fading);
 }
 
 TEST_F(Render, ATurnedCopyThatComesBackIsTurnedOnceAndLandsOnTheSamePixels) {

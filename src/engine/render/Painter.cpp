@@ -58,7 +58,8 @@ const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longS
     const glm::vec4 tint = glm::vec4(glm::vec3(look.tint), look.alpha) / 255.f;
     image.Recolor([tint](glm::vec4 color) { return color * tint; });
   }
-  return surface.Keep(key, image);
+  // A fade that held, and so went into the texture, seldom comes back to the same alpha once it moves on.
+  return surface.Keep(key, image, look.alpha != UINT8_MAX);
 }
 
 // The kinds of mesh that the surface keeps.

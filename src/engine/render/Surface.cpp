@@ -117,6 +117,12 @@ void Surface::ForgetTurnsOfGone() {
 }
 
 void Surface::BeginFrame() {
+  std::erase_if(fleeting, [this](const Key& key) {
+    const auto found = byKey.find(key);
+    if (found != byKey.end() && found->second->frame == frame) return false;
+    if (found != byKey.end()) ForgetTexture(found->second);
+    return true;
+  });
   while (keptBytes > budget) ForgetTexture(std::prev(textures.end()));
   ForgetTurnsOfGone();
   std::swap(valuesNow, valuesBefore);
@@ -194,8 +200,9 @@ bool Surface::IsSteady(const Key& key, int64_t value) {
   return now->second == value && before != valuesBefore.end() && before->second == value;
 }
 
-const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image) {
-  if (image.Empty()) return Keep(key, Bitmap({1, 1}));
+const Surface::Texture& Surface::Keep(const Key& key, const Bitmap& image, bool isFleeting) {
+  if (image.Empty()) return Keep(key, Bitmap({1, 1}), isFleeting);
+  if (isFleeting) fleeting.push_back(key);
   const glm::ivec2 pixels = image.Size();
   SDL_Texture* handle =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);

@@ -73,7 +73,8 @@ class Surface {
 
   // Both stay valid until the next frame begins.
   const Texture* Find(const Key& key);
-  const Texture& Keep(const Key& key, const Bitmap& image);
+  // A fleeting texture, made for a look that seldom comes back once it changes, goes when a frame passes without it.
+  const Texture& Keep(const Key& key, const Bitmap& image, bool isFleeting = false);
   size_t KeptBytes() const { return keptBytes; }
   // Lets the texture go, unless this frame has found or kept it.
   void Drop(const Key& key);
@@ -179,6 +180,7 @@ class Surface {
   std::list<KeptTexture> textures;  // the last used first
   std::unordered_map<Key, std::list<KeptTexture>::iterator, KeyHash> byKey;
   std::unordered_set<SDL_Texture*> gone;
+  std::vector<Key> fleeting;
   // The values given to IsSteady in this frame and the last; one that differs within a frame is `kUnsteady`.
   static constexpr int64_t kUnsteady = INT64_MIN;
   std::unordered_map<Key, int64_t, KeyHash> valuesNow;
