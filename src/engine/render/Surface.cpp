@@ -117,6 +117,9 @@ void Surface::ForgetTurnsOfGone() {
 }
 
 void Surface::BeginFrame() {
+  // A frame left between BeginStill and EndStill, as by an exception, leaves draws that point at what goes now.
+  isHolding = false;
+  held.clear();
   std::erase_if(fleeting, [this](const Key& key) {
     const auto found = byKey.find(key);
     if (found != byKey.end() && found->second->frame == frame) return false;
