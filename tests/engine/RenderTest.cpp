@@ -387,6 +387,38 @@ TEST_F(Render, ChangesDrawnAgainAroundThemselvesLeaveEveryPixelAsDrawingItAllWou
   EXPECT_GT(surface.TurnsKept(), 0);
 }
 
+TEST_F(Render, ChangesThatShowOnlyAtTheEdgeOfTheSurfaceOrClipAreDrawnAgainToo) {
+  // A ripple that pulses beyond the edge, a pixel or two of it in sight.
+  struct Edge {
+    const char* name;
+    Rect ripple;
+    Rect clip = kWhole;
+  };
+  const Edge edges[] = {
+      {"left", {{-8, 20}, {1.4f, 40}}},
+      {"top", {{20, 98.7f}, {40, 110}}},
+      {"right", {{98.6f, 60}, {104, 75}}},
+      {"clip", {{-8, 20}, {11.4f, 40}}, {{10, 5}, {90, 95}}},
+  };
+  for (const auto& [name, ripple, clip] : edges) {
+    const auto draw = [&](Surface& on, int frame) {
+      Painter painter(on);
+      painter.Clip(clip);
+      painter.BeginStill();
+      painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+      painter.DrawSprite(Sprite::Find("T[red]"), ripple, {.tint = {1, 1, 1, 0.5f + std::sin(frame * 1.3f) / 4}});
+      painter.EndStill();
+      return on.Read();
+    };
+    Surface kept{glm::ivec2(kSide)};
+    for (int frame = 0; frame < 5; ++frame) {
+      Surface fresh{glm::ivec2(kSide)};
+      EXPECT_EQ(Differing(draw(kept, frame), draw(fresh, frame)), 0) << name << " " << frame;
+    }
+    EXPECT_EQ(kept.StillsDrawn(), 1) << name;
+  }
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

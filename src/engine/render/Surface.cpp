@@ -317,8 +317,7 @@ bool Surface::Enclose(const std::vector<Held>& draws, const std::vector<bool>& c
     return SDL_IntersectRect(&rect, &inside, &clipped) ? clipped : SDL_Rect{inside.x, inside.y, 0, 0};
   };
   for (size_t index = 0; index < draws.size(); ++index) {
-    const auto [min, max] = Reach(draws[index], inside);
-    if (changed[index] && min.x <= max.x && min.y <= max.y) {
+    if (changed[index] && Meets(draws[index].bounds.min, draws[index].bounds.max, inside)) {
       const Vec2 extent = draws[index].bounds.max - draws[index].bounds.min;
       rects.push_back({around(draws[index].bounds, kMargin + 2 + std::max(extent.x, extent.y) / 4), index});
     }
@@ -425,9 +424,9 @@ void Surface::EndStill() {
   const SDL_Rect inside = Inside();
   const auto fits = [&](size_t index) {
     const auto [min, max] = Reach(draws[index], inside);
-    return min.x > max.x || min.y > max.y || std::ranges::any_of(redrawn, [&](const Redrawn& rect) {
-             return index >= rect.first && IsWithin(min, max, rect.rect);
-           });
+    return !Meets(draws[index].bounds.min, draws[index].bounds.max, inside) ||
+           std::ranges::any_of(
+               redrawn, [&](const Redrawn& rect) { return index >= rect.first && IsWithin(min, max, rect.rect); });
   };
   const bool isSame = !stillChanged.empty() && changed == stillChanged;
   bool isKept = isSame;

@@ -231,7 +231,8 @@ class Surface {
   void DrawHeld(const Held& draw, const SDL_Rect* within);
   // The pixels that the still part may touch, from the top.
   SDL_Rect Inside() const;
-  // The part of a draw's bounds within those, where a clip cuts it as it did without the rectangles.
+  // The part of a draw's bounds within those less the margin, where a clip cuts it as it did without the rectangles;
+  // turned inside out for a sliver at their edge, which still lies within a rectangle that reaches that edge.
   static Bounds Reach(const Held& draw, const SDL_Rect& inside);
   // The rectangles to draw again around the draws that changed, grown from `rects` so that none cuts a copy that must
   // not be cut; false when they would cover too much.
