@@ -419,6 +419,25 @@ TEST_F(Render, ChangesThatShowOnlyAtTheEdgeOfTheSurfaceOrClipAreDrawnAgainToo) {
   }
 }
 
+TEST_F(Render, TheStillPartFollowsTheClipItBeganInThoughItsFirstDrawChanges) {
+  const auto draw = [&](Surface& on, int frame) {
+    Painter painter(on);
+    painter.Clip({{0, 0}, {frame < 3 ? 60.f : 80.f, kSide}});
+    painter.BeginStill();
+    const float pulse = std::sin(frame * 1.3f) * 3;
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(20 - pulse), Vec2(30 + pulse)}, {.tint = {1, 1, 1, 0.6f}});
+    painter.FillPolygon(std::array{Vec2(40, 0), Vec2(kSide, 0), Vec2(kSide, kSide), Vec2(40, kSide)}, {0, 1, 0, 1});
+    painter.EndStill();
+    return on.Read();
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    Surface fresh{glm::ivec2(kSide)};
+    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
+  }
+  // In the second frame of each clip.
+  EXPECT_EQ(surface.StillsDrawn(), 2);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

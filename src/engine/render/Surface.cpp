@@ -261,11 +261,15 @@ void Surface::BeginStill() {
   isHolding = true;
   stillNow.clear();
   Note(size, isClipped);
-  heldClip.reset();
+  std::optional<std::pair<Vec2, Vec2>> clip;
   if (isClipped) {
     Note(clipMin, clipMax);
-    heldClip.emplace(clipMin, clipMax);
+    clip.emplace(clipMin, clipMax);
   }
+  // The texture and the rectangles were cut by the clip of their frame, though the first draw, whose record holds it,
+  // may be one drawn again in every frame.
+  if (clip != heldClip) ForgetStill();
+  heldClip = clip;
 }
 
 namespace {
