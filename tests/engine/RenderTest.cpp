@@ -438,6 +438,29 @@ TEST_F(Render, TheStillPartFollowsTheClipItBeganInThoughItsFirstDrawChanges) {
   EXPECT_EQ(surface.StillsDrawn(), 2);
 }
 
+TEST_F(Render, ShapesKeptWhileTheViewHasMovedAreDrawnAgainAroundAChangeWhereTheyLie) {
+  // The view moves once and then stands; the ripple under the shapes pulses on.
+  const auto draw = [&](Surface& on, int frame) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    const float pulse = std::sin(frame * 1.3f) * 3;
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(40 - pulse), Vec2(50 + pulse)}, {.tint = {1, 1, 1, 0.6f}});
+    painter.transform = Affine::From(frame < 2 ? Vec2(0) : Vec2(3.3f, -2.6f));
+    painter.FillPolygon(std::array{Vec2(10, 10), Vec2(80, 20), Vec2(60, 50), Vec2(70, 90), Vec2(30, 60)},
+                        {0, 1, 0, 0.5f});
+    painter.DrawPolyline(std::array{Vec2(5, 30), Vec2(95, 55), Vec2(40, 80)}, 3, {1, 1, 1, 0.5f});
+    painter.EndStill();
+    return on.Read();
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    Surface fresh{glm::ivec2(kSide)};
+    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
+  }
+  EXPECT_EQ(surface.MeshesBuilt(), 2);
+  EXPECT_GE(surface.StillsDrawn(), 2);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

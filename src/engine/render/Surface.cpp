@@ -474,16 +474,8 @@ void Surface::EndStill() {
 void Surface::DrawHeld(const Held& draw, const SDL_Rect* within) {
   if (draw.draw) return draw.draw();
   std::span<const SDL_Vertex> vertices = draw.kept ? std::span(*draw.kept) : std::span(draw.vertices);
-  if (draw.shift != Vec2(0)) {
-    moved.assign(vertices.begin(), vertices.end());
-    for (SDL_Vertex& vertex : moved) {
-      vertex.position.x += draw.shift.x;
-      vertex.position.y += draw.shift.y;
-    }
-    vertices = moved;
-  }
   if (within) {
-    // Only the triangles that reach into it.
+    // Only the triangles that reach into it, by their bounds where they are drawn.
     picked.clear();
     for (size_t part = 0; part < draw.parts.size(); ++part) {
       if (Meets(draw.parts[part].min, draw.parts[part].max, *within)) {
@@ -491,6 +483,14 @@ void Surface::DrawHeld(const Held& draw, const SDL_Rect* within) {
       }
     }
     vertices = picked;
+  }
+  if (draw.shift != Vec2(0)) {
+    moved.assign(vertices.begin(), vertices.end());
+    for (SDL_Vertex& vertex : moved) {
+      vertex.position.x += draw.shift.x;
+      vertex.position.y += draw.shift.y;
+    }
+    vertices = moved;
   }
   Draw(vertices, draw.texture);
 }
