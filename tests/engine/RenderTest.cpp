@@ -461,6 +461,26 @@ TEST_F(Render, ShapesKeptWhileTheViewHasMovedAreDrawnAgainAroundAChangeWhereThey
   EXPECT_GE(surface.StillsDrawn(), 2);
 }
 
+TEST_F(Render, ARippleThatHoldsForAFrameKeepsTheStillPartAsItIs) {
+  // It pulses in every other frame.
+  const auto draw = [&](Surface& on, int frame) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    const float pulse = std::sin(frame / 2 * 1.3f) * 3;
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(40 - pulse), Vec2(50 + pulse)}, {.tint = {1, 1, 1, 0.6f}});
+    painter.DrawSprite(Sprite::Find("T[white]"), {{30.2f, 40.7f}, {50.3f, 51.6f}}, {.tint = {1, 1, 1, 0.3f}});
+    painter.EndStill();
+    return on.Read();
+  };
+  for (int frame = 0; frame < 8; ++frame) {
+    Surface fresh{glm::ivec2(kSide)};
+    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
+  }
+  // With all of it in the second frame, and without the ripple once it has pulsed.
+  EXPECT_EQ(surface.StillsDrawn(), 2);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

@@ -432,7 +432,11 @@ void Surface::EndStill() {
            std::ranges::any_of(
                redrawn, [&](const Redrawn& rect) { return index >= rect.first && IsWithin(min, max, rect.rect); });
   };
-  const bool isSame = !stillChanged.empty() && changed == stillChanged;
+  // While what changes is among the draws left out of the texture, it holds: those of them that came the same this
+  // time are drawn again with the others, as a pulse that skips a frame would otherwise draw it anew twice.
+  bool isSame = !stillChanged.empty() && stillChanged.size() == changed.size();
+  for (size_t index = 0; isSame && index < changed.size(); ++index) isSame = stillChanged[index] || !changed[index];
+  if (isSame) changed = stillChanged;
   bool isKept = isSame;
   for (size_t index = 0; isKept && index < draws.size(); ++index) isKept = !changed[index] || fits(index);
   if (!isKept) {
