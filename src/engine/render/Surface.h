@@ -102,7 +102,7 @@ class Surface {
 
   // What is drawn between these, which must cover the whole surface, is held back until the end. What came the same
   // as in the last frame, with the same size and clip, is drawn once into an opaque texture the size of the surface,
-  // and copied from there while the same draws keep changing. Those are drawn again in every frame, within rectangles
+  // and copied from there while no other draws change. Those are drawn again in every frame, within rectangles
   // around them that hold still while they stay inside: each rectangle starts from what lay there before the first
   // change in it, kept in a texture of its own, and takes every later draw that reaches into it, clipped to it, so
   // that no pixel differs from drawing them all in order. Drawn by the processor only; elsewhere, and when the
