@@ -419,14 +419,17 @@ TEST_F(Render, ChangesThatShowOnlyAtTheEdgeOfTheSurfaceOrClipAreDrawnAgainToo) {
   }
 }
 
-TEST_F(Render, TheStillPartFollowsTheClipItBeganInThoughItsFirstDrawChanges) {
+TEST_F(Render, TheStillPartKeepsToTheClipItBeganInThoughItsFirstDrawChanges) {
+  // What lies outside the clip stays, and the clip widens after three frames. The first draw, hidden, changes too.
   const auto draw = [&](Surface& on, int frame) {
     Painter painter(on);
+    painter.FillRect(kWhole, {1, 1, 0, 1});
     painter.Clip({{0, 0}, {frame < 3 ? 60.f : 80.f, kSide}});
     painter.BeginStill();
     const float pulse = std::sin(frame * 1.3f) * 3;
-    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(20 - pulse), Vec2(30 + pulse)}, {.tint = {1, 1, 1, 0.6f}});
-    painter.FillPolygon(std::array{Vec2(40, 0), Vec2(kSide, 0), Vec2(kSide, kSide), Vec2(40, kSide)}, {0, 1, 0, 1});
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(10, 70) - pulse, Vec2(20, 80) + pulse});
+    painter.FillPolygon(std::array{Vec2(0, 0), Vec2(kSide, 0), Vec2(kSide, kSide), Vec2(0, kSide)}, {0, 1, 0, 1});
+    painter.DrawSprite(Sprite::Find("T[red]"), {Vec2(45, 10) - pulse, Vec2(55, 20) + pulse}, {.tint = {1, 1, 1, 0.6f}});
     painter.EndStill();
     return on.Read();
   };

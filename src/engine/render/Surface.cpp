@@ -459,7 +459,8 @@ void Surface::EndStill() {
     for (const Held& draw : draws) DrawHeld(draw, nullptr);
     return;
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
+  // Beyond the clip it began in, the still part drew nothing.
+  SDL_RenderSetClipRect(renderer, &inside);
   SDL_RenderCopy(renderer, still, nullptr, nullptr);
   for (const Redrawn& rect : redrawn) {
     SDL_RenderSetClipRect(renderer, &rect.rect);
