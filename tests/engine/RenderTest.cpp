@@ -484,6 +484,24 @@ TEST_F(Render, ARippleThatHoldsForAFrameKeepsTheStillPartAsItIs) {
   EXPECT_EQ(surface.StillsDrawn(), 2);
 }
 
+TEST_F(Render, ARoundFillBlendsAsItsPaintSaysWhateverCopyOfItsSpriteCameBefore) {
+  const auto fill = [&](bool isAddedBefore) {
+    Painter painter(surface);
+    painter.FillRect(kWhole, {0, 0.5f, 0, 1});
+    if (isAddedBefore) painter.DrawSprite(Sprite::Find("T[halves]"), {{60, 60}, {80, 80}}, {.additive = true});
+    painter.DrawSprite(Sprite::Find("T[halves]"), {{10, 10}, {30, 30}},
+                       {.tint = {1, 1, 1, 0.5f}, .fill = 0.6f, .fillFrom = FillFrom::Clockwise});
+    const Bitmap picture = surface.Read();
+    std::vector<Bitmap::Pixel> pixels;
+    for (int y = kSide - 30; y < kSide - 10; ++y) {
+      for (int x = 10; x < 30; ++x) pixels.push_back(picture.At(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<Bitmap::Pixel> alone = fill(false);
+  EXPECT_EQ(fill(true), alone);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

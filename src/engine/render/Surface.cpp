@@ -497,6 +497,8 @@ void Surface::DrawHeld(const Held& draw, const SDL_Rect* within) {
     }
     vertices = moved;
   }
+  // SDL tints textured triangles by their vertices alone, but blends them as the last copy of the texture left it.
+  if (draw.texture) SDL_SetTextureBlendMode(draw.texture->handle, SDL_BLENDMODE_BLEND);
   Draw(vertices, draw.texture);
 }
 
@@ -554,7 +556,8 @@ void Surface::Copy(const Texture& texture, Vec2 from, Vec2 to, const Affine& qua
   const auto corner = [&](float x, float y) {
     return Vertex{quad * Vec2(x, y), color, glm::mix(from, to, Vec2(x, y))};
   };
-  Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}, &texture);
+  Draw(Converted(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)}),
+       &texture);
 }
 
 bool Surface::CopyTurned(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
@@ -630,7 +633,7 @@ void Surface::Draw(std::span<const SDL_Vertex> vertices, const Texture* texture)
 }
 
 void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture) {
-  if (!isHolding) return Draw(Converted(vertices), texture);
+  if (!isHolding) return DrawHeld({.vertices = Converted(vertices), .texture = texture}, nullptr);
   Note('V', texture ? texture->handle : nullptr, vertices.size());
   NoteBytes(vertices.data(), vertices.size_bytes());
   HoldTriangles({.vertices = Converted(vertices), .texture = texture});
