@@ -502,6 +502,36 @@ TEST_F(Render, ARoundFillBlendsAsItsPaintSaysWhateverCopyOfItsSpriteCameBefore) 
   EXPECT_EQ(fill(true), alone);
 }
 
+TEST_F(Render, RoundFillsInTheStillPartLeaveEveryPixelAsDrawingItAllWould) {
+  // A round fill that holds still lies across the rectangle around one that changes, among copies that pulse.
+  const auto draw = [&](Surface& on, int frame) {
+    Painter painter(on);
+    painter.BeginStill();
+    painter.FillRect(kWhole, {0.2f, 0.2f, 0.6f, 1});
+    const float pulse = std::sin(frame * 1.3f) * 2;
+    const auto round = [&](const char* sprite, Vec2 corner, float grows, float alpha) {
+      painter.DrawSprite(Sprite::Find(sprite), {corner, corner + Vec2(20 + grows, 20)},
+                         {.tint = {1, 1, 1, alpha}, .fill = 0.6f, .fillFrom = FillFrom::Clockwise});
+    };
+    const auto turned = [&](const char* sprite, Vec2 centre, Vec2 scale, float degrees, float alpha) {
+      painter.transform = Affine::From(centre, scale * (1 + pulse / 10), degrees);
+      painter.DrawSprite(Sprite::Find(sprite), {Vec2(-8), Vec2(8)}, {.tint = {1, 1, 1, alpha}});
+      painter.transform = {};
+    };
+    round("T[blue]", {6.9931f, 76.2005f}, pulse, 0.739f);
+    turned("T[blue]", {30.6761f, 49.0943f}, {1.3208f, 0.7289f}, 0, 0.837f);
+    turned("T[halves]", {60.6065f, 9.8072f}, {0.5f, 1.274f}, 149.1837f, 0.6373f);
+    round("T[framed]", {18.0358f, 68.7388f}, 0, 0.968f);
+    painter.EndStill();
+    return on.Read();
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    Surface fresh{glm::ivec2(kSide)};
+    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
+  }
+  EXPECT_GE(surface.StillsDrawn(), 1);
+}
+
 TEST_F(Render, NearerGroupsCoverFartherOnesWholeAndANegativeScaleMirrors) {
   const Ref<Node> group = Build(R"(<SortingGroup position="0 0 0.5">
     <SpriteRenderer sprite="T[red]" size="4" position="2 0 -1" sortingOrder="9"/></SortingGroup>)");

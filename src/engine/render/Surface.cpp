@@ -636,7 +636,7 @@ void Surface::Triangles(std::span<const Vertex> vertices, const Texture* texture
   if (!isHolding) return DrawHeld({.vertices = Converted(vertices), .texture = texture}, nullptr);
   Note('V', texture ? texture->handle : nullptr, vertices.size());
   NoteBytes(vertices.data(), vertices.size_bytes());
-  HoldTriangles({.vertices = Converted(vertices), .texture = texture});
+  HoldTriangles({.vertices = Converted(vertices), .texture = texture, .cutsCleanly = !texture});
 }
 
 void Surface::KeptTriangles(std::span<const float> recipe, Vec2 origin,

@@ -216,7 +216,8 @@ class Surface {
     std::vector<Bounds> parts;
     bool isClip = false;
     // Whether it draws the same pixels within a clip as without one. SDL maps the texels of a scaled, turned or
-    // mirrored copy anew for the part of it that a clip leaves, so a clip must not cut one.
+    // mirrored copy, and of textured triangles, anew for the part of it that a clip leaves, so a clip must not cut
+    // one.
     bool cutsCleanly = true;
   };
   // Pixels from the top that are drawn again in every frame, starting from `under`, what the still part showed there
