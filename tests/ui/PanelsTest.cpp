@@ -13,7 +13,7 @@ TEST_F(Panels, ADialogOpenedByADialogsButtonStaysAndButtonsClick) {
   Mixer::Instance().onPlay.Add([&](AudioClip clip) { sounds.push_back(clip.Name()); });
   ShowDialog({.centent = "要继续吗？", .yes = [] { ShowDialog({.centent = "真的吗？"}); }});
   StepSeconds(0.5f);
-  Picture("CommonPanel");
+  Picture("CommonPanel_Question");
   Tap("QUEDINGBtn");
   EXPECT_TRUE(Shows("真的吗？", "CommonPanel"));
   Tap("QUXIAOBtn");
