@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,8 +15,6 @@
 
 #include "engine/render/Affine.h"
 #include "engine/render/Bitmap.h"
-
-#include <SDL_rect.h>
 
 struct SDL_Color;
 struct SDL_FRect;
