@@ -67,6 +67,15 @@ class Render : public EngineTest {
     return differing;
   }
 
+  // Draws frames 0 to `frames` - 1 on `kept`, and each on a fresh surface too, where it must come out the same.
+  template <class Draw>
+  static void ExpectEachFrameAsOnAFreshSurface(Surface& kept, int frames, const Draw& draw) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Surface fresh{glm::ivec2(kSide)};
+      EXPECT_EQ(Differing(draw(kept, frame), draw(fresh, frame)), 0) << "frame " << frame;
+    }
+  }
+
   std::string WorldAt(std::initializer_list<glm::ivec2> points) {
     if (!Camera::Main()) Build(R"(<Camera zoom="5" tilt="90"/>)");
     Painter painter(surface);
@@ -340,10 +349,8 @@ TEST_F(Render, WhatChangesInTheStillPartIsDrawnAfterItOnTheSamePixels) {
   };
   for (const bool isCovered : {false, true}) {
     Surface kept{glm::ivec2(kSide)};
-    for (int frame = 0; frame < 5; ++frame) {
-      Surface fresh{glm::ivec2(kSide)};
-      EXPECT_EQ(Differing(draw(kept, frame, isCovered), draw(fresh, frame, isCovered)), 0) << frame << isCovered;
-    }
+    SCOPED_TRACE(isCovered);
+    ExpectEachFrameAsOnAFreshSurface(kept, 5, [&](Surface& on, int frame) { return draw(on, frame, isCovered); });
     // Once, in the second frame: the sprite that changes, and the bar over it, stay out of the texture.
     EXPECT_EQ(kept.StillsDrawn(), 1) << isCovered;
   }
@@ -377,10 +384,7 @@ TEST_F(Render, ChangesDrawnAgainAroundThemselvesLeaveEveryPixelAsDrawingItAllWou
     painter.EndStill();
     return on.Read();
   };
-  for (int frame = 0; frame < 8; ++frame) {
-    Surface fresh{glm::ivec2(kSide)};
-    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
-  }
+  ExpectEachFrameAsOnAFreshSurface(surface, 8, draw);
   // In the second frame, and once more if a ripple outgrew the room left around it.
   EXPECT_GE(surface.StillsDrawn(), 1);
   EXPECT_LE(surface.StillsDrawn(), 2);
@@ -411,10 +415,8 @@ TEST_F(Render, ChangesThatShowOnlyAtTheEdgeOfTheSurfaceOrClipAreDrawnAgainToo) {
       return on.Read();
     };
     Surface kept{glm::ivec2(kSide)};
-    for (int frame = 0; frame < 5; ++frame) {
-      Surface fresh{glm::ivec2(kSide)};
-      EXPECT_EQ(Differing(draw(kept, frame), draw(fresh, frame)), 0) << name << " " << frame;
-    }
+    SCOPED_TRACE(name);
+    ExpectEachFrameAsOnAFreshSurface(kept, 5, draw);
     EXPECT_EQ(kept.StillsDrawn(), 1) << name;
   }
 }
@@ -433,10 +435,7 @@ TEST_F(Render, TheStillPartKeepsToTheClipItBeganInThoughItsFirstDrawChanges) {
     painter.EndStill();
     return on.Read();
   };
-  for (int frame = 0; frame < 6; ++frame) {
-    Surface fresh{glm::ivec2(kSide)};
-    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
-  }
+  ExpectEachFrameAsOnAFreshSurface(surface, 6, draw);
   // In the second frame of each clip.
   EXPECT_EQ(surface.StillsDrawn(), 2);
 }
@@ -456,10 +455,7 @@ TEST_F(Render, ShapesKeptWhileTheViewHasMovedAreDrawnAgainAroundAChangeWhereThey
     painter.EndStill();
     return on.Read();
   };
-  for (int frame = 0; frame < 6; ++frame) {
-    Surface fresh{glm::ivec2(kSide)};
-    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
-  }
+  ExpectEachFrameAsOnAFreshSurface(surface, 6, draw);
   EXPECT_EQ(surface.MeshesBuilt(), 2);
   EXPECT_GE(surface.StillsDrawn(), 2);
 }
@@ -476,10 +472,7 @@ TEST_F(Render, ARippleThatHoldsForAFrameKeepsTheStillPartAsItIs) {
     painter.EndStill();
     return on.Read();
   };
-  for (int frame = 0; frame < 8; ++frame) {
-    Surface fresh{glm::ivec2(kSide)};
-    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
-  }
+  ExpectEachFrameAsOnAFreshSurface(surface, 8, draw);
   // With all of it in the second frame, and without the ripple once it has pulsed.
   EXPECT_EQ(surface.StillsDrawn(), 2);
 }
@@ -525,10 +518,7 @@ TEST_F(Render, RoundFillsInTheStillPartLeaveEveryPixelAsDrawingItAllWould) {
     painter.EndStill();
     return on.Read();
   };
-  for (int frame = 0; frame < 6; ++frame) {
-    Surface fresh{glm::ivec2(kSide)};
-    EXPECT_EQ(Differing(draw(surface, frame), draw(fresh, frame)), 0) << frame;
-  }
+  ExpectEachFrameAsOnAFreshSurface(surface, 6, draw);
   EXPECT_GE(surface.StillsDrawn(), 1);
 }
 
