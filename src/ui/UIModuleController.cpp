@@ -38,7 +38,7 @@ void UIModuleController::Init() {
 
 void UIModuleController::RegisterModule(IUIModule& module) {
   for (const std::string_view name : module.Notification()) {
-    UIModuleSystem::Instance().RegisterEvent(name, &module, {&module, &IUIModule::NotificationHandler});
+    UIModuleSystem::Instance().RegisterEvent(name, &module, &IUIModule::NotificationHandler);
   }
 }
 

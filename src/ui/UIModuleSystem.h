@@ -42,18 +42,50 @@ class UIModuleSystem : public Singleton<UIModuleSystem> {
  public:
   using Handler = Callback<const UINotification&>;
 
-  // An object has one handler for a name, which lapses when the object is destroyed.
-  void RegisterEvent(std::string_view name, Ref<const Object> owner, Handler handler);
+  // Handlers lapse when their owner is destroyed. One that the owner has registered under the name already is refused:
+  // the same method, or the same lambda expression, which counts as a method of its own.
+  template <class Owner, class Base>
+  void RegisterEvent(std::string_view name, Owner* owner, void (Base::*method)(const UINotification&)) {
+    Register(name, owner, MethodId::OfMember(method), Handler(owner, method));
+  }
+  template <class Function>
+    requires(std::invocable<Function&, const UINotification&> && !std::same_as<Function, Handler>)
+  void RegisterEvent(std::string_view name, Ref<const Object> owner, Function handler) {
+    Register(name, owner, MethodId::OfLambda<Function>(), Handler(owner, std::move(handler)));
+  }
   void DispatchEvent(std::string_view name, std::any body = {});
 
   // Hears every notification before its handlers do.
   Signal<const UINotification&> onDispatch;
 
  private:
+  // Which method a handler calls: a member function by its address, a lambda by its type.
+  struct MethodId {
+    template <class Method>
+    static MethodId OfMember(Method method) {
+      return {method, [](const std::any& a, const std::any& b) {
+                return *std::any_cast<Method>(&a) == *std::any_cast<Method>(&b);
+              }};
+    }
+    template <class Lambda>
+    static MethodId OfLambda() {
+      return {std::type_identity<Lambda>(), [](const std::any&, const std::any&) { return true; }};
+    }
+    bool operator==(const MethodId& other) const {
+      return method.type() == other.method.type() && isSame(method, other.method);
+    }
+
+    std::any method;
+    bool (*isSame)(const std::any&, const std::any&);
+  };
   struct Registration {
     Ref<const Object> owner;
+    MethodId method;
     Handler handler;
   };
+
+  void Register(std::string_view name, Ref<const Object> owner, MethodId method, Handler handler);
+
   std::map<std::string, std::vector<Registration>, std::less<>> moduleNotifyMap_;
 };
 

@@ -61,6 +61,33 @@ TEST_F(Framework, TheBusCallsEachLivingOwnerOnceAndChecksTheBody) {
   EXPECT_THROW(Notify("NEWS", "seven"), std::logic_error);
 }
 
+// Answers one name with two of its methods.
+struct Ears : Object {
+  void Hear(const UINotification&) { heard.push_back(1); }
+  void Note(const UINotification&) { heard.push_back(2); }
+  std::vector<int> heard;
+};
+
+TEST_F(Framework, AnOwnerAnswersANameOnceWithEachOfItsMethods) {
+  int refusals = 0;
+  const Log::Subscription refused([&](LogType type, std::string_view message, std::string_view) {
+    refusals += type == LogType::Error && message.ends_with(":NEWS");
+  });
+  Ears ears;
+  auto& bus = UIModuleSystem::Instance();
+  bus.RegisterEvent("NEWS", &ears, &Ears::Hear);
+  bus.RegisterEvent("NEWS", &ears, &Ears::Note);
+  bus.RegisterEvent("NEWS", &ears, &Ears::Hear);
+  for (const int tag : {3, 4}) {
+    bus.RegisterEvent("NEWS", &ears, [&ears, tag](const UINotification&) { ears.heard.push_back(tag); });
+  }
+  bus.RegisterEvent("NEWS", &ears, [&ears](const UINotification&) { ears.heard.push_back(5); });
+
+  Notify("NEWS");
+  EXPECT_THAT(ears.heard, ElementsAre(1, 2, 3, 5));
+  EXPECT_EQ(refusals, 2) << "the second Hear, and the lambda of the loop";
+}
+
 struct CountingView : BaseUIView<> {
   void OnShow() override { ++shows; }
   int shows = 0;
