@@ -13,12 +13,23 @@ Task<Ref<Node>> LoadAsssetSystem::InstantiateAsync(std::string name, Placement p
   co_return instance;
 }
 
-Task<bool> LoadAsssetSystem::LoadAssetAsync(std::string name, bool release) {
+namespace {
+
+// Whoever awaits the load goes on inside Resolve, so it has the sound before the load is remembered.
+Task<> CompleteLoad(std::string name, bool release, Promise<bool> loaded) {
   co_await NextLoads();
-  if (!release) LoadHistory::Instance().Add(name);
   const bool exists = static_cast<bool>(AudioClip::Find(name));
   if (!exists) Log::Write(LogType::Exception, fmt::format("no sound has the address \"{}\"", name));
-  co_return exists;
+  loaded.Resolve(exists);
+  if (!release) LoadHistory::Instance().Add(name);
+}
+
+}  // namespace
+
+Task<bool> LoadAsssetSystem::LoadAssetAsync(std::string name, bool release) {
+  const Promise<bool> loaded;
+  CompleteLoad(std::move(name), release, loaded);
+  return loaded.GetTask();
 }
 
 }  // namespace gw

@@ -11,7 +11,8 @@ namespace gw {
 class ILoadAsssetSystem : public IFSystem {
  public:
   virtual Task<Ref<Node>> InstantiateAsync(std::string name, Placement placement = {}) = 0;
-  // Loads a sound, and gives whether there is one at that address. With `release` the load is not remembered.
+  // Loads a sound, and gives whether there is one at that address. The load is remembered only once the caller has
+  // gone on to its next wait, and not at all with `release`.
   virtual Task<bool> LoadAssetAsync(std::string name, bool release) = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "app/SoundSystem.h"
 #include "app/TimeHelper.h"
 #include "assets/AtlasController.h"
+#include "assets/LoadAsssetSystem.h"
+#include "assets/LoadHistory.h"
 #include "assets/ResUtil.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Templates.h"
@@ -80,6 +82,22 @@ TEST_F(Services, MusicIsNotRestartedByItsOwnNameButASoundIs) {
   EXPECT_FALSE(sound->Source(SoundLayer::BG)->IsPlaying());
   EXPECT_TRUE(sound->Source(SoundLayer::UI)->IsPlaying());
   EXPECT_FALSE(GetSystem<SoundSystem>()) << "services are found by their interface only";
+}
+
+// Whether the sound's load was remembered when its caller went on.
+Task<bool> RememberedOnArrival(std::string sound, bool release) {
+  co_await GetSystem<ILoadAsssetSystem>()->LoadAssetAsync(sound, release);
+  co_return LoadHistory::Instance().Contains(sound);
+}
+
+TEST_F(Services, ASoundReachesItsCallerBeforeItsLoadIsRememberedOrLetGo) {
+  for (const auto [sound, release] : {std::pair{"Reward_09", false}, {"yisell", true}}) {
+    const Task<bool> load = RememberedOnArrival(sound, release);
+    Step();
+    ASSERT_FALSE(load.IsRunning()) << sound;
+    EXPECT_FALSE(load.Result()) << sound;
+    EXPECT_EQ(LoadHistory::Instance().Contains(sound), !release) << sound;
+  }
 }
 
 TEST_F(Services, AtlasesArriveAfterFirstUseAndOddQualitiesLookLikeTheFirst) {
