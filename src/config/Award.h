@@ -17,7 +17,8 @@ struct Award {
   bool operator==(const Award&) const = default;
 };
 
-// "" and "0" hold no award, and empty entries are skipped. A malformed entry throws std::invalid_argument.
+// "" and "0" hold no award, and empty entries are skipped. An entry short of a field throws std::out_of_range, one
+// with a field that is no number std::invalid_argument.
 std::vector<Award> ParseAwards(std::string_view text);
 // No awards give "".
 std::string FormatAwards(std::span<const Award> awards);

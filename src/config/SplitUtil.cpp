@@ -26,7 +26,10 @@ std::vector<int> SplitUtil::Fields(std::string_view entry, int first, int count,
   const std::vector<std::string> fields = Split(entry, ':');
   std::vector<int> numbers;
   for (int i = first; i < first + count; ++i) {
-    const std::optional<int> number = i < Count(fields) ? TryParseInt(fields[i]) : std::nullopt;
+    if (i >= Count(fields)) {
+      throw std::out_of_range(fmt::format("entry \"{}\" in \"{}\" has no field {}", entry, whole, i));
+    }
+    const std::optional<int> number = TryParseInt(fields[i]);
     if (!number) throw std::invalid_argument(fmt::format("malformed entry \"{}\" in \"{}\"", entry, whole));
     numbers.push_back(*number);
   }

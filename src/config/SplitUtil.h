@@ -12,7 +12,8 @@ struct SplitItem {
   bool operator==(const SplitItem&) const = default;
 };
 
-// The packed lists of the tables' cells. A malformed one throws std::invalid_argument, naming it.
+// The packed lists of the tables' cells. An entry short of a field throws std::out_of_range, and one with a field that
+// is not a number std::invalid_argument; both name the list.
 class SplitUtil {
  public:
   // "id:num|id:num"; only "0" is the empty list.

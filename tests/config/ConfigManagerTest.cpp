@@ -233,18 +233,27 @@ TEST(PackedStrings, EachFormHasItsOwnNone) {
   EXPECT_THAT(SplitUtil::Get("1001:5:9| 2:-3"), ElementsAre(SplitItem{1001, 5}, SplitItem{2, -3}));
   EXPECT_THAT(SplitUtil::Get2("x:1001:5"), ElementsAre(SplitItem{1001, 5}));
   EXPECT_THAT(SplitUtil::Get("0"), IsEmpty());
-  for (const char* bad : {"", "00", "1:2|", "1:2x"}) {
+  // A field that is not there is out of range; one that is there but no number is malformed.
+  for (const char* bad : {"", "1:2|", "1:2x", "x:1"}) {
     EXPECT_THAT([&] { SplitUtil::Get(bad); },
                 ThrowsMessage<std::invalid_argument>(HasSubstr(fmt::format("in \"{}\"", bad))));
   }
+  for (const char* shortEntry : {"00", "1:2|3"}) {
+    EXPECT_THAT([&] { SplitUtil::Get(shortEntry); },
+                ThrowsMessage<std::out_of_range>(HasSubstr(fmt::format("in \"{}\"", shortEntry))));
+  }
+  EXPECT_THROW(SplitUtil::Get2("1:1001"), std::out_of_range);
+  EXPECT_THROW(SplitUtil::Get2(""), std::out_of_range) << "the first field is not read";
 
   EXPECT_EQ(FormatAwards(ParseAwards("1:12:500||2:101:1|")), "1:12:500|2:101:1");
   EXPECT_THAT(ParseAwards("0"), IsEmpty());
-  EXPECT_THROW(ParseAwards("1:12"), std::invalid_argument);
+  EXPECT_THROW(ParseAwards("1:12"), std::out_of_range);
+  EXPECT_THROW(ParseAwards("1:12:x"), std::invalid_argument);
 
   EXPECT_EQ(ConfigManager::GetSevenTaskDetails("3:10:1|7:2:0", 7), (TaskDetailsItem{7, 2, 0}));
   EXPECT_FALSE(ConfigManager::GetSevenTaskGift("", 7));
-  for (const char* bad : {"0", "3:1:0|", "3:1:0|3:2:0"}) {
+  EXPECT_THROW(ConfigManager::DecodeOrderTaskDetails("0"), std::out_of_range);
+  for (const char* bad : {"3:1:0|", "3:1:0|3:2:0"}) {
     EXPECT_THROW(ConfigManager::DecodeOrderTaskDetails(bad), std::invalid_argument) << bad;
   }
 }
