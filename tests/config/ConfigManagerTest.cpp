@@ -229,6 +229,14 @@ TEST_F(ConfigStore, DrawsFollowTheirOddsAndPools) {
   }
 }
 
+TEST(EquipmentAttributes, EachBandHoldsTenLevelsAndNoneLiesPastFifty) {
+  const cfg::EquipRand attribute{.Lv10 = 10, .Lv20 = 20, .Lv30 = 30, .Lv40 = 40, .Lv50 = 50};
+  for (const auto [level, value] :
+       {std::pair{0, 0}, {1, 10}, {10, 10}, {11, 20}, {21, 30}, {40, 40}, {41, 50}, {50, 50}, {51, 0}, {-1, 0}}) {
+    EXPECT_EQ(attribute.BandValue(level), value) << level;
+  }
+}
+
 TEST(PackedStrings, EachFormHasItsOwnNone) {
   EXPECT_THAT(SplitUtil::Get("1001:5:9| 2:-3"), ElementsAre(SplitItem{1001, 5}, SplitItem{2, -3}));
   EXPECT_THAT(SplitUtil::Get2("x:1001:5"), ElementsAre(SplitItem{1001, 5}));

@@ -86,6 +86,13 @@ struct EquipRand {
   int Lv50 = 0;
   int XiShu = 0;     // divides the band's value
   int NumValue = 0;  // weight in the piece's strength
+
+  // Lv10 for levels 1 to 10, and so on up to Lv50 for 41 to 50; no band holds any other level.
+  int BandValue(int level) const {
+    if (level < 1 || level > 50) return 0;
+    const int bands[] = {Lv10, Lv20, Lv30, Lv40, Lv50};
+    return bands[(level - 1) / 10];
+  }
 };
 
 // An enchantment. Pieces that share one form a set.
