@@ -2,6 +2,7 @@
 #include "config/ConfigManager.h"
 #include "engine/io/CredentialStore.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,7 @@ class EventHandle final : public Component, public ChannelListener {
  private:
   void Awake() override {
     Log::Info("quick  start ");
+    RenderSystem::Instance().GetDisplay().KeepAwake();
     ChannelSdk::Instance().SetListener(this);
     if (const Ref<Node> dialog = Scene::Find("ExitDialog")) dialog->SetActive(false);
   }

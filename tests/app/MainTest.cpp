@@ -1,4 +1,5 @@
 #include "engine/io/Preferences.h"
+#include "engine/render/RenderSystem.h"
 #include "net/PlayerComponent.h"
 #include "tests/support/Play.h"
 
@@ -25,6 +26,12 @@ TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
     Relaunch();
     EXPECT_EQ(Preferences::GetString("versionStr"), c.kept) << c.stored << " then " << c.running;
   }
+}
+
+TEST_F(StartUp, TheChannelListenerKeepsTheScreenAwake) {
+  EXPECT_FALSE(RenderSystem::Instance().GetDisplay().KeepsAwake());
+  StartClient(settings, application);
+  EXPECT_TRUE(RenderSystem::Instance().GetDisplay().KeepsAwake());
 }
 
 TEST_F(StartUp, ReadsTheTablesOnceBeforeTheFirstFrame) {

@@ -102,11 +102,17 @@ void Display::OpenWindow(const std::string& title, Vec2 wanted) {
   SDL_StopTextInput();
   window = std::move(opened);
   size = window->Pixels();
+  if (keepsAwake) SDL_DisableScreenSaver();
 }
 
 void Display::Resize(Vec2 wanted) {
   size = wanted;
   if (window) SDL_SetWindowSize(window->handle, wanted.x / window->Density(), wanted.y / window->Density());
+}
+
+void Display::KeepAwake() {
+  keepsAwake = true;
+  if (window) SDL_DisableScreenSaver();
 }
 
 std::vector<DisplayEvent> Display::PollEvents() {

@@ -45,6 +45,10 @@ class Display {
   Vec2 Size() const { return size; }
   void Resize(Vec2 size);
 
+  // Keeps the screen from dimming, locking or starting its saver while the game runs, in a window opened later too.
+  void KeepAwake();
+  bool KeepsAwake() const { return keepsAwake; }
+
   std::vector<DisplayEvent> PollEvents();
   // Between these two the window sends Text and Composition; the input method shows its choices near `caret`.
   void StartTextInput(Vec2 caret);
@@ -59,6 +63,7 @@ class Display {
   struct Window;
 
   Vec2 size;
+  bool keepsAwake = false;
   std::unique_ptr<Window> window;
   std::unique_ptr<Surface> offscreen;
 };
