@@ -1,11 +1,16 @@
+#include "app/Main.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "net/PlayerComponent.h"
+#include "platform/Analytics.h"
+#include "platform/LocalChannelSdk.h"
 #include "tests/support/Play.h"
 
 namespace gw {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using StartUp = Play;
 
 TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
@@ -26,6 +31,44 @@ TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
     Relaunch();
     EXPECT_EQ(Preferences::GetString("versionStr"), c.kept) << c.stored << " then " << c.running;
   }
+}
+
+TEST_F(StartUp, APhoneRendersAtOneOfTwoSizesByTheShapeOfItsScreen) {
+  application.platform = PlatformKind::Android;
+  // The whole quotient of width by height decides, so 2160 by 1080 is already a wide phone.
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{2400, 1080}, {2340, 1080}}, {{1920, 1080}, {1920, 1080}}, {{2159, 1080}, {1920, 1080}},
+      {{2160, 1080}, {2340, 1080}}, {{1080, 1920}, {1080, 1920}},
+  };
+  for (const auto& [screen, rendered] : cases) {
+    engine.emplace(EngineOptions{.clock = clock});
+    RenderSystem::Instance().GetDisplay().Resize(screen);
+    StartClient(settings, application);
+    EXPECT_EQ(ScreenSize(), rendered) << screen.x << " x " << screen.y;
+  }
+}
+
+TEST_F(StartUp, APhoneStartsItsServicesOnlyOnceThePrivacyTermsAreAccepted) {
+  settings.isQuickSdkLogin = true;
+  StartClient(settings, application);
+  Step(2);
+  EXPECT_THAT(LocalChannelSdk::Instance().calls, IsEmpty()) << "the desktop asks nothing";
+
+  engine.emplace(EngineOptions{.clock = clock});
+  application.platform = PlatformKind::Android;
+  StartClient(settings, application);
+  EXPECT_THAT(LocalChannelSdk::Instance().calls, ElementsAre("ShowPrivacy"));
+  EXPECT_FALSE(LocalAnalytics::Instance().setup);
+
+  Step(2);
+  EXPECT_EQ(Preferences::GetInt(Main::kPrivacyAccepted), 1);
+  EXPECT_THAT(LocalChannelSdk::Instance().calls, ElementsAre("ShowPrivacy", "Init"));
+  ASSERT_TRUE(LocalAnalytics::Instance().setup);
+  EXPECT_TRUE(LocalAnalytics::Instance().setup->mainland);
+
+  engine.emplace(EngineOptions{.clock = clock});
+  StartClient(settings, application);
+  EXPECT_THAT(LocalChannelSdk::Instance().calls, ElementsAre("Init")) << "accepted before";
 }
 
 TEST_F(StartUp, TheChannelListenerKeepsTheScreenAwake) {
