@@ -2,65 +2,17 @@
 
 #include <numbers>
 
-#include "engine/render/Fonts.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/SpriteData.h"
+#include "engine/render/PaintTextures.h"
 #include "engine/render/Surface.h"
 #include "engine/render/TextLayout.h"
 
 namespace gw {
 namespace {
 
-// The variants of a texture. A character's is kCharacter plus its spread in quarter pixels.
-enum Variant { kPlain, kGrey, kWhite, kEmoji, kGreyEmoji, kCharacter };
-
-// How a sprite's texture is made: its colours, and a tint multiplied into it, alpha too. The processor's renderer
-// copies such a texture far quicker than it tints or fades a copy.
-struct SpriteLook {
-  Variant colours = kPlain;
-  glm::u8vec3 tint{UINT8_MAX};
-  uint8_t alpha = UINT8_MAX;
-
-  int64_t Key() const {
-    return colours | int64_t{tint.r} << 8 | int64_t{tint.g} << 16 | int64_t{tint.b} << 24 | int64_t{alpha} << 32;
-  }
-};
-
-// In whole steps of 1/255, as the renderer applies a tint.
-uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
-glm::u8vec3 TintBytes(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b)}; }
-
 constexpr float kLargestRaster = 2048;
-constexpr float kLargestExactText = 64;
-constexpr float kLargestText = 512;
 constexpr float kBoldSpread = 0.014f;  // in font sizes
 constexpr float kEmojiHeight = 1.1f;   // in font sizes
-constexpr float kSpreadSteps = 4;
-
-float RoundUpToStep(float pixels, int stepsPerDoubling) {
-  return std::exp2(std::ceil(std::log2(std::max(pixels, 2.f)) * stepsPerDoubling) / stepsPerDoubling);
-}
-
-int TextPixels(float size) {
-  return std::lround(size <= kLargestExactText ? std::max(size, 1.f) : std::min(RoundUpToStep(size, 8), kLargestText));
-}
-
-glm::vec4 Greyed(glm::vec4 color) { return {glm::vec3(Luminance(color)), color.a}; }
-glm::vec4 Whitened(glm::vec4 color) { return {1, 1, 1, color.a}; }
-
-const Surface::Texture& SpriteTexture(Surface& surface, Sprite sprite, int longSide, const SpriteLook& look) {
-  const Surface::Key key{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
-  if (const auto* kept = surface.Find(key)) return *kept;
-  const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
-  Bitmap image = Rasterise(*sprite.Data(), glm::max(glm::round(shape * static_cast<float>(longSide)), 1.f));
-  if (look.colours != kPlain) image.Recolor(look.colours == kGrey ? Greyed : Whitened);
-  if (look.tint != glm::u8vec3(UINT8_MAX) || look.alpha != UINT8_MAX) {
-    const glm::vec4 tint = glm::vec4(glm::vec3(look.tint), look.alpha) / 255.f;
-    image.Recolor([tint](glm::vec4 color) { return color * tint; });
-  }
-  // A fade that held, and so went into the texture, seldom comes back to the same alpha once it moves on.
-  return surface.Keep(key, image, look.alpha != UINT8_MAX);
-}
 
 // The kinds of mesh that the surface keeps.
 enum MeshKind { kPolygon, kOpenRibbon, kClosedRibbon };
@@ -205,9 +157,9 @@ Painter::Picture Painter::Rasterised(Sprite sprite, Vec2 size, const Box& visibl
     tint = {1, 1, 1, tint.a};
     // An alpha that fades changes every frame, and is left to the copy; one that holds goes into the texture too.
     const Surface::Key faded{reinterpret_cast<uintptr_t>(sprite.Data()), longSide, look.Key()};
-    if (Byte(tint.a) < UINT8_MAX && paint.flash <= 0 && surface.IsSteady(faded, Byte(tint.a))) {
+    if (TintByte(tint.a) < UINT8_MAX && paint.flash <= 0 && surface.IsSteady(faded, TintByte(tint.a))) {
       surface.Drop(faded);
-      look.alpha = Byte(tint.a);
+      look.alpha = TintByte(tint.a);
       tint.a = 1;
     }
   }
@@ -306,32 +258,15 @@ void Painter::DrawGlyph(const std::string& character, Vec2 centre, float size, f
   const float scale = transform.Scale().y;
   const int pixels = TextPixels(size * scale);
   const int steps = std::ceil(spread / size * pixels * kSpreadSteps);
-  const Surface::Key key{std::hash<std::string>{}(character), pixels, kCharacter + steps};
-  const Surface::Texture* texture = surface.Find(key);
-  if (!texture) {
-    Bitmap image = fonts::RenderText(character, pixels);
-    const float radius = steps / kSpreadSteps;
-    if (steps > 0 && !image.Empty()) {
-      image = image.Padded(std::ceil(radius));
-      image.Outline(radius, {1, 1, 1, 1});
-    }
-    texture = &surface.Keep(key, image);
-  }
   const bool oneToOne = size * scale <= kLargestExactText;
-  CopyCentred(surface, *texture, transform, centre, oneToOne ? 1 / scale : size / pixels, color);
+  CopyCentred(surface, CharacterTexture(surface, character, pixels, steps), transform, centre,
+              oneToOne ? 1 / scale : size / pixels, color);
 }
 
 void Painter::DrawEmoji(const std::string& emoji, Vec2 centre, float size, bool grey, float alpha) {
   const int pixels = TextPixels(size * kEmojiHeight * transform.Scale().y);
-  const Surface::Key key{std::hash<std::string>{}(emoji), pixels, grey ? kGreyEmoji : kEmoji};
-  const Surface::Texture* texture = surface.Find(key);
-  if (!texture) {
-    const Bitmap& full = fonts::RenderEmoji(emoji);
-    Bitmap image = full.Shrunk(full.Size() * pixels / std::max(full.Size().y, 1));
-    if (grey) image.Recolor(Greyed);
-    texture = &surface.Keep(key, image);
-  }
-  CopyCentred(surface, *texture, transform, centre, size * kEmojiHeight / texture->size.y, {1, 1, 1, alpha});
+  const Surface::Texture& texture = EmojiTexture(surface, emoji, pixels, grey);
+  CopyCentred(surface, texture, transform, centre, size * kEmojiHeight / texture.size.y, {1, 1, 1, alpha});
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
