@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
-# table, and then on a system without the text font. Each must end at once, naming what is missing on its error
-# output, without --verbose.
+# table, on one without the hall's sprite sheet, and then on a system without the text font. Each must end at once,
+# naming what is missing on its error output, without --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -22,4 +22,7 @@ program=$1
 cp -r "$folder/content" "$folder/damaged"
 rm "$folder/damaged/tables/Item.json"
 refuses "$folder/damaged" "table Item in $folder/damaged/tables/Item.json"
+cp -r "$folder/content" "$folder/hallless"
+rm "$folder/hallless/sprites/hall.xml"
+refuses "$folder/hallless" "no file in $folder/hallless/sprites holds the atlas Hall"
 refuses "$folder/content" 'The font "WenQuanYi Micro Hei" is not installed' FONTCONFIG_FILE="$folder/fonts.conf"

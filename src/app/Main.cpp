@@ -83,6 +83,13 @@ std::span<const std::string_view> Main::FirstScreens() {
   return kScreens;
 }
 
+std::span<const std::string_view> Main::ScreensIntoTheGame() {
+  static constexpr std::string_view kScreens[] = {UINotifEnum::OPEN_TIPS_PANEL,   UINotifEnum::OPEN_WAIT_PANEL,
+                                                  UINotifEnum::OPEN_COMMON_PANEL, UINotifEnum::OPEN_LOADING_PANEL,
+                                                  UINotifEnum::OPEN_GUIDE_PANEL,  UINotifEnum::OPEN_MAIN_PANEL};
+  return kScreens;
+}
+
 Task<> Main::OpenFirstScreens() {
   Log::Info("GameStart");
   co_await WaitSeconds(1);

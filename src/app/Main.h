@@ -19,6 +19,8 @@ class Main : public SingleInstanceComponent<Main> {
   static constexpr const char* kPrivacyAccepted = "com.quorin.gravelwyn.Privace";
   // The notifications that open the first screens, a second after the start.
   static std::span<const std::string_view> FirstScreens();
+  // The notifications that open the other screens on the way from the login into the hall or the tutorial battle.
+  static std::span<const std::string_view> ScreensIntoTheGame();
 
   bool isQuickSdkLogin = true;  // Login and payment go through the channel SDK.
   bool isOpenGuide = true;      // The tutorial.

@@ -6,10 +6,12 @@
 #include "assets/update/HttpRequestSDK.h"
 #include "config/ConfigManager.h"
 #include "engine/io/Content.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "platform/LocalChannelSdk.h"
 #include "player/requests/InitialLoads.h"
+#include "ui/Notices.h"
 #include "ui/UIModuleController.h"
 #include "ui/UIModuleSystem.h"
 
@@ -29,10 +31,12 @@ void StartDownloads(const SettingValues& settings) {
 
 // The client's one load of its tables, before the start scene. Damaged content is refused before anyone plays it, by
 // the rule of the local server for its tables: else a missing table plays on as empty, a missing atlas leaves screens
-// without their buttons, and a missing first screen leaves the window black.
+// without their buttons, a missing first screen leaves the window black, and a missing hall leaves the loading screen
+// up for good.
 void LoadTablesAndCheckAtlases() {
   ConfigManager::Instance().LoadFiles(
       [](const std::string& name) { return Content::Instance().Resolve("tables/" + name + ".json"); });
+  Sprite::CheckSheets();
   for (const AtlasType type : AtlasController::Types()) {
     if (!std::ranges::count(Sprite::AtlasNames(), EnumName(type))) {
       throw std::runtime_error(fmt::format("the sprite atlas {} is missing: no file in {} holds it", EnumName(type),
@@ -41,14 +45,15 @@ void LoadTablesAndCheckAtlases() {
   }
 }
 
-// The first screens, and the tips that tell of any screen that fails later.
-void CheckFirstScreens() {
+// The screens and scenes on the way into the game; among them the tips, which tell of any screen that fails later.
+void CheckScreensIntoTheGame() {
   std::vector<std::string_view> notifications(Main::FirstScreens().begin(), Main::FirstScreens().end());
-  notifications.push_back(UINotifEnum::OPEN_TIPS_PANEL);
+  notifications.insert(notifications.end(), Main::ScreensIntoTheGame().begin(), Main::ScreensIntoTheGame().end());
   const auto controller = FGameMain::Instance().GetController<IUIModuleController>();
   for (const std::string& address : controller->TemplatesOpenedOn(notifications)) {
     Templates::Instance().Require(address);
   }
+  for (const std::string_view scene : {kHallScene, kBattleScene}) Templates::Instance().Require(scene);
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ void StartClient(SettingValues settings, ApplicationOptions application) {
   AddressableUpdater::UseInstalledContent();
   LoadTablesAndCheckAtlases();
   Scene::Instance().Replace(Templates::Instance().Require("Start"));
-  CheckFirstScreens();
+  CheckScreensIntoTheGame();
   StartDownloads(Settings::Instance());
 }
 

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <list>
 
+#include "engine/io/Application.h"
 #include "engine/io/Content.h"
+#include "engine/io/Files.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -11,13 +13,19 @@ namespace {
 // copy of its own, since what is read from a content folder is kept by its path.
 class DamagedContent : public Play {
  protected:
-  // The refusal's message, or empty when the client started.
-  std::string StartWith(const std::string& file, const char* text) {
+  // The refusal's message, or empty when the client started. A file that is `downloaded` is damaged in the
+  // installed update, which takes the place of the shipped one.
+  std::string StartWith(const std::string& file, const char* text, bool downloaded = false) {
     copies.emplace_back();
     const std::filesystem::path folder = copies.back().path;
     std::filesystem::copy(Content::DefaultFolder(), folder, std::filesystem::copy_options::recursive);
-    text ? void(std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << text)
-         : void(std::filesystem::remove(folder / file));
+    const std::filesystem::path updates = application.dataFolder / "updates" / Application::Version();
+    std::filesystem::remove_all(updates);
+    if (downloaded) WriteFileAtomically(updates / "installed", "update");
+    const std::filesystem::path damaged = (downloaded ? updates / "update" : folder) / file;
+    std::filesystem::create_directories(damaged.parent_path());
+    text ? void(std::ofstream(damaged, std::ios::binary | std::ios::trunc) << text)
+         : void(std::filesystem::remove(damaged));
     engine.emplace(EngineOptions{.contentFolder = folder, .clock = clock});
     SizeTheWindow();
     std::string refusal;
@@ -48,6 +56,15 @@ TEST_F(DamagedContent, IsRefusedAtTheStartNamingTheTableOrFile) {
       {"sprites/frames/ItemBg.xml", nullptr, "sprite atlas ItemBg"},
       {"screens/login/LoginPanel.xml", nullptr, "\"LoginPanel\""},
       {"screens/login/LoginPanel.xml", "<Screen name=\"LoginPanel\"", "LoginPanel.xml"},
+      // The hall's, whose sheet and screens are first needed after the login, and a sheet that no screen of the
+      // way in needs.
+      {"sprites/hall.xml", nullptr, "the atlas Hall"},
+      {"sprites/hall.xml", "<Atlas name=\"Hall\" size=\"128 128\">\n  <Sprite name=\"tower\"", "hall.xml:2"},
+      {"sprites/medals.xml", "<Atlas name=\"Medal\">\n  <Sprite name=\"1\" size=\"big\"/>\n</Atlas>", "medals.xml:2"},
+      {"scenes/GameHall.xml", nullptr, "\"GameHall\""},
+      {"scenes/MiGong.xml", nullptr, "\"MiGong\""},
+      {"screens/hall/MainPanel.xml", "<Screen name=\"MainPanel\"", "MainPanel.xml"},
+      {"screens/panels/LoadingPanel.xml", nullptr, "\"LoadingPanel\""},
   };
   for (const auto& [file, text, named] : cases) {
     const std::string refusal = StartWith(file, text);
@@ -56,6 +73,16 @@ TEST_F(DamagedContent, IsRefusedAtTheStartNamingTheTableOrFile) {
   }
   const std::string intact = Content::Instance().Read("tables/Item.json");
   EXPECT_EQ(StartWith("tables/Item.json", intact.c_str()), "");
+}
+
+// So that the player knows which copy to delete.
+TEST_F(DamagedContent, ADamagedDownloadedFileIsNamedByItsWholePath) {
+  const std::filesystem::path downloaded = application.dataFolder / "updates" / Application::Version() / "update";
+  for (const auto& [file, text] : {std::pair{"tables/Shop.json", R"([{"ShopID": 1,)"},
+                                   {"screens/login/LoginPanel.xml", "<Screen name=\"LoginPanel\""},
+                                   {"sprites/hall.xml", "<Atlas name=\"Hall\">\n<Sprite"}}) {
+    EXPECT_THAT(StartWith(file, text, true), testing::HasSubstr((downloaded / file).string()));
+  }
 }
 
 }  // namespace

@@ -8,8 +8,15 @@
 namespace gw {
 namespace {
 
-void Report(const std::filesystem::path& file, int line, std::string_view fault) {
-  Log::Write(LogType::Exception, fmt::format("{}:{}: {}", file.string(), line, fault));
+// By its whole path, so that a damaged copy among the downloaded files is told from the shipped one.
+std::string WholePath(const std::filesystem::path& file) {
+  return file.empty() || file.is_absolute() ? file.string() : Content::Instance().Resolve(file.string()).string();
+}
+
+void Report(const std::filesystem::path& file, int line, std::string_view fault, std::vector<std::string>* faults) {
+  std::string message = fmt::format("{}:{}: {}", WholePath(file), line, fault);
+  Log::Write(LogType::Exception, message);
+  if (faults) faults->push_back(std::move(message));
 }
 
 // Offsets must not go down from one call to the next.
@@ -98,17 +105,17 @@ std::string DataElement::ToXml() const {
   return xml + "</" + tag + ">";
 }
 
-bool DataElement::Try(const std::function<void()>& read) const {
+bool DataElement::Try(const std::function<void()>& read, std::vector<std::string>* faults) const {
   try {
     read();
     return true;
   } catch (const std::exception& error) {
-    Report(file, line, error.what());
+    Report(file, line, error.what(), faults);
     return false;
   }
 }
 
-std::vector<DataElement> ReadDataFolder(std::string_view folder) {
+std::vector<DataElement> ReadDataFolder(std::string_view folder, std::vector<std::string>* faults) {
   std::vector<DataElement> roots;
   for (const std::string& file : Content::Instance().List(folder, ".xml")) {
     const std::string text = Content::Instance().Read(file);
@@ -117,7 +124,7 @@ std::vector<DataElement> ReadDataFolder(std::string_view folder) {
     if (const pugi::xml_parse_result parsed = document.load_string(text.c_str())) {
       roots.push_back(Convert(document.document_element(), file, lines));
     } else {
-      Report(file, lines.LineAt(parsed.offset), parsed.description());
+      Report(file, lines.LineAt(parsed.offset), parsed.description(), faults);
     }
   }
   return roots;

@@ -40,13 +40,13 @@ struct DataElement {
   DataElement Over(DataElement base) const;
   std::string ToXml() const;
 
-  // Runs `read`; what it throws is logged with this element's file and line.
-  bool Try(const std::function<void()>& read) const;
+  // Runs `read`; what it throws is logged with this element's file and line, and added to `faults` when given.
+  bool Try(const std::function<void()>& read, std::vector<std::string>* faults = nullptr) const;
 };
 
 // The root elements of all XML files below a folder of the content, in the order of their paths. A malformed file is
-// logged and left out.
-std::vector<DataElement> ReadDataFolder(std::string_view folder);
+// logged, added to `faults` when given, and left out.
+std::vector<DataElement> ReadDataFolder(std::string_view folder, std::vector<std::string>* faults = nullptr);
 
 // The library made from the content folder that is in use. Libraries stay until the program ends, so that handles
 // into them never dangle.

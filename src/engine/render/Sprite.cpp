@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/io/Content.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace gw {
@@ -38,6 +39,17 @@ std::vector<std::string> Sprite::AtlasNames() {
   return {names.begin(), names.end()};
 }
 
+void Sprite::CheckSheets() {
+  for (const auto& [atlas, addresses] : Library().Atlases()) {
+    for (const std::string& address : addresses) Library().Find(address);
+  }
+  if (const auto& faults = Library().Faults(); !faults.empty()) {
+    throw std::runtime_error(faults.size() == 1
+                                 ? faults.front()
+                                 : fmt::format("{} (and {} more faults)", faults.front(), faults.size() - 1));
+  }
+}
+
 std::vector<Sprite> Sprite::AllIn(std::string_view atlas) {
   std::vector<Sprite> sprites;
   if (const auto found = Library().Atlases().find(atlas); found != Library().Atlases().end()) {
@@ -54,7 +66,12 @@ SliceBorders Sprite::Slice() const { return OrEmpty(data).slice; }
 
 void ParseValue(std::string_view text, Sprite& value) {
   value = Sprite(Library().Find(text));
-  if (!value && !text.empty()) throw std::invalid_argument(fmt::format("there is no sprite \"{}\"", text));
+  if (value || text.empty()) return;
+  const std::string_view atlas = text.substr(0, text.find('['));
+  throw std::invalid_argument(Library().Atlases().contains(atlas)
+                                  ? fmt::format("there is no sprite \"{}\"", text)
+                                  : fmt::format("there is no sprite \"{}\": no file in {} holds the atlas {}", text,
+                                                Content::Instance().Resolve("sprites").string(), atlas));
 }
 
 MissingSpriteListener::MissingSpriteListener(std::function<void(const std::string&)> onMissing)

@@ -32,6 +32,8 @@ class Sprite {
   static bool Exists(std::string_view address);
 
   static std::vector<std::string> AtlasNames();
+  // Works out every sprite of every sheet, and throws the first fault in them, with its file and line.
+  static void CheckSheets();
   // In the order of the files; none for an unknown atlas.
   static std::vector<Sprite> AllIn(std::string_view atlas);
 

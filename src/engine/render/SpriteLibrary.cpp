@@ -81,9 +81,9 @@ void ExpandShortForms(DataElement& sprite, size_t position) {
 }  // namespace
 
 SpriteLibrary::SpriteLibrary() {
-  for (const DataElement& atlas : ReadDataFolder("sprites")) {
-    if (!atlas.Try([&] { atlases[atlas.Text("name")]; })) continue;
-    for (const DataElement& sprite : atlas.children) sprite.Try([&] { Add(atlas, sprite); });
+  for (const DataElement& atlas : ReadDataFolder("sprites", &faults)) {
+    if (!atlas.Try([&] { atlases[atlas.Text("name")]; }, &faults)) continue;
+    for (const DataElement& sprite : atlas.children) sprite.Try([&] { Add(atlas, sprite); }, &faults);
   }
 }
 
@@ -106,7 +106,7 @@ const SpriteData* SpriteLibrary::Find(std::string_view address) {
   Entry& entry = found->second;
   if (!entry.data) {
     entry.data = SpriteData{.size = kDefaultSize};
-    entry.element.Try([&] { entry.data = Build(entry, {}, 0); });
+    entry.element.Try([&] { entry.data = Build(entry, {}, 0); }, &faults);
     entry.data->name = entry.element.Text("name");
     entry.data->address = address;
   }

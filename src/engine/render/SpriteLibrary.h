@@ -19,6 +19,9 @@ class SpriteLibrary {
   const SpriteData* Find(std::string_view address);
   // The addresses in each atlas.
   const std::map<std::string, std::vector<std::string>, std::less<>>& Atlases() const { return atlases; }
+  // What could not be read so far, each with its file and line: sheets and sprites that were left out, and
+  // descriptions that were worked out without their layers.
+  const std::vector<std::string>& Faults() const { return faults; }
 
  private:
   struct Entry {
@@ -36,6 +39,7 @@ class SpriteLibrary {
 
   std::map<std::string, Entry, std::less<>> entries;
   std::map<std::string, std::vector<std::string>, std::less<>> atlases;
+  std::vector<std::string> faults;
 };
 
 }  // namespace gw

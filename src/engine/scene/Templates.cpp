@@ -16,7 +16,8 @@ Templates::Templates() : library_(std::make_unique<TemplateLibrary>()) {
   for (const char* folder : {"screens", "scenes", "maps", "units", "effects"}) {
     for (const std::string& file : content.List(folder, ".xml")) {
       try {
-        AddXml(file, content.Read(file));
+        // By its whole path, so that a damaged copy among the downloaded files is told from the shipped one.
+        AddXml(content.Resolve(file).string(), content.Read(file));
       } catch (const std::exception& error) {
         Log::Exception();
         unreadable_.emplace(std::filesystem::path(file).stem().string(), error.what());
