@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,16 +13,38 @@
 
 namespace gw::server {
 
+namespace {
+
+// The lock is cut down and written, so it is never opened through a link: that would cut down the file that the link
+// points to. Nor may a pipe of that name hold the start up.
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+[[noreturn]] void RefuseOddLock(const std::filesystem::path& file) {
+  throw std::runtime_error(fmt::format("{} must be a plain file, not a link, a folder or a pipe", file.string()));
+}
+
+bool IsPlainFile(int descriptor) {
+  struct stat status{};
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 // The lock file holds the process id of its holder, for the message that the next one gets.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "lock";
-  descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
   const int writeError = errno;
+  if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) RefuseOddLock(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
-  if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
+  if (!IsPlainFile(descriptor)) {
+    close(descriptor);
+    RefuseOddLock(file);
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     std::array<char, 32> holder{};

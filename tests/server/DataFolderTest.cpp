@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "engine/io/Files.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -61,6 +63,28 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamed) {
   EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
               testing::ThrowsMessage<std::runtime_error>(
                   testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
+}
+
+// Else it would cut down the file that the link points to, and write its process id there.
+TEST_F(ServerDataFolder, ALockThatIsNoPlainFileIsRefusedAndNothingIsWrittenThroughIt) {
+  const ScratchFolder elsewhere;
+  const std::filesystem::path victim = elsewhere.path / "notes.txt";
+  const std::filesystem::path lock = folder.path / "lock";
+  WriteFileAtomically(victim, "keep me");
+  const std::function<void()> makers[] = {
+      [&] { std::filesystem::create_symlink(victim, lock); },
+      [&] { std::filesystem::create_symlink(elsewhere.path / "absent", lock); },
+      [&] { std::filesystem::create_directory(lock); },
+      [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+  };
+  for (const auto& make : makers) {
+    std::filesystem::remove_all(lock);
+    make();
+    EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(lock.string() + " must be a plain file")));
+  }
+  EXPECT_EQ(ReadFile(victim), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.path / "absent"));
 }
 
 }  // namespace
