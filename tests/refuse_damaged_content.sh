@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
-# table, on one without the hall's sprite sheet, and then on a system without the text font. Each must end at once,
-# naming what is missing on its error output, without --verbose.
+# table, on one without the hall's sprite sheet, and on a system without the text font; and then with the server
+# inside it, on a damaged database. Each must end at once, naming what is missing or damaged on its error output,
+# without --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -12,13 +13,14 @@ refuses() {  # CONTENT NAMED [VARIABLE=VALUE...]
   local content=$1 named=$2 status=0
   shift 2
   env "$@" ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$program" --content-dir "$content" \
-    --data-dir "$folder/data" --login-host http://127.0.0.1:9 >"$folder/output" 2>"$folder/errors" || status=$?
+    --data-dir "$folder/data" "${login[@]}" >"$folder/output" 2>"$folder/errors" || status=$?
   cat "$folder/errors"
   [[ $status -ne 0 && $status -ne 124 ]]
   grep -qF "$named" "$folder/errors"
 }
 
 program=$1
+login=(--login-host http://127.0.0.1:9)
 cp -r "$folder/content" "$folder/damaged"
 rm "$folder/damaged/tables/Item.json"
 refuses "$folder/damaged" "table Item in $folder/damaged/tables/Item.json"
@@ -26,3 +28,18 @@ cp -r "$folder/content" "$folder/hallless"
 rm "$folder/hallless/sprites/hall.xml"
 refuses "$folder/hallless" "no file in $folder/hallless/sprites holds the atlas Hall"
 refuses "$folder/content" 'The font "WenQuanYi Micro Hei" is not installed' FONTCONFIG_FILE="$folder/fonts.conf"
+login=()
+mkdir -p "$folder/data/server"
+python3 - "$folder/data/server/accounts.sqlite" <<'END'
+import sqlite3, sys
+database = sqlite3.connect(sys.argv[1])
+database.execute("CREATE TABLE roles (userid INTEGER PRIMARY KEY, account BLOB)")
+database.executemany("INSERT INTO roles VALUES (?, ?)", [(userid, b"r" * 300) for userid in range(40)])
+database.commit()
+database.close()
+# 400 bytes of the table's first page, from its list of cells on.
+with open(sys.argv[1], "r+b") as file:
+    file.seek(4096 + 8)
+    file.write(b"x" * 400)
+END
+refuses "$folder/content" "$folder/data/server/accounts.sqlite is damaged: "

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstring>
+
+#include "engine/core/Strings.h"
 
 namespace gw::server {
 namespace {
@@ -55,7 +58,18 @@ Database::Database(const std::filesystem::path& file)
     throw std::runtime_error(fmt::format("cannot write {}: {}", name, strerror(descriptor >= 0 ? EACCES : errno)));
   }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  RefuseIfDamaged();
   Run("PRAGMA journal_mode = WAL");
+}
+
+// Before anything is written: a damaged file is left as it is, for its owner to mend or to restore. The quick check
+// reads every page but skips comparing the indexes with their tables. Its faults come a line each, under a heading.
+void Database::RefuseIfDamaged() {
+  const std::string report = Run("PRAGMA quick_check(3)").at(0).at(0);
+  if (report == "ok") return;
+  std::vector<std::string> faults = Split(report, '\n');
+  std::erase_if(faults, [](const std::string& line) { return line.empty() || line.starts_with("*** "); });
+  throw std::runtime_error(fmt::format("{} is damaged: {}", name, fmt::join(faults, "; ")));
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {

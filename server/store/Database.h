@@ -20,7 +20,7 @@ class Database {
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
-  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written.
+  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written or is damaged.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement. Its text is a literal: values only ever enter as parameters.
@@ -40,6 +40,7 @@ class Database {
   };
 
  private:
+  void RefuseIfDamaged();
   void Check(bool succeeded) const;
 
   std::string name;  // For the messages.

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -63,6 +65,28 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamed) {
   EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
               testing::ThrowsMessage<std::runtime_error>(
                   testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
+}
+
+// A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.
+TEST_F(ServerDataFolder, ADatabaseWithADamagedPageIsRefusedAndLeftAsItIs) {
+  server.emplace(Options(folder.path));
+  for (const char* name : {"player", "second", "third"}) server->Prepare({.name = name, .nickName = name});
+  server.reset();
+  std::string roles, pageSize;
+  {
+    gw::server::Database database(Database());
+    roles = database.Run("SELECT rootpage FROM sqlite_master WHERE name = 'roles'").at(0).at(0);
+    pageSize = database.Run("PRAGMA page_size").at(0).at(0);
+  }
+  // From the page's list of its cells on.
+  std::string damaged = ReadFile(Database()).value();
+  damaged.replace((ParseInt(roles) - 1) * ParseInt(pageSize) + 8, 400, 400, 'x');
+  WriteFileAtomically(Database(), damaged);
+
+  EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
+              testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                  HasSubstr(Database().string() + " is damaged: "), HasSubstr("tree page " + roles + " cell"))));
+  EXPECT_TRUE(ReadFile(Database()) == damaged);
 }
 
 // Else it would cut down the file that the link points to, and write its process id there.
