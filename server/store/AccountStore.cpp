@@ -66,17 +66,28 @@ std::optional<AccountStore::Admission> AccountStore::RedeemToken(std::string_vie
 }
 
 std::optional<Account> AccountStore::Load(int64_t userid) {
-  const auto rows = database.Run("SELECT account FROM roles WHERE userid = ?", {userid});
+  const auto rows = database.Run("SELECT userid, nick_name, account FROM roles WHERE userid = ?", {userid});
   if (rows.empty()) return std::nullopt;
-  return pb::Decode<Account>(rows[0][0]);
+  return Decode(rows[0]);
 }
 
 std::vector<Account> AccountStore::LoadAllBut(int64_t userid) {
   std::vector<Account> accounts;
-  for (const auto& row : database.Run("SELECT account FROM roles WHERE userid != ? ORDER BY userid", {userid})) {
-    accounts.push_back(pb::Decode<Account>(row[0]));
+  for (const auto& row :
+       database.Run("SELECT userid, nick_name, account FROM roles WHERE userid != ? ORDER BY userid", {userid})) {
+    accounts.push_back(Decode(row));
   }
   return accounts;
+}
+
+// Names the account whose record cannot be read, so that its owner can be found and the record mended.
+Account AccountStore::Decode(const Database::Row& role) {
+  try {
+    return pb::Decode<Account>(role.at(2));
+  } catch (const pb::DecodeError& error) {
+    throw std::runtime_error(
+        fmt::format("the record of account {} ({}) is damaged: {}", role.at(0), role.at(1), error.what()));
+  }
 }
 
 void AccountStore::Save(const Account& account) {

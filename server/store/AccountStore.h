@@ -49,6 +49,8 @@ class AccountStore {
   bool IsNickNameTaken(std::string_view nickName);
 
  private:
+  static Account Decode(const Database::Row& role);
+
   FolderLock lock;
   Database database;
 };

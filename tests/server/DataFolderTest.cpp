@@ -89,6 +89,19 @@ TEST_F(ServerDataFolder, ADatabaseWithADamagedPageIsRefusedAndLeftAsItIs) {
   EXPECT_TRUE(ReadFile(Database()) == damaged);
 }
 
+// So that its owner can be told, and the record mended from a copy.
+TEST_F(ServerDataFolder, ADamagedAccountRecordIsNamedInTheLog) {
+  server.emplace(Options(folder.path));
+  const int64_t userid = server->Prepare({.kind = Kind::Fresh, .nickName = "破损的"});
+  gw::server::Database(Database()).Run("UPDATE roles SET account = ? WHERE userid = ?", {"\xff\xff\xff", userid});
+  Peer player(*server);
+  testing::internal::CaptureStderr();
+  const int error = LogIn(player, GateToken()).error;
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error, 0);
+  EXPECT_THAT(log, HasSubstr(fmt::format("the record of account {} (破损的) is damaged", userid)));
+}
+
 // Else it would cut down the file that the link points to, and write its process id there.
 TEST_F(ServerDataFolder, ALockThatIsNoPlainFileIsRefusedAndNothingIsWrittenThroughIt) {
   const ScratchFolder elsewhere;
