@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/core/Strings.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -28,7 +29,8 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required();
   app.add_option("--web-port", options.webPort, "The login service's port; by default a free one");
   app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one");
-  const CLI::Validator nonEmpty([](const std::string& text) { return text.empty() ? "must not be empty" : ""; }, "");
+  const CLI::Validator nonEmpty(
+      [](const std::string& text) { return gw::Trim(text).empty() ? "must not be empty or only spaces" : ""; }, "");
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()

@@ -17,17 +17,29 @@ std::pair<std::string, int> RunServer(const std::string& arguments) {
   return {printed, pclose(output)};
 }
 
-TEST(ServerCommandLine, AnEmptyTokenIsRefusedAtTheStart) {
-  for (const char* arguments : {"--token ''", "", "--token"}) {
-    unsetenv("GRAVELWYN_TOKEN");
+TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
+  unsetenv("GRAVELWYN_TOKEN");
+  unsetenv("GRAVELWYN_PAY_SECRET");
+  const struct {
+    const char* variable;  // GRAVELWYN_TOKEN, when given.
+    const char* arguments;
+    const char* named;
+  } cases[] = {{nullptr, "--token '' --pay-secret s", "--token"},
+               {nullptr, "--pay-secret s", "--token"},
+               {nullptr, "--pay-secret s --token", "--token"},
+               {nullptr, "--token '   ' --pay-secret s", "--token"},
+               {nullptr, "--token t --pay-secret ''", "--pay-secret"},
+               {nullptr, "--token t --pay-secret '  '", "--pay-secret"},
+               {"", "--pay-secret s", "--token"},
+               {"  ", "--pay-secret s", "--token"}};
+  for (const auto& [variable, arguments, named] : cases) {
+    if (variable) setenv("GRAVELWYN_TOKEN", variable, 1);
     const auto [printed, status] = RunServer(arguments);
-    EXPECT_THAT(printed, testing::HasSubstr("--token")) << arguments;
+    unsetenv("GRAVELWYN_TOKEN");
+    EXPECT_THAT(printed, testing::HasSubstr(named)) << arguments;
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host"))) << arguments;
     EXPECT_NE(status, 0) << arguments;
   }
-  setenv("GRAVELWYN_TOKEN", "", 1);
-  EXPECT_THAT(RunServer("").first, testing::HasSubstr("--token"));
-  unsetenv("GRAVELWYN_TOKEN");
 }
 
 }  // namespace
