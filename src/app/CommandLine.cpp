@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Content.h"
 
 namespace gw {
@@ -99,6 +100,14 @@ class SettingsFile : public CLI::ConfigTOML {
     return value != std::string_view::npos && rest[value] != '=';
   }
 
+  // A value that opens a quote and does not close it would be taken with its quote: a token so taken fails every login.
+  static bool HasOpenQuote(std::string_view line) {
+    const size_t sign = line.find('=');
+    if (sign == std::string_view::npos) return false;
+    const std::string_view value = Trim(line.substr(sign + 1));
+    return !value.empty() && (value[0] == '"' || value[0] == '\'') && value.find(value[0], 1) == std::string_view::npos;
+  }
+
   static void Check(const CLI::ConfigItem& item, int number, std::string_view line) {
     LaunchOptions unused;
     std::string platform;
@@ -112,6 +121,7 @@ class SettingsFile : public CLI::ConfigTOML {
       throw CLI::ConfigError(fmt::format("settings line {}{}: {}", number, named, reason));
     };
     if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
+    if (HasOpenQuote(line)) fail("a quote is not closed");
     if (item.inputs.size() != 1) fail("takes one value");
     if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();

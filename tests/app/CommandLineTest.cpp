@@ -59,6 +59,8 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                {"tutorial = \"s3cr3t\"", "line 1 (tutorial): not a valid value"},
                {"platform = \"ios\"\nlogin-host = \"s3cr3t\"", "line 2 (login-host): --login-host: must start with"},
                {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"},
+               {"login-token = \"s3cr3t", "line 1 (login-token): a quote is not closed"},
+               {"tutorial = true\nreport-token = 's3cr3t  # ends here", "line 2 (report-token): a quote is not closed"},
                // A token pasted on a line of its own is no name to show.
                {"login-token = \"a\"\ns3cr3tT0ken", "line 2: no such setting"},
                {"s3cr3tQ==", "line 1: no such setting"},
