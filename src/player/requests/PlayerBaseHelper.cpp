@@ -103,10 +103,12 @@ Task<bool> PlayerBaseHelper::OnGetServerConfigAsync() {
                  [](auto& answer) { ServerConfigUtil::UpdateServerConfig(answer.constInt, answer.constStr); });
 }
 
-// The server's base record has no skill points.
+// The server's base record has no skill points: the mirror keeps the balance, and an accepted change is applied to it.
 Task<bool> PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(int skillPoint, int enery) {
-  return Request(pb::C2G_ChangeOtherHuoBi{.skillPoint = skillPoint, .energy = enery}, kQuiet,
-                 [](auto& answer) { Base().energy = answer.playerBase->energy; });
+  return Request(pb::C2G_ChangeOtherHuoBi{.skillPoint = skillPoint, .energy = enery}, kQuiet, [=](auto& answer) {
+    Base().energy = answer.playerBase->energy;
+    Base().skillPoint -= skillPoint;
+  });
 }
 
 Task<bool> PlayerBaseHelper::OnC2G_ChangeIconAsync(int portrait, int suiChong) {

@@ -93,7 +93,7 @@ void ChouKaView::OnShow() {
   view.Left_Button->SetListener([this] { TurnPool(-1); });
   view.SkillBook_Button->SetListener([] { Notify(UINotifEnum::OPEN_SKILL_PANEL); });
   FoldOut(*view.kachi_Button, view.kachipart);
-  FoldOut(*view.help_Button, view.infotext);
+  ShowHelpOnTap(*view.help_Button, view.infotext);
   showkachilist();
   OrdinaryRecruitingPanel();
   SHowResPanel();
@@ -173,11 +173,16 @@ void ChouKaView::ShowChouKaAntioma(const Rows<cfg::Skills>& rows) {
     Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = row->ID, .level = level})});
     cards.push_back({Config().GetSkillsLvid(row->ID, level), isAtTop, before > 0 && !isAtTop});
   }
-  if (refund > 0) PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(-refund, 0);
+  if (refund > 0) CreditRefund(refund);
   ShowHeroCardPanel(cards);
   Notify(UINotifEnum::UPDATE_MAIN_RES);
   showJinengZhuhe();
   CountDraw(TaskKind::Heroes);
+}
+
+// The cards do not wait for the answer; the balance shows the points once they are credited.
+Task<> ChouKaView::CreditRefund(int points) {
+  if (co_await PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(-points, 0)) SHowResPanel();
 }
 
 void ChouKaView::ShowHeroCardPanel(const std::vector<SkillChouKa>& cards) {

@@ -44,6 +44,7 @@ class ChouKaView : public BaseUIView<ChoukaPanelView> {
   Task<> DrawForGems(int price);
   void showChouka(Draw type);
   void ShowChouKaAntioma(const Rows<cfg::Skills>& rows);
+  Task<> CreditRefund(int points);
   void ShowHeroCardPanel(const std::vector<SkillChouKa>& cards);
   // The fold-out list of skill combinations.
   void showJinengZhuhe();
