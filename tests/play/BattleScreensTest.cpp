@@ -3,6 +3,7 @@
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
 #include "battle/level/hud/SkillLearnItem.h"
+#include "battle/level/hud/SkillOffers.h"
 #include "battle/level/hud/WinUI.h"
 #include "battle/units/HeroUnitC.h"
 #include "battle/units/SoldierUnitC.h"
@@ -278,6 +279,35 @@ TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
   EXPECT_TRUE(Shows("士兵属性提升5%", "SoldierSkillInfoUI"));
   EXPECT_EQ(AllShown("SoldierSkillInfoUI/HeroSkillItem").size(), 1);
   Picture("SoldierSkillInfoUI");
+}
+
+// The squad that learns is not the first hero's: the next pick still builds on what it learned, and lists it.
+TEST_F(BattleScreens, SoldierPicksBuildOnWhatAnySquadLearned) {
+  Begin();
+  CallFirstHero();
+  FightLineUp& lineUp = TempDataSave::Instance().tmpFightHeroList;
+  ASSERT_GE(lineUp.size(), 2);
+  std::ranges::rotate(lineUp, lineUp.begin() + 1);
+  ASSERT_NE(Slot().fightHeroData, lineUp.front());
+  Hud().SetStartMineralNum(500);
+  while (!IsShown("SoldierSkillUpUI")) Tap("HeroSlot1/soldierBg");
+  StepSeconds(0.5f);
+  const auto [group, level] = *lineUp.front()->curShowSoldierCanLearnList.begin();
+  ASSERT_EQ(level, 1);
+  Tap("SoldierSkillUpUI/Card1");
+  StepSeconds(1);
+  ASSERT_FALSE(IsShown("SoldierSkillUpUI"));
+
+  TempDataSave::Instance().onSoldierTaskChecked(true);
+  StepSeconds(0.5f);
+  ASSERT_TRUE(IsShown("SoldierSkillUpUI"));
+  const SkillOffers& offers = lineUp.front()->curShowSoldierCanLearnList;
+  if (offers.contains(group)) EXPECT_EQ(*offers.Find(group), 2);
+  EXPECT_FALSE(IsShown("SoldierSkillUpUI/emptyTip"));
+  EXPECT_EQ(AllShown("SoldierSkillUpUI/skillItem").size(), 1);
+  Tap("SoldierSkillUpUI/btnClose");
+  Tap("btnSoliderSkillInfo");
+  EXPECT_EQ(AllShown("SoldierSkillInfoUI/HeroSkillItem").size(), 1);
 }
 
 TEST_F(BattleScreens, AnEarlyWavePaysItsBonusOnce) {

@@ -45,13 +45,13 @@ void FightSkillListItem::ShowHeroSkillList(const FightHeroData& hero, Kind kind)
   ShowSkills(brought);
 }
 
-void FightSkillListItem::ShowSoldierSkillList(const FightHeroData& hero) {
+void FightSkillListItem::ShowSoldierSkillList(const std::vector<int>& learnedRows) {
   if (const Row<cfg::Soldiers> task = Config().FightSoldierSkillDict.Find(TempDataSave::Instance().curSoldierTaskId)) {
     propTitle->SetText(task->Title);
     totalProp->SetText("士兵属性提升" + task->Attdesc);
     txk_icon->SetSprite(AtlasController::GetSprite(AtlasType::CallHero, task->Badge));
   }
-  ShowSkills(hero.inSideSoldierSkills);
+  ShowSkills(learnedRows);
 }
 
 void FightSkillListItem::ShowSkills(const std::vector<int>& skillIds) {

@@ -16,7 +16,7 @@ class FightSkillListItem : public Component {
 
   void ShowHeroSkillList(const FightHeroData& hero, Kind kind);
   // With the badge and the bonus of the current soldier task.
-  void ShowSoldierSkillList(const FightHeroData& hero);
+  void ShowSoldierSkillList(const std::vector<int>& learnedRows);
 
   Ref<ScrollView> scrollRect;
   Ref<Node> skillItem, emptyTip;

@@ -104,4 +104,32 @@ SkillOffers DrawSoldierOffers(const LearnedSkills& learned) {
   return hand.cards;
 }
 
+LearnedSkills SideSoldierSkills(const FightLineUp& lineUp) {
+  LearnedSkills side;
+  for (const auto& hero : lineUp) {
+    for (const auto& [group, levels] : hero->mySoldierSkillDict) {
+      std::vector<int>& together = side[group];
+      for (const int level : levels) {
+        if (std::ranges::count(together, level) == 0) together.push_back(level);
+      }
+    }
+  }
+  return side;
+}
+
+std::vector<int> SideSoldierSkillRows(const FightLineUp& lineUp) {
+  OrderedMap<int, Row<cfg::Skills>> highest;
+  for (const auto& hero : lineUp) {
+    for (const int id : hero->inSideSoldierSkills) {
+      const Row<cfg::Skills> row = Config().GetSkill(id);
+      if (!row) continue;
+      Row<cfg::Skills>& kept = highest[row->skillid];
+      if (!kept || kept->Level < row->Level) kept = row;
+    }
+  }
+  std::vector<int> rows;
+  for (const auto& [group, row] : highest) rows.push_back(row->ID);
+  return rows;
+}
+
 }  // namespace gw

@@ -12,4 +12,9 @@ using SkillOffers = OrderedMap<int, int>;
 SkillOffers DrawHeroOffers(const FightHeroData& hero);
 SkillOffers DrawSoldierOffers(const LearnedSkills& learned);
 
+// What the side's soldiers have learned. Each squad's picks are kept in the entry of its own hero, so every entry of
+// the line-up counts: the levels of each group together, and the row of each group's highest level.
+LearnedSkills SideSoldierSkills(const FightLineUp& lineUp);
+std::vector<int> SideSoldierSkillRows(const FightLineUp& lineUp);
+
 }  // namespace gw

@@ -1,6 +1,7 @@
 #include "battle/level/hud/SoldierSkillInfoUI.h"
 
 #include "assets/AtlasController.h"
+#include "battle/level/hud/SkillOffers.h"
 #include "config/ConfigManager.h"
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Widgets.h"
@@ -29,9 +30,7 @@ GW_COMPONENT(SoldierSkillInfoUI)
 void SoldierSkillInfoUI::Show() {
   const TempDataSave& battle = TempDataSave::Instance();
   // A line-up may be empty (an event fought by soldiers alone): then there are no soldier skills to list.
-  static const std::vector<int> kNone;
-  const std::vector<int>& skills =
-      battle.tmpFightHeroList.empty() ? kNone : battle.tmpFightHeroList.front()->inSideSoldierSkills;
+  const std::vector<int> skills = SideSoldierSkillRows(battle.tmpFightHeroList);
   curSoldierTaskDesc->SetText(battle.curSoldierTaskDesc);
   skillRoot->SetActive(!skills.empty());
   noSkillTip->SetActive(skills.empty());

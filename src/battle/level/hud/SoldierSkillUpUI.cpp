@@ -27,14 +27,14 @@ void SoldierSkillUpUI::SetShow() {
   });
 }
 
-// The first hero's entry stands for all squads.
+// The first hero's entry keeps the offers; what they build on is what every squad of the side has learned.
 void SoldierSkillUpUI::Open() {
   SetActive(true);
-  FightHeroData& first = *TempDataSave::Instance().tmpFightHeroList.at(0);
-  SkillOffers& offers = first.curShowSoldierCanLearnList;
-  if (offers.empty()) offers = DrawSoldierOffers(first.mySoldierSkillDict);
+  const FightLineUp& lineUp = TempDataSave::Instance().tmpFightHeroList;
+  SkillOffers& offers = lineUp.at(0)->curShowSoldierCanLearnList;
+  if (offers.empty()) offers = DrawSoldierOffers(SideSoldierSkills(lineUp));
   ShowItems(offers, true);
-  fightSkillListItem->ShowSoldierSkillList(first);
+  fightSkillListItem->ShowSoldierSkillList(SideSoldierSkillRows(lineUp));
 }
 
 void SoldierSkillUpUI::Learn(const cfg::Skills& skill) {
@@ -50,6 +50,8 @@ void SoldierSkillUpUI::Learn(const cfg::Skills& skill) {
     }
     if (const Row<cfg::Soldiers> task = CurrentTask()) soldier->AddSoldierTaskProp(*task);
   }
+  // The offers were kept in the first hero's entry, whose squad may not be on the field: they are used up all the same.
+  battle.tmpFightHeroList.at(0)->curShowSoldierCanLearnList.clear();
 }
 
 void SoldierSkillUpUI::OnBtnCloseClick() {
