@@ -1,6 +1,7 @@
 #include "battle/level/MiGongManager.h"
 #include "battle/level/hud/BattleMainUI.h"
 #include "battle/level/hud/HeroOptUIItem.h"
+#include "engine/widgets/Toggle.h"
 #include "tests/play/AutoPlayer.h"
 
 namespace gw {
@@ -40,6 +41,28 @@ TEST_F(BuildRing, ATowerIsBoughtWithTheLastCoinAndSoldAgain) {
   EXPECT_EQ(Gold(), Tower(1).Sell);
   TapInWorld(site);
   EXPECT_TRUE(CanTap("togFactory"));
+}
+
+// The panel says "再点一次确认": a second tap on the chosen option, on its price as on its middle, buys it.
+TEST_F(BuildRing, ASecondTapAnywhereOnTheChosenOptionConfirmsIt) {
+  const Ref<Node> site = NodeAt("resBuildPoint1");
+  TapInWorld(site);
+  Tap("BuildHUDUI/togTower");
+  Tap("BuildHUDUI/togFactory");
+  EXPECT_EQ(Gold(), 500);
+  EXPECT_TRUE(Get<Toggle>("BuildHUDUI/togFactory")->IsOn());
+  Tap("BuildHUDUI/togTower");
+  const int price = std::stoi(TextOf("togTower/priceText"));
+  TapOver("togTower/priceText");
+  EXPECT_EQ(Gold(), 500 - price);
+  EXPECT_FALSE(IsShown("hudBtnsRoot"));
+
+  StepSeconds(4);
+  TapInWorld(site);
+  Tap("togSell");
+  TapOver("togSell/priceText");
+  EXPECT_EQ(Gold(), 500 - price + Tower(1).Sell);
+  EXPECT_FALSE(IsShown("hudBtnsRoot"));
 }
 
 // A mouse that moves on right after a quick click has left the building by the end of the frame.

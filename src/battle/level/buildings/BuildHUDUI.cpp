@@ -218,7 +218,9 @@ void BuildHUDUI::SetTogShow(RingOption& option, const Offer& offer, const std::s
   option.lockTip->SetActive(!lockReason.empty());
   option.lockTip->SetListener([lockReason] { ShowTip(lockReason); });
   option.BuyBtn->SetListener([this, offer] { OnBuildUpdateLv(offer); });
-  option.toggle->SetListener([this, row = offer.next ? offer.next : offer.current](bool isOn) {
+  option.toggle->SetListener([this, toggle = option.toggle, offer](bool isOn) {
+    if (IsSecondTap(*toggle, isOn)) return OnBuildUpdateLv(offer);
+    const Row<cfg::FightUp> row = offer.next ? offer.next : offer.current;
     if (isOn) ShowDetail(row->Name, ReplaceAll(row->Text, "\\n", "\n"));
     if (GuideCtrl::SaveGuide(GuideStep::FarmOption)) {
       GuideCtrl::CheckGuide(GuideStep::FarmConfirm, hudBtnsRoot->Find(kFarmTechOption));
@@ -233,13 +235,25 @@ void BuildHUDUI::OfferSale() {
   RingOption& option = AddOption("togSell");
   const int refund = buildC->fightUp->Sell;
   option.priceText->SetText(fmt::format("+{}", refund));
-  option.toggle->SetListener([this, refund](bool isOn) {
-    if (isOn) ShowDetail("出售", fmt::format("该建筑出售可获得{}", refund));
-  });
-  option.BuyBtn->SetListener([this] {
+  const auto sell = [this] {
     OnCloseBtn(false);
     buildC->Sell();
+  };
+  option.toggle->SetListener([this, toggle = option.toggle, refund, sell](bool isOn) {
+    if (IsSecondTap(*toggle, isOn)) return sell();
+    if (isOn) ShowDetail("出售", fmt::format("该建筑出售可获得{}", refund));
   });
+  option.BuyBtn->SetListener(sell);
+}
+
+// Only a tap on the chosen option itself switches it off with no other coming on; it then stays chosen, as the
+// panel's "再点一次确认" promises, and the caller confirms.
+bool BuildHUDUI::IsSecondTap(Toggle& toggle, bool isOn) {
+  if (isOn || std::ranges::any_of(shown_, [](const Ref<RingOption>& option) { return option->toggle->IsOn(); })) {
+    return false;
+  }
+  toggle.SetOnSilently(true);
+  return true;
 }
 
 void BuildHUDUI::ShowDetail(const std::string& name, const std::string& text) {

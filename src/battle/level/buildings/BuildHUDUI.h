@@ -12,6 +12,7 @@ class Button;
 class EmptyBuildC;
 class RingOption;
 class Text;
+class Toggle;
 
 // The ring of offers around a tapped building or empty slot. One tap explains an offer, a second one buys it.
 class BuildHUDUI : public Component {
@@ -50,6 +51,7 @@ class BuildHUDUI : public Component {
   void OfferSale();
   void SetTogShow(RingOption& option, const Offer& offer, const std::string& lockReason);
   void ShowDetail(const std::string& name, const std::string& text);
+  bool IsSecondTap(Toggle& toggle, bool isOn);
 
   void OnBuildUpdateLv(const Offer& offer);
   void UpdateEffect(Row<cfg::FightUp> next);
