@@ -131,9 +131,13 @@ TEST_F(HeroScreen, RanksUpForWhatItShowsUntilTheLastRank) {
   Begin(kGarrick, [](server::Player& player) { player.Charge(kMedal, 195); });
   Tap("HeroPanel/UpgradeTog");
   EXPECT_EQ(TextOf("RankTab/ItemList/NumTxt"), "5/2");
+  std::vector<std::string> preview;
+  for (int stat = 0; stat < 6; ++stat) preview.push_back(TextOf(fmt::format("RankTab/AddTxts[{}]", stat)));
+  EXPECT_EQ(preview[1], "+7");
   Tap("RankTab/OptBtn");
   EXPECT_THAT(tips, testing::Contains("升阶成功"));
-  EXPECT_EQ(TextOf("RankResult/AddTxts[1]"), "+14");
+  // The rows are running totals: the result shows what the step gave, as the preview did.
+  for (int stat = 0; stat < 6; ++stat) EXPECT_EQ(TextOf(fmt::format("RankResult/AddTxts[{}]", stat)), preview[stat]);
   Tap("RankResult/CloseBtn");
   EXPECT_EQ(TextOf("RankTab/AddTxts[1]"), "+7");
   EXPECT_EQ(TextOf("RankTab/ItemList/NumTxt"), "3/4");
@@ -158,6 +162,9 @@ TEST_F(HeroScreen, StarsUpToTheTopAndThenSalvagesTheFragments) {
   EXPECT_EQ(TipAfter("StarPopup/BreakBtn"), "升星子阶段成功");
   EXPECT_EQ(ParseInts(TextOf("StarPopup/ItemNumTxt"), '/').at(0), stockAndCost[0] - stockAndCost[1]);
   EXPECT_EQ(TipAfter("StarPopup/BreakBtn"), "升星成功");
+  // The talent gained is the sixth star's line of the list, whose bonus the hero now has.
+  EXPECT_EQ(TextOf("StarResult/PropTxt"), "生命+600");
+  EXPECT_EQ(TextOf("StarResult/PropTxt"), TextOf("StarPopup/PropDescTxt[5]"));
   Tap("StarResult/CloseBtn");
   for (int stage = 0; stage < kStagesPerStar; ++stage) Tap("StarPopup/BreakBtn");
   EXPECT_TRUE(HasAllStars(Stored(kGarrick)));

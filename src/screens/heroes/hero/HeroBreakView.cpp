@@ -84,7 +84,8 @@ void HeroBreakTipsView::Draw() {
   Head2->Show(Hero());
   const auto oldTalent = Config().GetHeroStarTalent(before.heroId, before.starLevel);
   const auto newTalent = Config().GetHeroStarTalent(before.heroId, Hero().starLevel);
-  PropTxt->SetText(TalentText(*newTalent));
+  // The talent just gained is the one that completing the old star unlocked, the last of the popup's talent list.
+  PropTxt->SetText(TalentText(*oldTalent));
   Skill1->ShowInSlot(Config().GetSkill(oldTalent->SkillUp));
   Skill2->ShowInSlot(Config().GetSkill(newTalent->SkillUp));
 }

@@ -110,7 +110,9 @@ Task<> HeroUpgradeView::RankUp(bool canPay) {
 void HeroUpgradeTipsView::Draw() {
   const cfg::CareerLv& rank = *CurCareerLv();
   ShowMarks(rank);
-  Stats->ShowWith(Hero().heroId, StatsAbove(NextCareerLv(), {}));
+  // The rows hold running totals: the step gave what the tab showed before it, the rank reached over the one before.
+  const Row<cfg::CareerLv> before = Config().GetCareerLv(rank.CareerId, rank.Type1 - 1);
+  Stats->ShowWith(Hero().heroId, before ? StatsAbove(CurCareerLv(), *before) : std::nullopt);
   ShowUnlock(rank);
   if (rank.UnlockProficiency == 0) UnlockObj3->SetActive(false);
   const StatValues proficiency = {rank.Hp2, rank.Atk2, rank.Def2, rank.Ap2, rank.Mdef2, rank.Dex2};
