@@ -14,6 +14,16 @@ class Academy : public Play {
   void Learn(int skillId, int level) {
     Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = skillId, .level = level})});
   }
+  void LearnEverySkillToTheTop() {
+    for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; }))
+      Learn(skill->ID, 99);
+  }
+  int ShownRefund() {
+    int shown = 0;
+    for (int card = 0; card < 5; ++card)
+      shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
+    return shown;
+  }
 };
 
 TEST_F(Academy, ADrawIsPaidAndAddsFiveLevelsFromTheChosenPool) {
@@ -43,16 +53,49 @@ TEST_F(Academy, ADrawIsPaidAndAddsFiveLevelsFromTheChosenPool) {
 
 TEST_F(Academy, SkillsAtTheirTopLevelBecomeOneRefund) {
   OpenWithGems(300);
-  for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; }))
-    Learn(skill->ID, 99);
+  LearnEverySkillToTheTop();
   Tap("OrdinaryRecruitingMore_Button");
   ASSERT_EQ(AllShown("ZhuanHuanMask").size(), 5u);
-  int shown = 0;
-  for (int card = 0; card < 5; ++card)
-    shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
+  const int shown = ShownRefund();
   EXPECT_GE(shown, 100);
   ASSERT_EQ(Received<pb::C2G_ChangeOtherHuoBi>().size(), 1u);
   EXPECT_EQ(Received<pb::C2G_ChangeOtherHuoBi>()[0].skillPoint, -shown);
+}
+
+// The points shown on converted cards are the balance that an ordinary draw is paid from.
+TEST_F(Academy, ConvertedPointsReachTheBalanceThatPaysForDraws) {
+  OpenWithGems(1500);
+  LearnEverySkillToTheTop();
+  int credited = 0;
+  while (credited < 500) {
+    Tap("OrdinaryRecruitingMore_Button");
+    credited += ShownRefund();
+    EXPECT_EQ(TextOf("SkillPointText"), std::to_string(credited));
+    StepSeconds(1.1f);
+    Tap("RecruitingMask_Button");
+  }
+  Tap("ChoukaPanel/CloseBtn");
+  Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(credited));
+
+  Tap("OrdinaryRecruiting_Buttonw");
+  ASSERT_TRUE(IsShown("OrdinaryRecruitingGrid"));
+  const int balance = credited - 500 + ShownRefund();
+  EXPECT_EQ(Mirror().PlayerBaseData->skillPoint, balance);
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
+}
+
+TEST_F(Academy, TheHelpGoesAwayAtATapAnywhere) {
+  OpenWithGems(300);
+  for (const std::string_view elsewhere : {"help_Button", "infotext/Bubble", "OrdinaryRecruitingMore_Button"}) {
+    Tap("help_Button");
+    ASSERT_TRUE(IsShown("infotext"));
+    TapOver(elsewhere);
+    EXPECT_FALSE(IsShown("infotext")) << elsewhere;
+  }
+  EXPECT_FALSE(IsShown("OrdinaryRecruitingGrid"));
+  Tap("OrdinaryRecruitingMore_Button");
+  EXPECT_TRUE(IsShown("OrdinaryRecruitingGrid"));
 }
 
 TEST_F(Academy, CombinationsCountTheOwnedMembers) {
@@ -73,7 +116,7 @@ TEST_F(Academy, Gallery) {
   Tap("kachi_Button");
   Tap("help_Button");
   Picture("ChoukaPanel_Pool");
-  Tap("help_Button");
+  Tap("infotext/Dismiss");
   Tap("OrdinaryRecruitingMore_Button");
   StepSeconds(1.1f);
   Picture("ChoukaPanel_Cards");

@@ -48,4 +48,9 @@ void FoldOut(Button& button, const Ref<Node>& panel) {
   button.SetListener([panel] { panel->SetActive(!panel->ActiveSelf()); });
 }
 
+void ShowHelpOnTap(Button& button, const Ref<Node>& help) {
+  FoldOut(button, help);
+  help->Find<Button>("Dismiss")->SetListener([help] { help->SetActive(false); });
+}
+
 }  // namespace gw

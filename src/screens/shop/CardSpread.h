@@ -18,5 +18,7 @@ void CountDraw(int taskKind);
 
 // Hides `panel`, and lets `button` show and hide it in turn.
 void FoldOut(Button& button, const Ref<Node>& panel);
+// The same for a help bubble, which a tap anywhere also puts away: its child button "Dismiss" covers the screen.
+void ShowHelpOnTap(Button& button, const Ref<Node>& help);
 
 }  // namespace gw

@@ -50,7 +50,7 @@ void AddTroop(int troopId) {
 class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
  public:
   void OnShow() override {
-    FoldOut(*view.help_Button, view.infotext);
+    ShowHelpOnTap(*view.help_Button, view.infotext);
     view.CloseBtn->SetListener([this] { Hide(); });
     const std::array tiers = {view.low_Toggle, view.middle_Toggle, view.high_Toggle};
     for (int tier = 1; tier <= Count(tiers); ++tier) {
