@@ -52,6 +52,25 @@ TEST_F(Summon, CardsTurnOneByOneAndTheHeroesJoin) {
   EXPECT_EQ(Received<pb::C2G_CallHero>().size(), 1u);
 }
 
+// A press that comes down on "一键打开" while the last card opens by itself lifts on "确定": the results stay.
+TEST_F(Summon, APressBegunBeforeTheLastCardOpenedDoesNotCloseTheResults) {
+  OpenWith({.normal = 10});
+  Tap("btnTen");
+  ASSERT_TRUE(StepUntil([this] { return AllShown("cardsRoot/zhengMian").size() == 9; }, 10));
+  StepSeconds(0.3f);
+  ASSERT_EQ(TextOf("lbOneKey"), "一键打开");
+  const Vec2 button = CenterOf("btnOneKey");
+  PointerDown(button);
+  StepSeconds(0.3f);
+  ASSERT_EQ(TextOf("lbOneKey"), "确定");
+  PointerUp(button);
+  Step(2);
+  EXPECT_TRUE(IsShown("btnOneKey"));
+  EXPECT_EQ(AllShown("cardsRoot/zhengMian").size(), 10u);
+  Tap("btnOneKey");
+  EXPECT_FALSE(IsShown("btnOneKey"));
+}
+
 TEST_F(Summon, GemsMakeUpSeniorTicketsAndPayForTheLimitedKind) {
   OpenWith({.senior = 7, .gems = 2450});
   Tap("togSenior");

@@ -17,6 +17,8 @@ class Input : public Singleton<Input> {
   static Vec2 PointerPosition() { return Instance().pointer_; }
   // Where the last press came down. A slow frame may also bring moves after it, so that the pointer is elsewhere.
   static Vec2 PressPosition() { return Instance().pressPixel_; }
+  // The frame in which the last press came down; -1 before the first.
+  static int64_t PressFrame() { return Instance().pressFrame_; }
   // Where the last release came up. A quick click comes down and up within one frame, and the moves that follow it
   // may come in that frame too, so that by the frame's end the pointer has left what was clicked.
   static Vec2 ReleasePosition() { return Instance().releasePixel_; }

@@ -2,8 +2,10 @@
 
 #include "app/SoundSystem.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/Registry.h"
+#include "engine/widgets/Input.h"
 #include "player/requests/PlayerHeroHelper.h"
 #include "screens/shop/summon/CallAwardItem.h"
 #include "screens/shop/summon/CallBaseView.h"
@@ -27,8 +29,14 @@ void CallResultView::Show(const gw::CallResult& result) {
   CallResult = result;
   isAllOpen = isAllOpening = false;
   ShowButtons(false);
-  btnOneKey->SetListener([this] { isAllOpen ? Confirm() : OpenAll(); });
-  btnRecall->SetListener([this] { isAllOpen ? DrawAgain() : OpenAll(); });
+  btnOneKey->SetListener([this] {
+    if (!isAllOpen) return OpenAll();
+    if (WasPressedOnceAllOpen()) Confirm();
+  });
+  btnRecall->SetListener([this] {
+    if (!isAllOpen) return OpenAll();
+    if (WasPressedOnceAllOpen()) DrawAgain();
+  });
   SetCardsInit();
   PlayerHeroHelper::OnGetHeroListAsync();
   RefreshShow();
@@ -59,9 +67,15 @@ void CallResultView::SetCardsInit() {
 }
 
 void CallResultView::CheckCardAllOpen() {
-  isAllOpen = std::ranges::all_of(callAwardItems, [](const auto& card) { return card->IsOpen(); });
+  const bool wasAllOpen =
+      std::exchange(isAllOpen, std::ranges::all_of(callAwardItems, [](const auto& card) { return card->IsOpen(); }));
+  if (isAllOpen && !wasAllOpen) allOpenFrame = Time::Frame();
   lbOneKey->SetText(isAllOpen ? "确定" : "一键打开");
 }
+
+// A press that came down while the buttons still offered to open the cards may lift after the last one opened by
+// itself: it then neither closes the results nor spends on a new draw.
+bool CallResultView::WasPressedOnceAllOpen() const { return Input::PressFrame() > allOpenFrame; }
 
 // At its cap the normal summon gives way to the senior one, whose price is not the one shown here.
 bool CallResultView::CanDrawAgain() const {

@@ -27,6 +27,7 @@ class CallResultView final : public Component {
   bool CanDrawAgain() const;
   void ShowButtons(bool areShown);
   void OpenAll();
+  bool WasPressedOnceAllOpen() const;
   void Confirm();
   void DrawAgain();
   Task<> PlayBurst();
@@ -35,6 +36,7 @@ class CallResultView final : public Component {
   gw::CallResult CallResult;
   std::vector<Ref<CallAwardItem>> callAwardItems;
   bool isAllOpen = false, isAllOpening = false;
+  int64_t allOpenFrame = 0;  // when the last card opened
   Task<> coPlayAnim, coPlayAnim2;
 };
 
