@@ -193,6 +193,40 @@ TEST_F(WidgetsTest, AFieldTakesComposedAndPastedTextUpToItsLimit) {
   EXPECT_TRUE(Input::WasBackPressed());
 }
 
+// As in a desktop field: Ctrl+A selects the whole text, which what is typed next replaces.
+TEST_F(WidgetsTest, SelectingAllInAFieldLetsTheNextKeyReplaceIt) {
+  using enum DisplayEvent::Kind;
+  Show(R"(<Field name="Name"/>)");
+  const Ref<InputField> name = Get<InputField>("Name");
+  const struct {
+    std::vector<DisplayEvent> after;
+    std::string text;
+  } cases[] = {
+      {{{.kind = Text, .text = "x"}}, "x"},
+      {{{.kind = Key, .key = DisplayEvent::kBackspace}}, ""},
+      {{{.kind = Key, .key = 'x'}, {.kind = Text, .text = "x"}}, "x"},
+      {{{.kind = Key, .key = DisplayEvent::kEnter}}, "old name"},
+      {{{.kind = Key, .key = DisplayEvent::kSelectAll}, {.kind = Text, .text = "x"}}, "x"},
+  };
+  for (const auto& [after, text] : cases) {
+    name->SetText("old name");
+    Tap("Name");
+    PressKey(DisplayEvent::kSelectAll);
+    for (const DisplayEvent& event : after) Send(event);
+    EXPECT_EQ(name->GetText(), text);
+    Tap("Name");
+    Send({.kind = Text, .text = "!"});
+    EXPECT_EQ(name->GetText(), text + "!") << "the selection ended";
+    name->Blur();
+  }
+  name->SetText("");
+  Tap("Name");
+  PressKey(DisplayEvent::kSelectAll);
+  Send({.kind = Text, .text = "a"});
+  Send({.kind = Text, .text = "b"});
+  EXPECT_EQ(name->GetText(), "ab");
+}
+
 TEST_F(WidgetsTest, ADropdownOpensOverWhatFollowsIt) {
   Show(R"(<Column><Dropdown options="低;中;高"/><Button name="Below" size="400"/></Column>)");
   int chosen = -1;

@@ -28,6 +28,7 @@ DisplayEvent KeyEvent(const SDL_Keysym& key) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return {.kind = Kind::Text, .text = text.get()};
   }
+  if (key.sym == SDLK_a && (key.mod & KMOD_CTRL)) return {.kind = Kind::Key, .key = DisplayEvent::kSelectAll};
   if (key.sym == SDLK_AC_BACK) return {.kind = Kind::Key, .key = DisplayEvent::kEscape};
   return {.kind = Kind::Key, .key = key.sym == SDLK_KP_ENTER ? DisplayEvent::kEnter : key.sym};
 }

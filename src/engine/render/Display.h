@@ -17,6 +17,7 @@ class Surface;
 struct DisplayEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Key, Text, Composition, Quit };
 
+  static constexpr int kSelectAll = 1;  // Ctrl+A
   static constexpr int kBackspace = 8;
   static constexpr int kTab = 9;
   static constexpr int kEnter = 13;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kCaretWidth = 3;
 constexpr double kBlinkSeconds = 1;
+constexpr Color kSelectionColor = Color::FromBytes(80, 140, 255, 110);
 
 // What is pasted may hold line breaks and other control characters.
 std::string Printable(std::string text) {
@@ -63,6 +64,7 @@ void InputField::Focus() {
 void InputField::Blur() {
   if (!HasFocus()) return;
   Input::Instance().focus_ = nullptr;
+  isAllSelected_ = false;
   RenderSystem::Instance().GetDisplay().StopTextInput();
   composition_.clear();
   if (fieldText_) ShowText();
@@ -83,11 +85,15 @@ void InputField::OnKeyboard(const DisplayEvent& event) {
   }
   if (event.kind == DisplayEvent::Kind::Text) {
     composition_.clear();
-    return SetText(text_ + Printable(event.text));
+    return SetText((std::exchange(isAllSelected_, false) ? "" : text_) + Printable(event.text));
   }
   // While the input method composes, the keys are its own.
   if (!composition_.empty()) return;
-  if (event.key == DisplayEvent::kBackspace) SetText(FirstCharacters(text_, Count(Characters(text_)) - 1));
+  // A key that types comes before its text, and must leave the selection for it.
+  if (event.key == DisplayEvent::kSelectAll) isAllSelected_ = !text_.empty();
+  if (event.key == DisplayEvent::kBackspace) {
+    SetText(std::exchange(isAllSelected_, false) ? "" : FirstCharacters(text_, Count(Characters(text_)) - 1));
+  }
   if (event.key == DisplayEvent::kTab) FocusNext();
   if (event.key == DisplayEvent::kEnter || event.key == DisplayEvent::kEscape) Blur();
   if (event.key == DisplayEvent::kEnter) onSubmit();
@@ -98,10 +104,18 @@ Vec2 InputField::CaretPosition() const {
   return ToLocal(Vec2(fieldText_->GetNode().WorldMatrix() * glm::vec4(inText, 0, 1)));
 }
 
+// In the field's units. The one line ends at the caret.
+float InputField::TextWidth() const {
+  const Vec2 width(fieldText_->GetNode().WorldMatrix() * glm::vec4(fieldText_->Typeset().Size().x, 0, 0, 0));
+  return glm::length(ToLocal(width) - ToLocal(Vec2(0, 0)));
+}
+
 void InputField::DrawOver(Painter& painter, const Look&) {
-  if (!HasFocus() || std::fmod(Time::UnscaledNow(), kBlinkSeconds) > kBlinkSeconds / 2) return;
+  if (!HasFocus()) return;
   const Vec2 middle = CaretPosition();
   const float half = fieldText_->fontSize * 0.6f;
+  if (isAllSelected_) painter.FillRect({middle - Vec2(TextWidth(), half), middle + Vec2(0, half)}, kSelectionColor);
+  if (std::fmod(Time::UnscaledNow(), kBlinkSeconds) > kBlinkSeconds / 2) return;
   painter.FillRect({middle - Vec2(0, half), middle + Vec2(kCaretWidth, half)}, fieldText_->color);
 }
 

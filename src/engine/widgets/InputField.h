@@ -40,8 +40,11 @@ class InputField final : public ControlWith<std::string> {
   void ShowText();
   void FocusNext();
   Vec2 CaretPosition() const;
+  float TextWidth() const;
 
   std::string text_;
+  // After Ctrl+A: what is typed next replaces the whole text, and a backspace clears it. Losing the focus ends it.
+  bool isAllSelected_ = false;
   // What the input method has not committed yet.
   std::string composition_;
   Ref<Text> fieldText_;
