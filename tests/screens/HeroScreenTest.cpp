@@ -38,6 +38,13 @@ class HeroScreen : public Play {
     return LastTip();
   }
 
+  // Whether the newest tip hides any part of what is shown there.
+  bool IsCoveredByTheTip(std::string_view path) {
+    const Rect tip = Box::Of(*LastShown("TipsPanel/Text")->Parent()).WorldRect();
+    return std::ranges::any_of(AllShown(path),
+                               [&](const Ref<Node>& node) { return Box::Of(*node).WorldRect().Overlaps(tip); });
+  }
+
   void TapSpare(int itemId) {
     const auto spare = Mirror().SortEquipListByTypeExceptHeroEquip(EquipType::WEAPON);
     const auto place = std::ranges::find(spare, itemId, [](const ItemRecord& piece) { return piece->itemid; });
@@ -181,6 +188,28 @@ TEST_F(HeroScreen, StarsUpToTheTopAndThenSalvagesTheFragments) {
   EXPECT_EQ(NodeAt("SalvagePopup/ItemList")->ChildCount(), 0);
   Tap("SalvagePopup/CloseBtn");
   EXPECT_EQ(TipAfter("HeroPanel/DecomposBtn"), "碎片不足");
+}
+
+TEST_F(HeroScreen, TipsLeaveWhatTheyReportOnInSight) {
+  Begin(kGarrick, [](server::Player& player) {
+    player.Hero(kGarrick).starLevel = 1;
+    player.Hero(kGarrick).starChildLevel = 5;
+    player.Charge(kMedal, 195);
+  });
+  const auto expectInSight = [this](std::string_view tip, std::vector<std::string_view> paths) {
+    EXPECT_EQ(LastTip(), tip);
+    for (const std::string_view path : paths) EXPECT_FALSE(IsCoveredByTheTip(path)) << tip << " covers " << path;
+  };
+  Tap("HideRoot/BreakBtn");
+  Tap("StarPopup/BreakBtn");
+  expectInSight("升星子阶段成功", {"StarPopup/StarImgList", "StarPopup/StarObjList1", "StarPopup/StarPropTxt"});
+  Tap("StarPopup/BreakBtn");
+  expectInSight("升星成功", {"StarResult/Head1", "StarResult/Head2", "StarResult/PropTxt", "StarResult/Skill2"});
+  Tap("StarResult/CloseBtn");
+  Tap("StarPopup/CloseBtn");
+  Tap("HeroPanel/UpgradeTog");
+  Tap("RankTab/OptBtn");
+  expectInSight("升阶成功", {"RankResult/AddTxts", "RankResult/StarObjList", "RankTab/AddTxts", "RankTab/NameTxt"});
 }
 
 TEST_F(HeroScreen, SkillsGoIntoTheFirstEmptySlotAndOnlyOnce) {
