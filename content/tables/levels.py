@@ -5,7 +5,7 @@ from items import (BATTLE_EXP, BATTLE_GOLD, CRYSTAL, DUSTS, EQUIP_EXP, FRAGMENT_
 from monsters import CHEST, WORLD_BOSS, world_boss_hp
 from roster import ARENA, DESERT, FOREST, MONSTERS, SNOW, VALLEY
 
-NORMAL, ENDLESS, NO_FARM, GOLD_COPY, EXP_COPY, EQUIP_COPY, PVP, BOSS_FIGHT = 0, 2, 10, 11, 12, 13, 99, 100  # LevelType
+NORMAL, ENDLESS, NO_FARM, GOLD_COPY, EXP_COPY, EQUIP_COPY, DAILY_EVENT, PVP, BOSS_FIGHT = 0, 2, 10, 11, 12, 13, 14, 99, 100  # LevelType
 ANY = 0  # the kind of a spawn group
 GRUNT, RUNNER, SHOOTER, FLYER, ELITE = 1, 2, 3, 4, 7  # added to a map's region
 OUTSIDE_CAMPAIGN = 100  # a chapter number that the chapter map never asks for
@@ -154,9 +154,12 @@ def boss_rows(stage):
 def other_levels():
     yield battle(201, "无尽之塔", ENDLESS, VALLEY, 8, 5, 7, leader=VALLEY.boss) | dict(StartCoin=400)
     yield battle(301, "竞技场", PVP, ARENA, 1, 1, 1)
+    # The daily events. The year beast pays the day's troop, which the server leaves to the client; the snow monster
+    # pays the winter stores that it came for.
     for difficulty in (1, 2, 3):
-        yield battle(900 + difficulty, "年兽来袭", GOLD_COPY, FOREST, 15 * difficulty - 5, 4, 7, leader=VALLEY.boss)
-    yield battle(931, "雪怪出没", GOLD_COPY, SNOW, 20, 4, 7, leader=SNOW.region + ELITE)
+        yield battle(900 + difficulty, "年兽来袭", DAILY_EVENT, FOREST, 15 * difficulty - 5, 4, 7, leader=VALLEY.boss)
+    snow_stores = award((GOLD, 6000), worth(HERO_EXP, 4000), (POTION, 1))
+    yield battle(931, "雪怪出没", DAILY_EVENT, SNOW, 20, 4, 7, leader=SNOW.region + ELITE) | dict(BossReward=f"{snow_stores}#0#0")
 
 
 def idle_row(progress, level):

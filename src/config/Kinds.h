@@ -11,6 +11,7 @@ enum class BattleType {
   Gold = 11,
   Exp = 12,
   Equip = 13,
+  DailyEvent = 14,  // the daily events' levels
   PVP = 99,
   CirculateBoss = 100
 };

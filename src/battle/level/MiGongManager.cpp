@@ -61,6 +61,7 @@ Task<> MiGongManager::SpawnMigongThings() {
     case Gold:
     case Exp:
     case Equip:
+    case DailyEvent:
     case CirculateBoss: return SetUpLevel();
     case PVP: return SetUpArena();
   }

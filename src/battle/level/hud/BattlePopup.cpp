@@ -17,6 +17,7 @@ void OpenModeScreen(BattleType mode) {
     case BattleType::Endless: return Notify(UINotifEnum::OPEN_ENDLESS_TOWER_PANEL, FormationType::Pve);
     case BattleType::PVP: return Notify(UINotifEnum::OPEN_ARENA_PANEL);
     case BattleType::CirculateBoss: return Notify(UINotifEnum::OPEN_BOSS_PANEL);
+    case BattleType::DailyEvent: return Notify(UINotifEnum::OPEN_HUODONG_PANEL);
     default: return Notify(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
   }
 }
