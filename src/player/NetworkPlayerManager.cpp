@@ -182,6 +182,18 @@ void NetworkPlayerManager::UpDataServerPlayerBuduiDataList(const std::vector<Sha
   UpDataLocalPlayerBuduiDataList(troops);
 }
 
+void NetworkPlayerManager::GrantLocally(const Award& award) {
+  if (award.type == AwardType::Skill) {
+    SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = award.id, .level = award.count})});
+  } else if (award.type == AwardType::Troop) {
+    const auto troop = GeBuduiDataById(award.id);
+    troop->buduiNum += GetPlayerBuduiDict().contains(award.id) ? award.count : award.count - 1;
+    // A troop the player lacks comes as a blank record, which must be filed under its own id.
+    troop->buduiId = award.id;
+    UpDataServerPlayerBuduiDataList({troop});
+  }
+}
+
 void NetworkPlayerManager::SetChangerPlayerSkillBookDataDict(const std::vector<Shared<pb::PlayerSkillData>>& skills) {
   for (const auto& skill : skills) {
     _playerSkillBookDataDict[skill->skillId] = skill;

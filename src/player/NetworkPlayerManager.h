@@ -24,6 +24,7 @@
 namespace gw {
 
 class MirrorRequests;
+struct Award;
 struct GameRoleInfo;
 
 using HeroRecord = Shared<pb::PlayerHeroData>;
@@ -170,6 +171,9 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   void SetChangerPlayerSkillBookDataDict(const std::vector<Shared<pb::PlayerSkillData>>& skills);
   const auto& GetPlayerSkillBookDataList() const { return _playerSkillBookDataDict; }
   Row<cfg::Skills> GetSkillCardsDataByQuality(int type, int notMaxSkill) const;
+  // Adds the troops or skill cards of an award entry; other kinds come from the server. The first copy of a troop is
+  // the troop itself.
+  void GrantLocally(const Award& award);
 
   // The equipment store and the troop line-up ask for these, but the game keeps no such state: they find nothing and
   // change nothing.

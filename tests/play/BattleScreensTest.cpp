@@ -250,21 +250,6 @@ TEST_F(BattleScreens, APickWaitsForTheDragInProgressAndIgnoresItsFirstInstants) 
   EXPECT_TRUE(CanTap("SkillUpUI/Card1"));
 }
 
-// The daily events keep the hand-off as the last battle left it: right after a login that is a line-up of no heroes.
-TEST_F(BattleScreens, AnEventFoughtWithoutHeroesListsNoSoldierSkills) {
-  EnterHall();
-  Open(UINotifEnum::OPEN_HUODONG_PANEL);
-  Tap("xueguai_Button");
-  WaitForScene();
-  ASSERT_TRUE(TempDataSave::Instance().tmpFightHeroList.empty());
-  Tap("btnSoliderSkillInfo");
-  EXPECT_TRUE(IsShown("SoldierSkillInfoUI/noSkillTip"));
-  Tap("SoldierSkillInfoUI/btnClose");
-  TempDataSave::Instance().onSoldierTaskChecked(true);
-  StepSeconds(1);
-  EXPECT_FALSE(IsShown("SoldierSkillUpUI"));
-}
-
 TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
   Begin();
   CallFirstHero();

@@ -86,6 +86,19 @@ TEST_F(ModeRoundTrip, DailyCopyGallery) {
   EXPECT_GT(Own().money, before.money);
 }
 
+// The refusal is shown as a tip; the bare victory screen still leads out.
+TEST_F(ModeRoundTrip, AWonCopyWhoseAwardIsRefusedStillLeavesToItsScreen) {
+  Tap("MainPanel/每日副本");
+  Tap("Copy1/CopyName");
+  Tap("copyOptView/FightBtn");
+  WaitForScene();
+  server.Game().FailNext(pb::C2G_GetCopyAward::opcode, ErrorCode::ERR_GoldNotEnough, "busy");
+  ASSERT_TRUE(PlayToTheEnd());
+  StepSeconds(2);
+  EXPECT_EQ(LastTip(), "busy");
+  LeaveResultFor("CopyPanel");
+}
+
 TEST_F(ModeRoundTrip, EndlessTowerGallery) {
   const int attempts = Own().EndlessTowerCount;
   Tap("MainPanel/无尽之塔");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/DailyEvents.h"
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
 #include "config/Tunables.h"
@@ -57,6 +58,23 @@ TEST_F(ServerRules, ALevelPaysItsOneTimeRewardsOnce) {
     server->Edit([&](Player& twin) { expected = twin.Stock(award.id); }, "twin");
     EXPECT_EQ(got, expected) << award.id;
   }
+}
+
+// The client reads the attempts from the record, so they are spent there, after the refill of a new day.
+TEST_F(ServerRules, ADailyEventSpendsAnAttemptOfItsRecordForEachWin) {
+  using namespace DailyEvents;
+  Enter({.kind = Kind::Fresh});
+  const auto win = [this](int level) { return Award(ConfigGetAward::HuodongTongguan, level, 0).message; };
+  EXPECT_EQ(win(kFirstCampaignLevel), "活动不存在");
+  const int money = server->Read().base->money;
+  for (const int level : {kXueguaiLevel, kXueguaiLevel, kNianshouLevels + kHardest}) EXPECT_EQ(win(level), "");
+  EXPECT_EQ(win(kXueguaiLevel), "今天挑战次数已用尽");
+  EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "0|1|2|2|2|2");
+  EXPECT_EQ(server->Read().base->money, money + 2 * 6000);
+
+  SyncAt(kNoon + kSecondsPerDay);
+  EXPECT_EQ(win(kXueguaiLevel), "");
+  EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "1|2|2|2|2|2");
 }
 
 TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {

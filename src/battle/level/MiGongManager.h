@@ -130,6 +130,8 @@ class MiGongManager : public BattleLevel, public IBattleScene {
   bool HasLivingUnits(BattleTeam team) const;
   Task<> PVEBattleResult(LevelStars stars);
   void ReportEndlessRun();
+  Task<> ClaimCopyAward();
+  Task<> ClaimDailyEventAward();
   Task<> PVPBattleResult(bool isWin, int attempt);
 
   std::optional<int> PVEGameSpeed_;

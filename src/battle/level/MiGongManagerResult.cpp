@@ -9,8 +9,10 @@
 #include "battle/units/MonsterUnitC.h"
 #include "battle/units/SpawnPlayerC.h"
 #include "config/ConfigManager.h"
+#include "config/DailyEvents.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Wait.h"
+#include "player/NetworkPlayerManager.h"
 #include "player/TempDataSave.h"
 #include "player/requests/ArenaHelper.h"
 #include "player/requests/EndlessTowerHelper.h"
@@ -75,8 +77,27 @@ Task<> MiGongManager::PVEBattleResult(LevelStars stars) {
   } else if (battleWanfa == Normal || battleWanfa == NoFarm) {
     const FightResultData result = UpdateDungeonsServer(*migong, stars, challenges);
     screens.WinUI->Show(Join(stars, "|"), result.isFirstSanStar, result.challengeReward);
+  } else if (battleWanfa == DailyEvent) {
+    ClaimDailyEventAward();
   } else if (battleWanfa != Endless) {
-    PlayerBaseHelper::OnGetCopyAwardAsync(migong->MiGongID, false);
+    ClaimCopyAward();
+  }
+}
+
+// The answer opens the victory screen. A refusal has been shown as a tip; the bare victory screen is still the way out.
+Task<> MiGongManager::ClaimCopyAward() {
+  if (!co_await PlayerBaseHelper::OnGetCopyAwardAsync(migong->MiGongID, false))
+    MiGongUI::Instance()->WinUI->ShowEndless();
+}
+
+// The screen shows what the events screen promised, once the server has taken the attempt.
+Task<> MiGongManager::ClaimDailyEventAward() {
+  const std::string award = DailyEvents::AwardOf(*migong, Mirror().NowServerTime());
+  WinUI& screen = *MiGongUI::Instance()->WinUI;
+  if (co_await PlayerBaseHelper::OnGetDailyEventAwardAsync(migong->MiGongID, award)) {
+    screen.ShowDailyEventAward(award);
+  } else {
+    screen.ShowEndless();
   }
 }
 

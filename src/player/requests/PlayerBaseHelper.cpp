@@ -1,6 +1,9 @@
 #include "player/requests/PlayerBaseHelper.h"
 
 #include "app/TimeHelper.h"
+#include "config/Award.h"
+#include "config/DailyEvents.h"
+#include "engine/core/Strings.h"
 #include "net/HttpPostHelper.h"
 #include "net/ServerConfigUtil.h"
 #include "platform/ChannelSdk.h"
@@ -72,6 +75,20 @@ Task<bool> RequestAward(pb::C2G_GetAwardByConfig request, bool showWait, Action 
   });
 }
 
+// As the server does: a record of an earlier day is refilled first.
+void SpendDailyEventAttempt(int levelId) {
+  const Shared<PlayerOneEventData> record = Mirror().GetFindOneEventData(OneEventId::kDailyEvents);
+  if (!record) return;
+  if (!Mirror().IsSameDayOfMonth(record->Extend)) {
+    record->EventStr = DailyEvents::kFullAttempts;
+    record->Extend = Mirror().NowServerTime();
+  }
+  std::vector<int> counters = ParseInts(record->EventStr, '|');
+  int& left = counters.at(DailyEvents::CounterOf(levelId));
+  left = std::max(0, left - 1);
+  record->EventStr = Join(counters, "|");
+}
+
 }  // namespace
 
 Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward type, int awardId, int oherID, bool showWait) {
@@ -96,6 +113,13 @@ Task<bool> PlayerBaseHelper::OnGetCopyAwardAsync(int copyId, bool isSweep) {
     if (const auto copy = Config().GetDungeonById(copyId)) CountCopyRun(*copy);
     HttpPostHelper::PushGameInfo();
   });
+}
+
+Task<bool> PlayerBaseHelper::OnGetDailyEventAwardAsync(int levelId, std::string award) {
+  if (!co_await OnGetAwardByConfigAsync(ConfigGetAward::HuodongTongguan, levelId, 0)) co_return false;
+  SpendDailyEventAttempt(levelId);
+  for (const Award& entry : ParseAwards(award)) Mirror().GrantLocally(entry);
+  co_return true;
 }
 
 Task<bool> PlayerBaseHelper::OnGetServerConfigAsync() {

@@ -29,6 +29,9 @@ class PlayerBaseHelper {
   static Task<bool> OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID, std::string otherAward,
                                                bool showWait = true);
   static Task<bool> OnGetCopyAwardAsync(int copyId, bool isSweep);
+  // A won daily event: the server spends its attempt and pays what it keeps; the mirror spends the attempt too, and
+  // takes the troops of `award`, which only the client keeps.
+  static Task<bool> OnGetDailyEventAwardAsync(int levelId, std::string award);
 
   static Task<bool> OnGetServerConfigAsync();
   // Spends skill points, or with a negative amount gives them back.

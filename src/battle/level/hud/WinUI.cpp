@@ -1,5 +1,6 @@
 #include "battle/level/hud/WinUI.h"
 
+#include "assets/AtlasController.h"
 #include "battle/level/MiGongManager.h"
 #include "battle/level/hud/BattlePopup.h"
 #include "config/Award.h"
@@ -17,6 +18,20 @@
 namespace gw {
 
 GW_COMPONENT(WinUI)
+
+namespace {
+
+// A troop is no item: the cell shows its figure in the frame of its quality.
+void ShowTroop(gw::NormalItem& cell, const Award& award) {
+  const Row<cfg::Creature> troop = Config().GetCreature(award.id);
+  cell.Img->SetSprite(AtlasController::GetSprite(AtlasType::HeroBodyIcon, troop->Icon));
+  cell.BgImg->SetSprite(AtlasController::GetItemBgSprite(troop->Quality));
+  cell.BorderImg->SetSprite(AtlasController::GetItemBorderSprite(troop->Quality));
+  cell.BgImg->SetActive(true);
+  cell.NumTxt->SetText(award.count);
+}
+
+}  // namespace
 
 // Awards that carry the same tag.
 class WinUI::AwardList {
@@ -69,6 +84,11 @@ void WinUI::ShowCopyAward(const std::string& awardStr) {
   ShowAwards({AwardList(awardStr)});
 }
 
+void WinUI::ShowDailyEventAward(const std::string& awardStr) {
+  Open(Variant::DailyEvent);
+  ShowAwards({AwardList(awardStr)});
+}
+
 void WinUI::ShowEndless() { Open(Variant::Endless); }
 
 void WinUI::ShowPVPAward(int lastScore, int addScore, const std::string& awardStr) {
@@ -116,7 +136,7 @@ void WinUI::ShowAwards(std::initializer_list<AwardList> lists) {
   for (const AwardList& list : lists) {
     for (const Award& award : list.awards) {
       const Ref<gw::NormalItem> cell = CloneActive(NormalItem, awardsRoot);
-      cell->Show(award.id, award.count);
+      award.type == AwardType::Troop ? ShowTroop(*cell, award) : cell->Show(award.id, award.count);
       cell->OpenDetailsOnTap(award.count);
       const Ref<Node> tag = cell->GetNode().Find("Tag");
       tag->SetActive(!list.tag.empty());

@@ -15,6 +15,8 @@ class WinUI : public Component {
   // `star` is "1|1|0": won, the city at full health, no hero died.
   void Show(const std::string& star, bool isFirstSanStar, const std::string& challengeAward);
   void ShowCopyAward(const std::string& awardStr);
+  // As a copy's, without the lord's experience: an event costs no energy, which is what the experience comes from.
+  void ShowDailyEventAward(const std::string& awardStr);
   void ShowEndless();
   void ShowPVPAward(int lastScore, int addScore, const std::string& awardStr);
   void ShowCirculateBossAward(int score, const std::string& awardStr);
@@ -29,7 +31,7 @@ class WinUI : public Component {
             scoreRoot, curLvExpImg, curLvExp, lvAddExp, PvpScoreTip, pvpScoreAdd, NormalItem, btnClose, btnEndlessClose)
 
  private:
-  enum class Variant { Level, Copy, Endless, Score };
+  enum class Variant { Level, Copy, DailyEvent, Endless, Score };
   class AwardList;
 
   void Open(Variant variant);

@@ -74,19 +74,6 @@ void ShowRechargeRow(const KeySet& item, const cfg::RmbAward& row, bool isClaime
   item.Get<Node>("unlock")->SetActive(!isClaimed && !HasRechargedFor(row));
 }
 
-// Troops and skills live in the mirror only. The first copy of a troop is the troop itself.
-void GrantLocally(const Award& award) {
-  if (award.type == AwardType::Skill) {
-    Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = award.id, .level = award.count})});
-  } else if (award.type == AwardType::Troop) {
-    const auto troop = Mirror().GeBuduiDataById(award.id);
-    troop->buduiNum += Mirror().GetPlayerBuduiDict().contains(award.id) ? award.count : award.count - 1;
-    // A troop the player lacks comes as a blank record, which must be filed under its own id.
-    troop->buduiId = award.id;
-    Mirror().UpDataServerPlayerBuduiDataList({troop});
-  }
-}
-
 }  // namespace
 
 void MainView::ShowPart(Node& part, bool isShown) {
@@ -176,7 +163,7 @@ void MainView::ClaimRecharge(size_t row) {
 
   ShowAward(AwardOf(*reward));
   PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::RMBAward, reward->Id, 0);
-  for (const Award& award : ParseAwards(reward->Troop)) GrantLocally(award);
+  for (const Award& award : ParseAwards(reward->Troop)) Mirror().GrantLocally(award);
   UpdateTipsData();
   UpdateUIData();
   ShowRMBPart();

@@ -1,9 +1,10 @@
 // The two daily events: the snow monster (xueguai), and the year beast (nianshou) in three difficulties.
 
 #include "assets/AtlasController.h"
+#include "config/DailyEvents.h"
 #include "engine/widgets/Widgets.h"
 #include "player/NetworkPlayerManager.h"
-#include "player/TempDataSave.h"
+#include "screens/modes/ModeScreen.h"
 #include "ui/BaseUIModule.h"
 #include "ui/NumberedTexts.h"
 #include "ui/cells/Wallet.h"
@@ -11,12 +12,7 @@
 namespace gw {
 namespace {
 
-constexpr const char* kFullAttempts = "2|2|2|2|2|2";
-constexpr int kXueguaiLevel = 931;
-constexpr int kNianshouLevels = 900;  // Plus the difficulty.
-constexpr int kHardest = 3;
-// By the day of the month.
-constexpr std::array kRewardTroops = {1009, 2008, 3008, 5009, 4008, 6008, 4009};
+using namespace DailyEvents;
 
 struct HuodongPanelView {
   Ref<Text> GemText, GoldText, xueguaitiaozhannum, nandu_Text, nianshoutiaozhannum, wujiang_awardname,
@@ -70,14 +66,12 @@ class HuoDongView : public BaseUIView<HuodongPanelView> {
     view.nianshou_award_Text->SetText(nandu_);
   }
 
-  // The rest of the hand-off stays as the last battle left it.
+  // The hand-off is prepared whole, with the player's line-up, as on every other way into a battle.
   void Fight(int levelId, int attemptsLeft) {
     if (attemptsLeft <= 0) return ShowTip("今天挑战次数已用尽");
     Hide();
-    TempDataSave::Instance().migongId = levelId;
-    TempDataSave::Instance().wanfa = Config().GetMigongDataById(levelId)->LevelType;
-    Notify(UINotifEnum::CLOSE_MAIN_PANEL);
-    SwitchScene(kBattleScene);
+    PrepareModeBattle(levelId);
+    LeaveForBattle();
   }
 
   int nandu_ = 1;
