@@ -193,6 +193,7 @@ void AutoPlayer::Develop() {
     const Ref<Node> site = &slots[turn_ / 4 % slots.size()]->GetNode();
     if (Buy(site, "togTower") || Buy(site, "togFactory")) return;
   }
+  if (!BattleLevel::IsRunning()) return;
   const auto buildings = BattleLevel::Instance().GetAllBuildCs();
   if (buildings.empty()) return;
   const Ref<Building> building = buildings.at(turn_ / 4 % buildings.size());
@@ -202,6 +203,7 @@ void AutoPlayer::Develop() {
 bool AutoPlayer::Buy(const Ref<Node>& site, std::string_view option) {
   if (Time::Scale() == 0) return false;
   TapInWorld(site);
+  if (!BattleLevel::IsRunning()) return false;
   const std::string path = fmt::format("BuildHUDUI/{}", option);
   bool isBought = false;
   if (CanTap(path) && TryParseInt(TextOf(path + "/priceText")).value_or(INT_MAX) <= Gold()) {
@@ -239,7 +241,11 @@ Vec2 AutoPlayer::BringIntoView(Vec3 point) {
   return WorldFollower::ToCanvas(point).value();
 }
 
-void AutoPlayer::TapInWorld(const Ref<Node>& thing) { TapAt(BringIntoView(thing->Position())); }
+// A battle won during the drags shows its victory screen, where the tap would leave the battle.
+void AutoPlayer::TapInWorld(const Ref<Node>& thing) {
+  const Vec2 point = BringIntoView(thing->Position());
+  if (BattleLevel::IsRunning()) TapAt(point);
+}
 
 void AutoPlayer::DismissPopups() {
   StepSeconds(1.2f);
