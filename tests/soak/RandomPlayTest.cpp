@@ -5,8 +5,10 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Widgets.h"
+#include "player/TempDataSave.h"
 #include "tests/soak/Soak.h"
 #include "tests/support/Play.h"
+#include "ui/Notices.h"
 
 namespace gw {
 namespace {
@@ -36,6 +38,9 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
           Soak::Note("screens_reached", screen->name);
       }
     }
+    const int mode = TempDataSave::Instance().wanfa;
+    if (Scene::Instance().Name() == kBattleScene && modes_.insert(mode).second)
+      Soak::Note("battle_modes_reached", std::to_string(mode));
   }
 
   void ExpectMirrorEqualsServer() {
@@ -122,6 +127,7 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
 
   RandomSource dice_{static_cast<uint64_t>(GetParam())};
   std::set<std::string> reached_;
+  std::set<int> modes_;
 };
 
 TEST_P(RandomPlaySoak, NothingBreaksAndTheHallCanBeReached) {
