@@ -2,14 +2,30 @@
 
 #include <sodium.h>
 
+#include <semaphore>
 #include <stdexcept>
 
 namespace gw::server {
 namespace {
 
+// Each hash takes 64 MiB while it runs, so a flood of logins would take as many times that as it has threads. The
+// others wait their turn.
+constexpr int kHashesAtOnce = 2;
+
 void Initialize() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
+
+// Holds one of the turns to hash while it lives.
+class HashingTurn {
+ public:
+  HashingTurn() { turns.acquire(); }
+  HashingTurn(const HashingTurn&) = delete;
+  ~HashingTurn() { turns.release(); }
+
+ private:
+  static inline std::counting_semaphore<kHashesAtOnce> turns{kHashesAtOnce};
+};
 
 }  // namespace
 
@@ -38,6 +54,7 @@ std::string HashPassword(std::string_view password, bool cheap) {
   char hash[crypto_pwhash_STRBYTES];
   const auto operations = cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
   const auto memory = cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  const HashingTurn turn;
   if (crypto_pwhash_str(hash, password.data(), password.size(), operations, memory) != 0) {
     throw std::runtime_error("not enough memory to hash a password");
   }
@@ -46,6 +63,7 @@ std::string HashPassword(std::string_view password, bool cheap) {
 
 bool PasswordMatches(std::string_view password, const std::string& hash) {
   Initialize();
+  const HashingTurn turn;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

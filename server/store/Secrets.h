@@ -11,6 +11,7 @@ std::string Digest(std::string_view token);
 // Takes the same time wherever the two differ.
 bool SameSecret(std::string_view given, std::string_view expected);
 
+// Only a few hashes are made or checked at once, however many threads ask: the others wait their turn.
 std::string HashPassword(std::string_view password, bool cheap);
 bool PasswordMatches(std::string_view password, const std::string& hash);
 
