@@ -129,14 +129,19 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
           ErrorCode::ERR_DBException);
   const auto admission = store.RedeemToken(login.token);
   Require(admission.has_value(), "账号或密码错误", ErrorCode::ERR_AccountOrPasswordError);
-  caller = {admission->userid, Digest(login.token)};
+  const Caller admitted{admission->userid, Digest(login.token)};
 
-  std::optional<Account> account = store.Load(caller.userid);
-  if (!account) return Refuse(request, ErrorCode::ERR_NotNickUser, "请先创建角色");
+  std::optional<Account> account = store.Load(admitted.userid);
+  if (!account) {
+    caller = admitted;
+    return Refuse(request, ErrorCode::ERR_NotNickUser, "请先创建角色");
+  }
   Player player = Open(*std::move(account));
   // A client that reconnects does not reload its shop, so it has to learn of a day change from its next sync.
   if (!admission->isReconnect) LogInAfresh(player);
   Save(player);
+  caller = admitted;
+  caller.hasRole = true;
 
   const pb::PlayerPVPBaseData identity{player.base.userid, player.base.nickName, player.base.portrait};
   const pb::CaptiveData noLord{.playerPVPInfo = pb::PlayerPVPBaseData{}};
@@ -147,7 +152,7 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
 }
 
 // Only the name is taken from the request, so that no client can choose its own fortune.
-Reply Realm::CreateRole(const Caller& caller, pb::Message& request) {
+Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
   const std::string& name = request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName;
   Require(!store.Load(caller.userid), "该账号已有角色", ErrorCode::ERR_AccountAlreadyRegister);
   Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && IsPrintable(name) && tables->IsPingbizi(name),
@@ -157,6 +162,7 @@ Reply Realm::CreateRole(const Caller& caller, pb::Message& request) {
   Player player = Open(EmptyAccount(caller.userid, name));
   StartRole(player);
   Save(player);
+  caller.hasRole = true;
   return {AnswerFrame(request, pb::G2C_CreateRole{.playerBase = player.base, .serverTime = player.clock.now})};
 }
 

@@ -17,10 +17,12 @@ class ConfigManager;
 
 namespace gw::server {
 
-// Who is at the other end of a connection. The userid is 0 before the gate login.
+// Who is at the other end of a connection. The userid is 0 before the gate login, and the caller is in the game once
+// the account has a role.
 struct Caller {
   int64_t userid = 0;
   std::string tokenDigest;
+  bool hasRole = false;
 };
 
 // The frames that a request gives rise to.
@@ -55,7 +57,7 @@ class Realm {
   std::optional<int64_t> Authenticate(const Credentials& credentials);
   Reply Dispatch(Caller& caller, pb::Message& request);
   Reply LogIn(Caller& caller, pb::Message& request);
-  Reply CreateRole(const Caller& caller, pb::Message& request);
+  Reply CreateRole(Caller& caller, pb::Message& request);
   Player Open(Account account);
   Player Open(int64_t userid);
   void Save(Player& player);

@@ -23,10 +23,14 @@ struct ServerOptions {
 
   // What keeps the server answering its players under a flood of connections or requests.
   struct Limits {
-    // Game connections at once; each one more is closed as it arrives.
-    size_t connections = 256;
-    // From connecting to the gate login, and from the first byte of a frame to its last.
+    // Players in the game at once; a login over it ends its connection.
+    size_t players = 256;
+    // Connections not yet in the game, room apart from the players'. Each one more closes the oldest of them.
+    size_t loggingIn = 256;
+    // From connecting to the gate login, from a gate login without a role to the role, and from the first byte of a
+    // frame to its last.
     std::chrono::milliseconds loginTime{5000};
+    std::chrono::milliseconds roleTime{300'000};
     std::chrono::milliseconds frameTime{5000};
     // The game server's pause after an accept fails, as it does when the descriptors run out.
     std::chrono::milliseconds acceptPause{100};

@@ -1,5 +1,6 @@
 #include "server/network/GameServer.h"
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -30,7 +31,7 @@ struct Connection {
 
   tcp::socket socket;
   asio::steady_timer timer;
-  // Closes a connection that has not logged in, or has not finished a frame, in time.
+  // Closes a connection that has not logged in, or has not finished a frame, in time, and one that is told to go.
   asio::steady_timer deadline;
   bool hasDeadline = false;
   std::array<char, 8192> buffer;
@@ -41,10 +42,24 @@ struct Connection {
   // While an answer is held, later requests wait, so that none overtakes it.
   std::string heldAnswer;
   int framesToHold = 0;
+  // It serves no more requests, and closes once what it has to send is sent.
   bool closing = false;
+  // Its client has reconnected: it answers the calls still on their way, until the time of a frame has passed.
+  bool isSuperseded = false;
 };
 
 using Link = std::shared_ptr<Connection>;
+
+bool IsLeaving(const Link& link) { return link->closing || link->isSuperseded; }
+bool IsLoggingIn(const Link& link) { return !link->caller.hasRole && !IsLeaving(link); }
+bool IsPlaying(const Link& link) { return link->caller.hasRole && !IsLeaving(link); }
+
+// Before its gate login a connection may only log in. Before its role exists it may also create it and keep the
+// connection alive, as the client does meanwhile.
+bool MayAsk(const Caller& caller, uint16_t opcode) {
+  if (caller.hasRole || opcode == pb::C2G_LoginGateGame::opcode) return true;
+  return caller.userid != 0 && (opcode == pb::C2G_CreateRole::opcode || opcode == pb::C2G_HeartBeat::opcode);
+}
 
 }  // namespace
 
@@ -75,6 +90,13 @@ class GameServer::Loop {
 
   void ForEachLink(const std::function<void(const Link&)>& action) {
     Run([&] { std::ranges::for_each(std::vector(links), action); });
+  }
+
+  // Sends the last words, and closes the connection once they are out or the time for a frame has passed.
+  void Retire(const Link& link, std::string_view bytes) {
+    link->closing = true;
+    SetDeadline(link, options.limits.frameTime);
+    Send(link, bytes);
   }
 
   void Send(const Link& link, std::string_view bytes) {
@@ -111,8 +133,8 @@ class GameServer::Loop {
  private:
   void Accept() {
     AcceptEach(acceptor, acceptPause, options.limits.acceptPause, [this](tcp::socket socket) {
-      // Over the cap, or while unreachable, the socket closes as it goes out of scope.
-      if (!reachable || links.size() >= options.limits.connections) return;
+      // While unreachable, or without room, the socket closes as it goes out of scope.
+      if (!reachable || !MakeRoomToLogIn()) return;
       asio::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
       const Link& link = links.emplace_back(std::make_shared<Connection>(std::move(socket)));
@@ -121,18 +143,30 @@ class GameServer::Loop {
     });
   }
 
+  // Connections that have not logged in have room of their own, apart from the players', and the oldest of them gives
+  // way to the newest: a login takes moments, so it is through before its turn to give way comes.
+  bool MakeRoomToLogIn() {
+    if (Count(IsLoggingIn) < options.limits.loggingIn) return true;
+    const auto oldest = std::ranges::find_if(links, IsLoggingIn);
+    if (oldest == links.end()) return false;
+    Close(Link(*oldest));
+    return true;
+  }
+
+  size_t Count(bool (*kind)(const Link&)) const { return static_cast<size_t>(std::ranges::count_if(links, kind)); }
+
   void SetDeadline(const Link& link, std::chrono::milliseconds time) {
     link->hasDeadline = true;
     link->deadline.expires_after(time);
     link->deadline.async_wait([this, link](asio::error_code error) {
       // A deadline renewed just as it passed has queued this handler without an error.
-      if (!error && !link->closing && link->deadline.expiry() <= std::chrono::steady_clock::now()) Close(link);
+      if (!error && link->socket.is_open() && link->deadline.expiry() <= std::chrono::steady_clock::now()) Close(link);
     });
   }
 
-  // A player who has logged in may stay silent, but not in the middle of a frame.
+  // A player in the game may stay silent, but not in the middle of a frame.
   void RenewDeadline(const Link& link) {
-    if (link->caller.userid == 0 || link->closing) return;
+    if (!link->caller.hasRole || IsLeaving(link)) return;
     if (link->reader.HasPartialFrame()) {
       if (!link->hasDeadline) SetDeadline(link, options.limits.frameTime);
     } else if (std::exchange(link->hasDeadline, false)) {
@@ -172,13 +206,17 @@ class GameServer::Loop {
 
   void Serve(const Link& link, const pb::Frame& frame) {
     const auto request = pb::Message::Decode(frame.opcode, frame.body);
-    if (request->kind != pb::Message::Kind::Request) return Close(link);
+    if (request->kind != pb::Message::Kind::Request || !MayAsk(link->caller, frame.opcode)) return Close(link);
     if (options.keepRequestLog) log.push_back(frame);
 
     const bool drop = requestsUntilDrop > 0 && --requestsUntilDrop == 0;
     if (drop && dropTime == Drop::BeforeActing) return Close(link);
+    const bool wasPlaying = link->caller.hasRole;
     const Reply reply = Act(link, *request);
     if (drop) return Close(link);
+    if (request->opcode == pb::C2G_LoginGateGame::opcode && !Admit(link)) return Retire(link, reply.answer);
+    // The account's older connection has made room, if it had one.
+    if (!wasPlaying && link->caller.hasRole && Count(IsPlaying) > options.limits.players) return Close(link);
 
     if (reply.order == Pushes::AfterAnswer || reply.pushes.empty()) return Send(link, reply.answer + reply.pushes);
     Send(link, reply.pushes);
@@ -191,8 +229,17 @@ class GameServer::Loop {
     }
     Reply reply = realm.Serve(link->caller, request);
     if (const auto mark = markedAnswers.extract(request.opcode)) reply.answer = Marked(reply.answer, mark.mapped());
-    if (request.opcode == pb::C2G_LoginGateGame::opcode) DismissOtherLogins(link->caller);
     return reply;
+  }
+
+  // After a gate login: a refused one ends its connection once answered, and one without a role has until the role
+  // exists. Either way the account keeps one connection, the newest.
+  bool Admit(const Link& link) {
+    if (link->caller.userid == 0) return false;
+    link->isSuperseded = false;
+    DismissOtherLogins(link);
+    if (!link->caller.hasRole) SetDeadline(link, options.limits.roleTime);
+    return true;
   }
 
   static std::string Marked(const std::string& answer, const pb::Status& mark) {
@@ -213,13 +260,20 @@ class GameServer::Loop {
     link->timer.async_wait([this, link](asio::error_code) { Release(link); });
   }
 
-  // A connection with the same token is the same client's, from before it reconnected.
-  void DismissOtherLogins(const Caller& caller) {
-    if (caller.userid == 0) return;
+  // A connection with the same token is the same client's, from before it reconnected. It may still wait for answers
+  // there, so it keeps that connection a moment, apart from the players' room; one such at a time. Any other client is
+  // told why its connection goes.
+  void DismissOtherLogins(const Link& link) {
+    const Caller& caller = link->caller;
     for (const Link& other : std::vector(links)) {
-      if (other->caller.userid != caller.userid || other->caller.tokenDigest == caller.tokenDigest) continue;
-      other->closing = true;
-      Send(other, pb::WriteFrame(pb::G2C_PlayerOffline{.mPlayerOfflineType = kLoggedInElsewhere}));
+      if (other == link || other->closing || other->caller.userid != caller.userid) continue;
+      if (other->caller.tokenDigest != caller.tokenDigest) {
+        Retire(other, pb::WriteFrame(pb::G2C_PlayerOffline{.mPlayerOfflineType = kLoggedInElsewhere}));
+      } else if (std::exchange(other->isSuperseded, true)) {
+        Close(other);
+      } else {
+        SetDeadline(other, options.limits.frameTime);
+      }
     }
   }
 
@@ -240,7 +294,7 @@ uint16_t GameServer::Port() const { return loop->port; }
 
 void GameServer::Push(int64_t userid, const std::string& frames) {
   loop->ForEachLink([&](const Link& link) {
-    if (link->caller.userid == userid) loop->Send(link, frames);
+    if (link->caller.userid == userid && !link->isSuperseded) loop->Send(link, frames);
   });
 }
 

@@ -6,6 +6,7 @@ namespace gw::server {
 namespace {
 
 using namespace ErrorCode;
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using ServerAccess = ServerTest;
 
@@ -20,13 +21,44 @@ TEST_F(ServerAccess, StrangersAreRefused) {
        {"", "[]", R"({"uid":5,"token":"b","login_type":1})", R"({"uid":"a","token":"b","login_type":2})"}) {
     EXPECT_EQ(PostLogin(body, server->WebToken()).first, 400) << body;
   }
-  EXPECT_EQ(LogIn(peer, GateToken("player", "wrong")).error, ERR_AccountOrPasswordError);
-  EXPECT_EQ(LogIn(peer, "").error, ERR_AccountOrPasswordError);
-  EXPECT_EQ(peer.Call(pb::C2G_LoginGateGame{GateToken(), "0.10.0"}).error, ERR_DBException);
-  EXPECT_EQ(peer.Call(pb::C2G_GetHeroList{.rpcId = 7}),
-            (pb::G2C_GetHeroList{.rpcId = 7, .error = kRefused, .message = "请先登录"}));
+  // A refused gate login is answered, and its connection closed: the client makes a new one for its next try.
+  const std::pair<pb::C2G_LoginGateGame, int> refused[] = {
+      {{GateToken("player", "wrong"), "1.0.0"}, ERR_AccountOrPasswordError},
+      {{"", "1.0.0"}, ERR_AccountOrPasswordError},
+      {{GateToken(), "0.10.0"}, ERR_DBException}};
+  for (const auto& [login, code] : refused) {
+    Peer stranger(*server);
+    EXPECT_EQ(stranger.Call(login).error, code) << login.token;
+    EXPECT_FALSE(stranger.Receive());
+  }
   // A name is a value, never SQL: this is a new login without a role.
   EXPECT_EQ(LogIn(peer, GateToken("x' OR name = 'player", "password")).error, ERR_NotNickUser);
+}
+
+// Anything else closes the connection unanswered. Until the role exists, the client also keeps the connection alive.
+TEST_F(ServerAccess, BeforeItsLoginAConnectionMaySendOnlyWhatLoggingInNeeds) {
+  server->Prepare({.kind = Kind::Fresh});
+  struct Case {
+    std::string account;  // Empty for none.
+    std::string request;
+    bool isAnswered;
+  };
+  const Case cases[] = {
+      {"", pb::WriteFrame(pb::C2G_HeartBeat{}), false},
+      {"", pb::WriteFrame(pb::C2G_GetHeroList{}), false},
+      {"", pb::WriteFrame(Named("无名")), false},
+      {"newcomer", pb::WriteFrame(pb::C2G_HeartBeat{}), true},
+      {"newcomer", pb::WriteFrame(pb::C2G_GetHeroList{}), false},
+      {"newcomer", pb::WriteFrame(pb::C2G_GetResTime{}), false},
+      {"player", pb::WriteFrame(pb::C2G_GetHeroList{}), true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &test - cases);
+    Peer client(*server);
+    if (!test.account.empty()) ASSERT_NE(LogIn(client, GateToken(test.account)).error, ERR_AccountOrPasswordError);
+    client.Send(test.request + pb::WriteFrame(pb::C2G_HeartBeat{}));
+    EXPECT_EQ(client.Receive().has_value(), test.isAnswered);
+  }
 }
 
 TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
@@ -63,18 +95,26 @@ TEST_F(ServerAccess, RoleAndTokenOutliveTheServerButNoSecretIsStored) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(ServerAccess, AnotherLoginDismissesTheFirstButAReconnectDoesNot) {
+// An account keeps one connection, the newest. The client that reconnects may still wait for answers on its old one,
+// which goes without a word soon after; another client is told that the account was logged in elsewhere.
+TEST_F(ServerAccess, ANewLoginEndsTheAccountsOlderConnection) {
+  ServerOptions options = Options();
+  options.limits.frameTime = 300ms;
+  server.emplace(options);
   server->Prepare({.kind = Kind::Fresh});
   const std::string token = GateToken();
-  Peer reconnected(*server), elsewhere(*server);
-  LogIn(peer, token);
+  Peer before(*server), reconnected(*server), elsewhere(*server);
+  LogIn(before, token);
   LogIn(reconnected, token);
-  peer.Call(pb::C2G_HeartBeat{});
-  EXPECT_TRUE(peer.pushes.empty());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(before.Call(pb::C2G_HeartBeat{}).error, 0);
+  EXPECT_FALSE(before.Receive());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, options.limits.frameTime + 500ms);
 
   LogIn(elsewhere, GateToken());
   EXPECT_EQ(reconnected.Receive(), (pb::Frame{181, "\x08\x02"}));
   EXPECT_FALSE(reconnected.Receive());
+  EXPECT_EQ(elsewhere.Call(pb::C2G_HeartBeat{}).error, 0);
 }
 
 TEST_F(ServerAccess, HostileBytesEndOnlyTheirOwnConnection) {

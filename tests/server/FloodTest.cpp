@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -70,13 +71,26 @@ Milliseconds SlowestHeartbeat(Peer& player) {
   return slowest;
 }
 
+// What this process holds in memory.
+size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
 uint16_t PortOf(const std::string& address) { return static_cast<uint16_t>(ParseInt(Split(address, ':').back())); }
 
 class ServerFlood : public ServerTest {
  protected:
   static ServerOptions Limited(ServerOptions options = Options()) {
-    options.limits = {
-        .connections = 32, .loginTime = 300ms, .frameTime = 300ms, .webReadTime = 200ms, .webRequestTime = 600ms};
+    options.limits = {.players = 32,
+                      .loggingIn = 16,
+                      .loginTime = 300ms,
+                      .roleTime = 1s,
+                      .frameTime = 300ms,
+                      .webReadTime = 200ms,
+                      .webRequestTime = 600ms};
     return options;
   }
 
@@ -102,15 +116,43 @@ class ServerFlood : public ServerTest {
     return idlers;
   }
 
+  // Keeps that many connections that never log in, each opened again as soon as the server closes it, until `done`.
+  std::jthread Besiege(int count, std::atomic<bool>& done) const {
+    return std::jthread([this, count, &done] {
+      std::vector<std::unique_ptr<Idler>> idlers = Connect(count);
+      for (const auto end = Clock::now() + 10s; !done && Clock::now() < end; std::this_thread::sleep_for(1ms)) {
+        for (auto& idler : idlers) {
+          if (idler->IsClosedWithin(0ms)) idler = std::make_unique<Idler>(PortOf(server->GameAddress()));
+        }
+      }
+    });
+  }
+
+  // That many connections that send requests as fast as they can without logging in, each opened again as soon as the
+  // server closes it, until `done`.
+  std::vector<std::jthread> Pipeline(int count, std::atomic<bool>& done) const {
+    std::string burst;
+    for (int i = 0; i < 2048; ++i) burst += pb::WriteFrame(pb::C2G_HeartBeat{}) + pb::WriteFrame(pb::C2G_GetHeroList{});
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < count; ++i) {
+      threads.emplace_back([this, burst, &done] {
+        for (const auto end = Clock::now() + 10s; !done && Clock::now() < end;) {
+          const Idler flooder(PortOf(server->GameAddress()));
+          while (!done && !flooder.IsClosedWithin(0ms)) flooder.Send(burst);
+        }
+      });
+    }
+    return threads;
+  }
+
   std::optional<Peer> player;
 };
 
-TEST_F(ServerFlood, ConnectionsOverTheCapAreRefusedAndIdleOnesClosed) {
-  // The player is one of the 32.
+TEST_F(ServerFlood, TheOldestConnectionsThatHaveNotLoggedInGiveWayAndIdleOnesAreClosed) {
+  // The player has room apart from the 16 that are logging in.
   const auto idlers = Connect(40);
   std::this_thread::sleep_for(kPrompt);
-  const auto refused = std::ranges::count_if(idlers, [](const auto& idler) { return idler->IsClosedWithin(0ms); });
-  EXPECT_EQ(refused, 40 - 31);
+  for (size_t i = 0; i < idlers.size(); ++i) EXPECT_EQ(idlers[i]->IsClosedWithin(0ms), i < 40 - 16) << i;
   EXPECT_LT(Heartbeat(), kPrompt);
 
   // None of them logged in.
@@ -118,6 +160,52 @@ TEST_F(ServerFlood, ConnectionsOverTheCapAreRefusedAndIdleOnesClosed) {
   EXPECT_LT(Heartbeat(), kPrompt);
   std::optional<Peer> latecomer;
   Enter(latecomer, "latecomer");
+}
+
+TEST_F(ServerFlood, PlayersLogInThroughConnectionsThatNeverDoAndKeepTheirRoom) {
+  std::atomic<bool> done = false;
+  const std::jthread siege = Besiege(40, done);
+  std::this_thread::sleep_for(kPrompt);
+  std::vector<std::optional<Peer>> players(31);
+  for (size_t i = 0; i < players.size(); ++i) Enter(players[i], fmt::format("p{}", i));
+
+  // The players' room is full now: a login over it ends its connection, and those in stay in.
+  server->Prepare({.kind = Kind::Fresh, .name = "extra", .nickName = "extra"});
+  Peer extra(*server);
+  extra.Send(pb::WriteFrame(pb::C2G_LoginGateGame{GateToken("extra"), "1.0.0"}));
+  EXPECT_FALSE(extra.Receive());
+  done = true;
+  for (std::optional<Peer>& playing : players) EXPECT_EQ(playing->Call(pb::C2G_HeartBeat{}).error, 0);
+  EXPECT_LT(Heartbeat(), kPrompt);
+}
+
+// However many connections log in with one token, the account keeps the newest; one without a role only until the time
+// to create it has passed.
+TEST_F(ServerFlood, AnAccountKeepsOneConnectionAndOneWithoutARoleOnlyForAWhile) {
+  const std::string token = GateToken("holder");
+  std::vector<std::unique_ptr<Peer>> holders;
+  for (int i = 0; i < 40; ++i) {
+    holders.push_back(std::make_unique<Peer>(*server));
+    ASSERT_EQ(LogIn(*holders.back(), token).error, ErrorCode::ERR_NotNickUser);
+  }
+  // The same client, come back: the older connections go without a word, and none lingers.
+  const auto lastLogin = Clock::now();
+  for (size_t i = 0; i + 1 < holders.size(); ++i) EXPECT_FALSE(holders[i]->Receive()) << i;
+  EXPECT_LT(Clock::now() - lastLogin, Limited().limits.frameTime + kPrompt);
+  Peer newcomer(*server);
+  ASSERT_EQ(LogIn(newcomer, GateToken("newcomer")).error, ErrorCode::ERR_NotNickUser);
+  EXPECT_EQ(newcomer.Call(pb::C2G_CreateRole{.playerBase = pb::PlayerBaseDataServer{.nickName = "新人"}}).error, 0);
+  std::optional<Peer> latecomer;
+  Enter(latecomer, "latecomer");
+
+  Peer& holder = *holders.back();
+  std::this_thread::sleep_for(Limited().limits.loginTime);
+  EXPECT_EQ(holder.Call(pb::C2G_HeartBeat{}).error, 0);
+  EXPECT_FALSE(holder.Receive());
+  EXPECT_LT(Clock::now() - lastLogin, Limited().limits.roleTime + kPrompt);
+  // Once its role is made, a connection is in the game.
+  EXPECT_EQ(newcomer.Call(pb::C2G_HeartBeat{}).error, 0);
+  EXPECT_LT(Heartbeat(), kPrompt);
 }
 
 TEST_F(ServerFlood, AFrameThatIsNotFinishedInTimeEndsItsConnection) {
@@ -258,6 +346,51 @@ TEST_F(ServerFlood, WebClientsThatTrickleInAreCutOffAtTheDeadline) {
     EXPECT_GT(closed, Milliseconds{});
     EXPECT_LT(closed, limits.webRequestTime + limits.webReadTime + kPrompt);
   }
+}
+
+TEST_F(ServerFlood, RequestsBeforeTheLoginDoNotSlowThePlayers) {
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> flood = Pipeline(16, done);
+  std::this_thread::sleep_for(kPrompt);
+  // The quickest of a few, since a machine busy with other work can hold up any one of them.
+  Milliseconds heartbeat{10s};
+  for (int beat = 0; beat < 5; ++beat) heartbeat = std::min(heartbeat, Heartbeat());
+  std::optional<Peer> latecomer;
+  const auto start = Clock::now();
+  Enter(latecomer, "latecomer");
+  const Milliseconds login = Clock::now() - start;
+  done = true;
+  flood.clear();
+  // A request that waited behind the flood's would take several times as long.
+  EXPECT_LT(heartbeat, kPrompt / 2);
+  EXPECT_LT(login, 2 * kPrompt);
+}
+
+// A hash takes 64 MiB while it runs. A flood of logins under new names waits for its turns to hash, rather than take
+// that much for each of its threads.
+TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATime) {
+  ServerOptions options = Limited();
+  options.cheapPasswordHashes = false;
+  player.reset();
+  server.emplace(options);
+
+  constexpr int kThreads = 16;
+  constexpr size_t kHash = 64 << 20;
+  const size_t resting = ResidentBytes();
+  std::atomic<int> running = kThreads, logins = 0;
+  std::vector<std::jthread> flood;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    flood.emplace_back([&] {
+      for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
+        EXPECT_FALSE(GateToken(fmt::format("new{}", logins++)).empty());
+      }
+      --running;
+    });
+  }
+  size_t peak = resting;
+  for (; running > 0; std::this_thread::sleep_for(2ms)) peak = std::max(peak, ResidentBytes());
+  flood.clear();
+  EXPECT_LT(peak - resting, 3 * kHash) << "after " << logins << " logins";
 }
 
 // Real password hashes, which take long by design.
