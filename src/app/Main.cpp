@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include <algorithm>
+
 #include "app/SceneSystem.h"
 #include "app/Settings.h"
 #include "app/SoundSystem.h"
@@ -37,10 +39,19 @@ void ChooseResolution() {
   if (quotient > 0) RenderSystem::Instance().GetDisplay().Resize({quotient == 1 ? 1920 : 2340, 1080});
 }
 
+// Major, minor and optionally build and revision, none negative. Anything else throws std::invalid_argument.
+std::vector<int> ParseVersion(std::string_view text) {
+  const std::vector<int> parts = ParseInts(text, '.');
+  if (parts.size() < 2 || parts.size() > 4 || std::ranges::any_of(parts, [](int part) { return part < 0; })) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a version", text));
+  }
+  return parts;
+}
+
 void RememberNewestVersion() {
   const std::string version = Application::Version();
   if (Preferences::GetString("versionStr", "1.0").empty()) Preferences::SetString("versionStr", version);
-  if (ParseInts(version, '.') > ParseInts(Preferences::GetString("versionStr", "1.0"), '.')) {
+  if (ParseVersion(version) > ParseVersion(Preferences::GetString("versionStr", "1.0"))) {
     Preferences::SetString("versionStr", version);
   }
 }

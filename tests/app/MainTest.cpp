@@ -18,11 +18,18 @@ TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
     const char* stored;
     const char* running;
     const char* kept;
+    bool isVersion = true;
   };
   const Case cases[] = {
       {"1.2.0", "1.10.0", "1.10.0"},
       {"1.10.0", "1.9.0", "1.10.0"},
+      {"1.2", "1.2.0", "1.2.0"},
       {"", "1.3.0", "1.3.0"},
+      // A stored text that is no version is left as it is, and the comparison fails.
+      {"7", "1.10.0", "7", false},
+      {"1.2.3.4.5", "1.10.0", "1.2.3.4.5", false},
+      {"1.-2", "1.10.0", "1.-2", false},
+      {"1.2.x", "1.10.0", "1.2.x", false},
   };
   Launch();
   for (const Case& c : cases) {
@@ -30,6 +37,7 @@ TEST_F(StartUp, TheNewestVersionIsKeptByNumberNotByText) {
     application.version = c.running;
     Relaunch();
     EXPECT_EQ(Preferences::GetString("versionStr"), c.kept) << c.stored << " then " << c.running;
+    EXPECT_EQ(TakeExceptions().size(), c.isVersion ? 0u : 1u) << c.stored;
   }
 }
 
