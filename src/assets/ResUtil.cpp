@@ -18,14 +18,15 @@ Task<Ref<Node>> ResUtil::LoadSpine(Ref<Node> parent, std::string res) {
   const Ref<ModelSlot> slot = parent->GetOrAddComponent<ModelSlot>();
   const int request = ++slot->latest;
   const Ref<Node> model = co_await GetSystem<ILoadAsssetSystem>()->InstantiateAsync(std::move(res), {parent});
-  if (!model) co_return nullptr;
-  if (request != slot->latest) {
-    model->DestroyNow();
+  if (!slot || request != slot->latest) {
+    if (model) model->DestroyNow();
     co_return nullptr;
   }
+  // What the slot shows was asked for earlier, so it goes even when this load failed.
   for (const Ref<Node>& child : parent->Children()) {
     if (child != model) child->Destroy();
   }
+  if (!model) co_return nullptr;
   model->SetLocalPosition({});
   model->SetLocalScale(Vec3(1));
   co_return model;

@@ -118,6 +118,12 @@ TEST_F(Services, ASlotKeepsTheModelThatWasAskedForLast) {
   Step(6);
   ASSERT_EQ(slot->ChildCount(), 1);
   EXPECT_EQ(slot->Child(0)->name, "Quick");
+
+  // What the slot showed belongs to an earlier request, so a model that fails to load leaves it empty.
+  Templates::Instance().shouldFail = [](std::string_view address) { return address == "Broken"; };
+  ResUtil::LoadSpine(slot, "Broken");
+  Step(2);
+  EXPECT_EQ(slot->ChildCount(), 0);
 }
 
 }  // namespace
