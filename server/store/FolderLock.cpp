@@ -16,7 +16,7 @@ namespace gw::server {
 namespace {
 
 // The lock is cut down and written, so it is never opened through a link: that would cut down the file that the link
-// points to. Nor may a pipe of that name hold the start up.
+// points to, or that a hard link shares. Nor may a pipe of that name hold the start up.
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 [[noreturn]] void RefuseOddLock(const std::filesystem::path& file) {
@@ -25,7 +25,7 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 bool IsPlainFile(int descriptor) {
   struct stat status{};
-  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink <= 1;
 }
 
 }  // namespace

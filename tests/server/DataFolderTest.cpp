@@ -111,6 +111,7 @@ TEST_F(ServerDataFolder, ALockThatIsNoPlainFileIsRefusedAndNothingIsWrittenThrou
   const std::function<void()> makers[] = {
       [&] { std::filesystem::create_symlink(victim, lock); },
       [&] { std::filesystem::create_symlink(elsewhere.path / "absent", lock); },
+      [&] { std::filesystem::create_hard_link(victim, lock); },
       [&] { std::filesystem::create_directory(lock); },
       [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
   };
