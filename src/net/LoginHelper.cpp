@@ -50,7 +50,7 @@ void StartPlaying(const pb::G2C_LoginGateGame& answer) {
   ChannelSdk::Instance().EnterGame(mirror.GetGameRoleInfo());
 }
 
-void HandleGateAnswer(const pb::G2C_LoginGateGame& answer) {
+void HandleGateAnswer(const pb::G2C_LoginGateGame& answer, const Ref<Session>& session) {
   if (answer.error == ErrorCode::ERR_AccountOrPasswordError) {
     Log::Error("LoginResponse: -2，账号密码错误");
     ShowTip(answer.message);
@@ -58,6 +58,7 @@ void HandleGateAnswer(const pb::G2C_LoginGateGame& answer) {
   }
   ShowWaitMask(false);
   if (answer.error == ErrorCode::ERR_DBException) return OfferNewVersion();
+  Sessions::Instance().SetCurrent(session);
   SessionUpkeep::Instance().TakeOver(SessionUpkeep::Road::Login);
   answer.error == ErrorCode::ERR_NotNickUser ? AskForRole() : StartPlaying(answer);
 }
@@ -72,13 +73,16 @@ Task<> LoginHelper::OnLoginAsync(std::string account, std::string token, std::st
     const auto web = co_await LoginWeb(account, token, ParseInt(Preferences::GetString("serverid")), loginType);
     if (!web) co_return Log::Error("登录失败");
     ShowWaitMask(true);
-    Sessions::Instance().SetCurrent(Sessions::Instance().Open(localServerip));
+    // The heartbeats of an earlier login skip until the gate has let this one in: the server closes a connection
+    // that sends anything but a login first, and a refused login once answered.
+    Sessions::Instance().SetCurrent({});
+    const Ref<Session> session = Sessions::Instance().Open(localServerip);
     Preferences::SetString("localServerip", localServerip);
     Log::Info("登陆Realm成功!{}", localServerip);
     CredentialStore::Set("LOGIN_TOKEN", web->token.value());
-    const auto answer = co_await Call(pb::C2G_LoginGateGame{*web->token, Application::Version()});
+    const auto answer = co_await session->Call(pb::C2G_LoginGateGame{*web->token, Application::Version()});
     Log::Info("登陆gate成功!");
-    HandleGateAnswer(answer);
+    HandleGateAnswer(answer, session);
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
     Notify(UINotifEnum::OPEN_LOGIN_PANEL);

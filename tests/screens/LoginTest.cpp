@@ -6,6 +6,7 @@
 #include "engine/io/Preferences.h"
 #include "net/PlayerComponent.h"
 #include "net/Session.h"
+#include "net/SessionUpkeep.h"
 #include "platform/LocalChannelSdk.h"
 #include "proto/ErrorCode.h"
 #include "proto/Login.pb.h"
@@ -251,6 +252,29 @@ TEST_F(Login, WithoutARecommendedServerTheStoredOneElseTheFirstIsOffered) {
 }
 
 // A record that no account brings, so only what the mirror keeps can show it.
+// The heartbeat of the earlier login goes on while the next one asks the gate, which closes a connection that sends
+// anything else first, and a refused login once answered.
+TEST_F(Login, AHeartbeatDuringTheNextLoginStartsNoReconnect) {
+  const server::PreparedAccount account;
+  EnterHall(account);
+  bool beat = false;
+  const Log::Subscription heartbeat([&](LogType, std::string_view message, std::string_view) {
+    if (message.starts_with("登陆Realm成功!") && !std::exchange(beat, true)) SessionUpkeep::Instance().heart();
+  });
+  Open(UINotifEnum::OPEN_LOGIN_PANEL);
+  Submit(account.name, "wrong");
+  Settle();
+  ASSERT_TRUE(beat);
+  EXPECT_THAT(LastTip(), testing::HasSubstr("密码"));
+  EXPECT_FALSE(IsShown("LoadingMask"));
+
+  beat = false;
+  Submit(account.name, account.password);
+  WaitForScene();
+  EXPECT_TRUE(beat);
+  EXPECT_EQ(Mirror().PlayerBaseData->nickName, account.nickName);
+}
+
 TEST_F(Login, AnotherRoleInheritsNoRecordsButAReconnectKeepsThem) {
   constexpr int kStrayEvent = 99'999;
   expectsReconnect = true;
