@@ -2,29 +2,41 @@
 
 #include <sodium.h>
 
+#include <atomic>
+#include <chrono>
 #include <semaphore>
 #include <stdexcept>
+
+#include "server/Refusal.h"
 
 namespace gw::server {
 namespace {
 
 // Each hash takes 64 MiB while it runs, so a flood of logins would take as many times that as it has threads. The
-// others wait their turn.
+// others wait their turn, but only a few of them and not for long, so that the web's other requests keep threads to
+// run on and a flood queues nothing without end.
 constexpr int kHashesAtOnce = 2;
+constexpr int kMostWaiting = 6;
+constexpr auto kLongestWait = std::chrono::seconds(3);
 
 void Initialize() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 
-// Holds one of the turns to hash while it lives.
+// Holds one of the turns to hash while it lives. A login that finds too many waiting, or waits too long, is refused.
 class HashingTurn {
  public:
-  HashingTurn() { turns.acquire(); }
+  HashingTurn() {
+    const bool hasTurn = ++waiting <= kMostWaiting && turns.try_acquire_for(kLongestWait);
+    --waiting;
+    if (!hasTurn) throw Refusal("服务器繁忙，请稍后再试");
+  }
   HashingTurn(const HashingTurn&) = delete;
   ~HashingTurn() { turns.release(); }
 
  private:
   static inline std::counting_semaphore<kHashesAtOnce> turns{kHashesAtOnce};
+  static inline std::atomic<int> waiting = 0;
 };
 
 }  // namespace

@@ -164,7 +164,9 @@ TEST_F(ServerFlood, TheOldestConnectionsThatHaveNotLoggedInGiveWayAndIdleOnesAre
 
 TEST_F(ServerFlood, PlayersLogInThroughConnectionsThatNeverDoAndKeepTheirRoom) {
   std::atomic<bool> done = false;
-  const std::jthread siege = Besiege(40, done);
+  // As many as the room of those logging in, as a flood that holds it would keep; with more, they would push each other
+  // out as fast as the machine goes.
+  const std::jthread siege = Besiege(static_cast<int>(Limited().limits.loggingIn), done);
   std::this_thread::sleep_for(kPrompt);
   std::vector<std::optional<Peer>> players(31);
   for (size_t i = 0; i < players.size(); ++i) Enter(players[i], fmt::format("p{}", i));
@@ -367,22 +369,34 @@ TEST_F(ServerFlood, RequestsBeforeTheLoginDoNotSlowThePlayers) {
 }
 
 // A hash takes 64 MiB while it runs. A flood of logins under new names waits for its turns to hash, rather than take
-// that much for each of its threads.
-TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATime) {
+// that much for each of its threads; only a few wait, and not for long, and the rest are told to come back later.
+TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
   ServerOptions options = Limited();
   options.cheapPasswordHashes = false;
   player.reset();
   server.emplace(options);
 
-  constexpr int kThreads = 16;
+  constexpr int kThreads = 24;
   constexpr size_t kHash = 64 << 20;
   const size_t resting = ResidentBytes();
-  std::atomic<int> running = kThreads, logins = 0;
+  std::atomic<int> running = kThreads, logins = 0, given = 0, turnedAway = 0;
+  std::mutex mutex;
+  Milliseconds longest{0};
   std::vector<std::jthread> flood;
   for (int thread = 0; thread < kThreads; ++thread) {
     flood.emplace_back([&] {
       for (const auto end = Clock::now() + 1500ms; Clock::now() < end;) {
-        EXPECT_FALSE(GateToken(fmt::format("new{}", logins++)).empty());
+        const std::string body =
+            fmt::format(R"({{"uid":"new{}","token":"password","server_id":1,"login_type":1}})", logins++);
+        const auto start = Clock::now();
+        const auto [status, answer] = PostLogin(body, server->WebToken());
+        const Milliseconds took = Clock::now() - start;
+        EXPECT_EQ(status, 200);
+        const bool isGiven = answer.find("\"token\"") != std::string::npos;
+        (isGiven ? given : turnedAway) += 1;
+        if (!isGiven) EXPECT_NE(answer.find("服务器繁忙"), std::string::npos) << answer;
+        const std::scoped_lock lock(mutex);
+        longest = std::max(longest, took);
       }
       --running;
     });
@@ -391,6 +405,9 @@ TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATime) {
   for (; running > 0; std::this_thread::sleep_for(2ms)) peak = std::max(peak, ResidentBytes());
   flood.clear();
   EXPECT_LT(peak - resting, 3 * kHash) << "after " << logins << " logins";
+  EXPECT_GT(given, 0);
+  EXPECT_GT(turnedAway, 0);
+  EXPECT_LT(longest, 5s);
 }
 
 // Real password hashes, which take long by design.
