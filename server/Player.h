@@ -27,6 +27,8 @@ inline constexpr int kCrystalItemId = 11;
 inline constexpr int kEnergyItemId = 13;
 inline constexpr int kResearchPointsItemId = 14;
 inline constexpr int kPassExpItemId = 19;
+// The skill points are no item: the ledger keeps their balance under this key.
+inline constexpr std::string_view kSkillPoints = "skill-points";
 
 // A list has to fit one frame, beside the rest of its answer.
 inline constexpr size_t kMaxListBytes = 56000;

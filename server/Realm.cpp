@@ -48,6 +48,13 @@ Account EmptyAccount(int64_t userid, const std::string& nickName) {
   return {.base = pb::PlayerBaseDataServer{.userid = userid, .nickName = nickName}};
 }
 
+// Pushes and other answers leave the skill points out: only a login tells the client its balance.
+pb::PlayerBaseDataServer BaseWithSkillPoints(const Player& player) {
+  pb::PlayerBaseDataServer base = player.base;
+  base.skillPoint = player.TimesDone(kSkillPoints);
+  return base;
+}
+
 }  // namespace
 
 Realm::Realm(const ServerOptions& options)
@@ -145,7 +152,7 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
 
   const pb::PlayerPVPBaseData identity{player.base.userid, player.base.nickName, player.base.portrait};
   const pb::CaptiveData noLord{.playerPVPInfo = pb::PlayerPVPBaseData{}};
-  return {AnswerFrame(request, pb::G2C_LoginGateGame{.playerBase = player.base,
+  return {AnswerFrame(request, pb::G2C_LoginGateGame{.playerBase = BaseWithSkillPoints(player),
                                                      .oneEventList = player.account.events,
                                                      .serverTime = player.clock.now,
                                                      .playerPvpData = pb::PlayerPVPData{identity, noLord}})};
@@ -163,7 +170,8 @@ Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
   StartRole(player);
   Save(player);
   caller.hasRole = true;
-  return {AnswerFrame(request, pb::G2C_CreateRole{.playerBase = player.base, .serverTime = player.clock.now})};
+  return {AnswerFrame(request,
+                      pb::G2C_CreateRole{.playerBase = BaseWithSkillPoints(player), .serverTime = player.clock.now})};
 }
 
 std::string Realm::Edit(int64_t userid, const std::function<void(Player&)>& change) {

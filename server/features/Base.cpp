@@ -1,5 +1,6 @@
 // Requests that change the base record and belong to no one feature.
 
+#include "config/NewRole.h"
 #include "config/Tunables.h"
 #include "server/Player.h"
 #include "server/Registry.h"
@@ -8,7 +9,6 @@ namespace gw::server {
 namespace {
 
 constexpr std::string_view kEnergyPurchases = "energy-purchases";
-constexpr std::string_view kSkillPoints = "skill-points";
 
 pb::G2C_GetAwardByConfig GetAward(Player& player, const pb::C2G_GetAwardByConfig& request) {
   const auto& awards = Registry::Instance().awards;
@@ -49,6 +49,9 @@ pb::G2C_ChangeOtherHuoBi SpendPoints(Player& player, const pb::C2G_ChangeOtherHu
   return {.playerBase = player.base};
 }
 
+// The client's new role starts with the same balance.
+void GiveStartingPoints(Player& player) { player.NoteDone(kSkillPoints, Lasts::Forever, kStartingSkillPoints); }
+
 pb::G2C_ChangeIcon ChangeLooks(Player& player, const pb::C2G_ChangeIcon& request) {
   const std::vector<std::string> owned = Split(player.Event(OneEventId::kPortraits).eventStr, '|');
   Require(player.tables.PortraitDict.contains(request.portrait) &&
@@ -67,7 +70,8 @@ const auto feature = Feature()
                          .HandleAward(ConfigGetAward::BuyEnery, BuyEnergy)
                          .Handle(SpendCurrency)
                          .Handle(SpendPoints)
-                         .Handle(ChangeLooks);
+                         .Handle(ChangeLooks)
+                         .OnRoleCreated(GiveStartingPoints);
 
 }  // namespace
 }  // namespace gw::server

@@ -10,6 +10,7 @@ namespace gw {
 class ConfigManager;
 
 inline constexpr int kFirstCampaignLevel = 11;
+inline constexpr int kStartingSkillPoints = 300;
 
 // What a role starts with. The client sends both when it creates one; the local server makes its own.
 pb::PlayerBaseDataServer AddInitBaseData(const ConfigManager& tables, const std::string& name);

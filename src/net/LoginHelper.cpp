@@ -37,7 +37,7 @@ void StartPlaying(const pb::G2C_LoginGateGame& answer) {
   mirror.ForgetTroops();
   mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
   mirror.SetServerTime(answer.serverTime);
-  mirror.PlayerBaseData->CopyFrom(base);
+  mirror.PlayerBaseData->CopyFromLogin(base);
   LoginHelper::RememberPlayer(base.userid);
   if (!answer.oneEventList.empty()) mirror.LoadOneEvents(answer.oneEventList);
   const pb::PlayerPVPData& pvp = *answer.playerPvpData;

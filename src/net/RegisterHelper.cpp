@@ -21,7 +21,7 @@ void StartPlaying(const pb::G2C_CreateRole& answer) {
   mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
   mirror.SetServerTime(answer.serverTime);
   mirror.GetFindOneEventData(OneEventId::kEnergyPurchases)->Extend = mirror.NowServerTime();
-  mirror.PlayerBaseData->CopyFrom(*answer.playerBase);
+  mirror.PlayerBaseData->CopyFromLogin(*answer.playerBase);
   const pb::PlayerPVPBaseData nobody;
   mirror._PlayerPvpData = Share(pb::PlayerPVPData{.playerPVPInfo = nobody, .suzerain = pb::CaptiveData{nobody}});
   LoginHelper::RememberPlayer(answer.playerBase->userid);

@@ -170,7 +170,7 @@ void SessionUpkeep::Resume(const pb::G2C_LoginGateGame& answer) {
   NetworkPlayerManager& mirror = Mirror();
   mirror.SetServerTime(answer.serverTime);
   if (road_ == Road::NewRole || !mirror.PlayerBaseData) mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
-  mirror.PlayerBaseData->CopyFrom(*answer.playerBase);
+  mirror.PlayerBaseData->CopyFromLogin(*answer.playerBase);
   if (!answer.oneEventList.empty()) mirror.LoadOneEvents(answer.oneEventList);
   SendUnsentResults();
   TimeHelper::Invoke([] { Mirror().GetPlayerRechageList(); }, 1);

@@ -76,6 +76,11 @@ void PlayerBaseData::CopyFrom(const pb::PlayerBaseDataServer& record) {
   PairOfferAndEventFields(*this, record, take);
 }
 
+void PlayerBaseData::CopyFromLogin(const pb::PlayerBaseDataServer& record) {
+  CopyFrom(record);
+  skillPoint = record.skillPoint;
+}
+
 pb::PlayerBaseDataServer PlayerBaseData::ToServer() const {
   pb::PlayerBaseDataServer record;
   const auto give = [](const auto& mine, auto& theirs) { theirs = mine; };

@@ -18,7 +18,7 @@ struct PlayerBaseData {
   int money = 0;  // gold
   int crystal = 0;
   int energy = 0;
-  int EquipGoin = 0;  // these three are the client's own; the server knows nothing of them
+  int EquipGoin = 0;  // these three are the client's own; of them the server only keeps the skill points
   int skillPoint = 0;
   int ExpGoin = 0;
   int SuiChong = 0;     // the chosen entourage
@@ -74,6 +74,8 @@ struct PlayerBaseData {
 
   // Overwrites every field that the server's record has.
   void CopyFrom(const pb::PlayerBaseDataServer& record);
+  // A login's record also brings the server's skill-point balance, which pushes leave alone.
+  void CopyFromLogin(const pb::PlayerBaseDataServer& record);
   pb::PlayerBaseDataServer ToServer() const;
 };
 

@@ -1,3 +1,4 @@
+#include "config/NewRole.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -20,8 +21,10 @@ class Academy : public Play {
   }
   int ShownRefund() {
     int shown = 0;
-    for (int card = 0; card < 5; ++card)
-      shown += ParseInt(TextOf(fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card)));
+    for (int card = 0; card < 5; ++card) {
+      const std::string points = fmt::format("OrdinaryRecruitingGrid/ZhuanHuan_Num[{}]", card);
+      if (IsShown(points)) shown += ParseInt(TextOf(points));
+    }
     return shown;
   }
 };
@@ -62,27 +65,35 @@ TEST_F(Academy, SkillsAtTheirTopLevelBecomeOneRefund) {
   EXPECT_EQ(Received<pb::C2G_ChangeOtherHuoBi>()[0].skillPoint, -shown);
 }
 
-// The points shown on converted cards are the balance that an ordinary draw is paid from.
+// The points shown on converted cards are the balance that an ordinary draw is paid from, after a new login too.
 TEST_F(Academy, ConvertedPointsReachTheBalanceThatPaysForDraws) {
   OpenWithGems(1500);
+  int balance = kStartingSkillPoints;
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
   LearnEverySkillToTheTop();
-  int credited = 0;
-  while (credited < 500) {
+  while (balance < 500) {
     Tap("OrdinaryRecruitingMore_Button");
-    credited += ShownRefund();
-    EXPECT_EQ(TextOf("SkillPointText"), std::to_string(credited));
+    balance += ShownRefund();
+    EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
     StepSeconds(1.1f);
     Tap("RecruitingMask_Button");
   }
   Tap("ChoukaPanel/CloseBtn");
   Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
-  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(credited));
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
 
+  Relaunch();
+  LogIn();
+  Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
   Tap("OrdinaryRecruiting_Buttonw");
   ASSERT_TRUE(IsShown("OrdinaryRecruitingGrid"));
-  const int balance = credited - 500 + ShownRefund();
+  balance += ShownRefund() - 500;
   EXPECT_EQ(Mirror().PlayerBaseData->skillPoint, balance);
   EXPECT_EQ(TextOf("SkillPointText"), std::to_string(balance));
+  int held = 0;
+  server.Edit([&](server::Player& player) { held = player.TimesDone(server::kSkillPoints); });
+  EXPECT_EQ(held, balance);
 }
 
 TEST_F(Academy, TheHelpGoesAwayAtATapAnywhere) {

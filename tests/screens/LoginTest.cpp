@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/Main.h"
+#include "config/NewRole.h"
 #include "engine/io/Preferences.h"
 #include "net/PlayerComponent.h"
 #include "net/Session.h"
@@ -234,11 +235,17 @@ TEST_F(Login, TheRoadsAfterRoleCreationAndAfterTheGateLoginDiffer) {
     EXPECT_GT(dailyCount(), before);
     EXPECT_EQ(std::ranges::count(notifications, UINotifEnum::CLOSE_TASK_PANEL), isNewRole ? 0 : 1);
 
+    // Both roads start from the server's balance of skill points, and so does their reconnect.
+    EXPECT_EQ(Mirror().PlayerBaseData->skillPoint, kStartingSkillPoints);
+    server.Edit([](server::Player& player) { player.NoteDone(server::kSkillPoints, server::Lasts::Forever, 20); },
+                isNewRole ? "newcomer" : server::PreparedAccount().name);
+
     const auto base = Mirror().PlayerBaseData;
     PlayerComponent::Instance().Reconnect();
     Settle();
     EXPECT_TRUE(Sessions::Instance().Current());
     EXPECT_EQ(Mirror().PlayerBaseData != base, isNewRole);
+    EXPECT_EQ(Mirror().PlayerBaseData->skillPoint, kStartingSkillPoints + 20);
   }
 }
 
