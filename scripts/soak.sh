@@ -35,6 +35,7 @@ awk '
   $1 == "stat::number_of_executed_units:" { figure["fuzz_runs"] += $2 }
   END {
     print "Screens:" names["screens_reached"]
+    print "Battle modes:" names["battle_modes_reached"]
     count = split("levels_won hard_levels_won inputs screens_reached cuts kills fuzz_runs failures", order)
     for (i = 1; i <= count; ++i) print order[i] ": " figure[order[i]] + 0
     exit figure["failures"] > 0
