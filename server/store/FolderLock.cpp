@@ -20,7 +20,8 @@ namespace {
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 [[noreturn]] void RefuseOddLock(const std::filesystem::path& file) {
-  throw std::runtime_error(fmt::format("{} must be a plain file, not a link, a folder or a pipe", file.string()));
+  throw std::runtime_error(fmt::format(
+      "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
 }
 
 bool IsPlainFile(int descriptor) {

@@ -11,7 +11,8 @@ std::string Digest(std::string_view token);
 // Takes the same time wherever the two differ.
 bool SameSecret(std::string_view given, std::string_view expected);
 
-// Only a few hashes are made or checked at once, however many threads ask: the others wait their turn.
+// Only a few hashes are made or checked at once, however many threads ask: a few others wait their turn, for a
+// while, and the rest are refused as busy.
 std::string HashPassword(std::string_view password, bool cheap);
 bool PasswordMatches(std::string_view password, const std::string& hash);
 

@@ -258,7 +258,6 @@ TEST_F(Login, WithoutARecommendedServerTheStoredOneElseTheFirstIsOffered) {
   EXPECT_EQ(TextOf("nowServer/selectServerName"), "七");
 }
 
-// A record that no account brings, so only what the mirror keeps can show it.
 // The heartbeat of the earlier login goes on while the next one asks the gate, which closes a connection that sends
 // anything else first, and a refused login once answered.
 TEST_F(Login, AHeartbeatDuringTheNextLoginStartsNoReconnect) {
@@ -282,6 +281,7 @@ TEST_F(Login, AHeartbeatDuringTheNextLoginStartsNoReconnect) {
   EXPECT_EQ(Mirror().PlayerBaseData->nickName, account.nickName);
 }
 
+// A record that no account brings, so only what the mirror keeps can show it.
 TEST_F(Login, AnotherRoleInheritsNoRecordsButAReconnectKeepsThem) {
   constexpr int kStrayEvent = 99'999;
   expectsReconnect = true;

@@ -407,7 +407,8 @@ TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
   EXPECT_LT(peak - resting, 3 * kHash) << "after " << logins << " logins";
   EXPECT_GT(given, 0);
   EXPECT_GT(turnedAway, 0);
-  EXPECT_LT(longest, 5s);
+  // A waiting login is bounded, not quick: 3 s of waiting, then a hash on a busy machine.
+  EXPECT_LT(longest, 10s);
 }
 
 // Real password hashes, which take long by design.
