@@ -45,6 +45,13 @@ Feature& Feature::OnSync(Hook hook) {
   return *this;
 }
 
+Feature& Feature::KeepsRecord(int oneEventId, RecordMerge merge) {
+  if (!Registry::Instance().keptRecords.emplace(oneEventId, merge).second) {
+    throw std::logic_error(fmt::format("two features keep one-event record {}", oneEventId));
+  }
+  return *this;
+}
+
 Feature& Feature::OnPrepare(PrepareHook hook) {
   Registry::Instance().prepare.push_back(hook);
   return *this;

@@ -23,6 +23,9 @@ struct Handler {
 using Hook = void (*)(Player&);
 using PrepareHook = void (*)(Player&, const PreparedAccount&);
 using AwardHandler = void (*)(Player&, const pb::C2G_GetAwardByConfig&);
+// Folds what the client wrote into the stored record, keeping what the server counts.
+using RecordMerge = void (*)(Player&, pb::PlayerOneEventDataServer& stored,
+                             const pb::PlayerOneEventDataServer& written);
 
 // Adds a feature's rules to the server when the program starts. Each file in features/ ends with one:
 //
@@ -39,6 +42,8 @@ class Feature {
 
   // One type of C2G_GetAwardByConfig, which is always answered with the base record.
   Feature& HandleAward(ConfigGetAward type, AwardHandler handler);
+  // A one-event record that holds a count of the server's: the client's writes of it go through `merge`.
+  Feature& KeepsRecord(int oneEventId, RecordMerge merge);
 
   // Runs once the new role has its base record, heroes and items.
   Feature& OnRoleCreated(Hook hook);

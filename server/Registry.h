@@ -13,6 +13,7 @@ struct Registry {
 
   std::map<uint16_t, Handler> handlers;
   std::map<ConfigGetAward, AwardHandler> awards;
+  std::map<int, RecordMerge> keptRecords;
   std::vector<Hook> roleCreated;
   std::vector<Hook> newDay;
   std::vector<Hook> freshLogin;
