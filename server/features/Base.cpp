@@ -1,6 +1,7 @@
 // Requests that change the base record and belong to no one feature.
 
 #include "config/NewRole.h"
+#include "config/SkillConversion.h"
 #include "config/Tunables.h"
 #include "server/Player.h"
 #include "server/Registry.h"
@@ -41,8 +42,14 @@ pb::G2C_AddGoldOrGem SpendCurrency(Player& player, const pb::C2G_AddGoldOrGem& r
   return {.playerBase = player.base};
 }
 
+// Which cards converted only the client knows, so a refund is bounded by what one draw can give back.
+void RequireRefundOfOneDraw(int skillPoint) {
+  Require(skillPoint >= -SkillConversion::kLargestRefund, "返还的技能点过多");
+}
+
 // The amounts are spent. Skill points also come back, for duplicates in draws that only the client knows of.
 pb::G2C_ChangeOtherHuoBi SpendPoints(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
+  RequireRefundOfOneDraw(request.skillPoint);
   Require(request.skillPoint <= player.TimesDone(kSkillPoints), "技能点不足");
   player.NoteDone(kSkillPoints, Lasts::Forever, Truncate(-static_cast<double>(request.skillPoint)));
   player.Charge(kEnergyItemId, request.energy);

@@ -2,6 +2,7 @@
 
 #include "app/SoundSystem.h"
 #include "assets/AtlasController.h"
+#include "config/SkillConversion.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Preferences.h"
@@ -21,13 +22,13 @@ constexpr const char* kPoolPreference = "choukatype";
 constexpr std::array kPoolNames = {"全部", "战士系", "法师系", "领袖系", "变身系"};
 constexpr int kOrdinaryPrice = 500;  // Skill points.
 constexpr int kPaidInGems = 2;
-constexpr int kLowestQuality = 2, kHighestQuality = 4;
+using SkillConversion::IsTaught, SkillConversion::Refund, SkillConversion::kLowestQuality,
+    SkillConversion::kHighestQuality;
+static_assert(kCardsInSpread == SkillConversion::kCardsPerDraw);
 
 bool IsPool(int pool) { return pool >= 0 && pool < Count(kPoolNames); }
 const char* gettypeName(int pool) { return kPoolNames[IsPool(pool) ? pool : 0]; }
 
-bool IsTaught(int quality) { return quality >= kLowestQuality && quality <= kHighestQuality; }
-int Refund(int quality) { return IsTaught(quality) ? quality * 10 : 0; }
 int TopLevel(int skillId) { return Count(Config().GetSkillIDList(skillId)); }
 
 Rows<cfg::Skills> TaughtSkills() {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The skill academy's cards: a card of a skill that is already at its top level becomes skill points instead.
+namespace gw::SkillConversion {
+
+inline constexpr int kLowestQuality = 2, kHighestQuality = 4;
+inline constexpr int kCardsPerDraw = 5;
+
+constexpr bool IsTaught(int quality) { return quality >= kLowestQuality && quality <= kHighestQuality; }
+constexpr int Refund(int quality) { return IsTaught(quality) ? quality * 10 : 0; }
+
+// The most that one draw gives back: every card converted, each of the highest quality.
+inline constexpr int kLargestRefund = kCardsPerDraw * Refund(kHighestQuality);
+
+}  // namespace gw::SkillConversion
