@@ -5,6 +5,7 @@
 #include "config/DailyEvents.h"
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
+#include "config/SkillConversion.h"
 #include "config/Tunables.h"
 #include "engine/core/Signature.h"
 #include "tests/server/ServerTest.h"
@@ -75,6 +76,69 @@ TEST_F(ServerRules, ADailyEventSpendsAnAttemptOfItsRecordForEachWin) {
   SyncAt(kNoon + kSecondsPerDay);
   EXPECT_EQ(win(kXueguaiLevel), "");
   EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "1|2|2|2|2|2");
+}
+
+// The screen writes the record only to create it; no write of the client's gives back an attempt that a win spent.
+TEST_F(ServerRules, AWriteOfTheDailyEventsRecordGivesNoAttemptBack) {
+  using namespace DailyEvents;
+  Enter({.kind = Kind::Fresh});
+  const auto win = [this] { return Award(ConfigGetAward::HuodongTongguan, kXueguaiLevel, 0).message; };
+  const auto write = [this](const std::string& text, int64_t stamp) {
+    peer.Call(pb::C2G_UpdateOneEvent{{{text, OneEventId::kDailyEvents, static_cast<int>(stamp)}}});
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    int64_t stampFromNow;
+  };
+  const std::vector<Case> cases = {
+      {"full again", kFullAttempts, 0},
+      {"a thousand each", "1000|1000|1000|1000|1000|1000", 0},
+      {"full, stamped the day before", kFullAttempts, -kSecondsPerDay},
+      {"full, stamped the day after", kFullAttempts, kSecondsPerDay},
+      {"not numbers", "x|-|2|2|2|2", 0},
+      {"one counter", "9", 0},
+  };
+  for (size_t day = 0; day < cases.size(); ++day) {
+    const Case& each = cases[day];
+    const int64_t now = kNoon + static_cast<int64_t>(day) * kSecondsPerDay;
+    SyncAt(now);
+    write(kFullAttempts, now);  // As the screen creates it.
+    EXPECT_EQ(win(), "") << each.what;
+    EXPECT_EQ(win(), "") << each.what;
+    write(each.text, now + each.stampFromNow);
+    EXPECT_EQ(win(), "今天挑战次数已用尽") << each.what;
+    EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "0|2|2|2|2|2") << each.what;
+  }
+  write("0|0|2|2|2|2", kNoon + static_cast<int64_t>(cases.size() - 1) * kSecondsPerDay);
+  EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "0|0|2|2|2|2");
+}
+
+// A draw's price is spent, and what its converted cards give back is at most every card of the highest quality.
+TEST_F(ServerRules, ASkillPointRefundIsAtMostWhatOneDrawGivesBack) {
+  Enter({.kind = Kind::Fresh});
+  const auto points = [this] {
+    int held = 0;
+    server->Edit([&](Player& player) { held = player.TimesDone(kSkillPoints); });
+    return held;
+  };
+  struct Case {
+    int spent;
+    bool isTaken;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<int32_t>::min(), false},
+      {-SkillConversion::kLargestRefund - 1, false},
+      {-SkillConversion::kLargestRefund, true},
+      {-SkillConversion::Refund(SkillConversion::kLowestQuality), true},
+      {kStartingSkillPoints, true},
+  };
+  for (const Case& each : cases) {
+    const int before = points();
+    const pb::G2C_ChangeOtherHuoBi answer = peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = each.spent});
+    EXPECT_EQ(answer.error == 0, each.isTaken) << each.spent;
+    EXPECT_EQ(points(), each.isTaken ? before - each.spent : before) << each.spent;
+  }
 }
 
 TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {
@@ -201,6 +265,10 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
         {"hard win", playerLevel, player.tables.GetMigongDataById(kHardLevel)->ChaptersLv1, "等级不足",
          [this] { return Award(ConfigGetAward::PveKNTonguan, kHardLevel, 0).message; }},
     };
+    // The shipped events ask for no level, so one of them is made to.
+    const_cast<cfg::Migong&>(*player.tables.GetMigongDataById(DailyEvents::kXueguaiLevel)).ChaptersLv = 20;
+    cases.push_back({"daily event", playerLevel, 20, "等级不足",
+                     [this] { return Award(ConfigGetAward::HuodongTongguan, DailyEvents::kXueguaiLevel, 0).message; }});
     const int copyId = player.tables.GetDungeon(1, 1)->Id;
     gate("copy", playerLevel, Tunable::kCopyGate,
          [=, this] { return peer.Call(pb::C2G_GetCopyAward{.copyId = copyId}).message; });
