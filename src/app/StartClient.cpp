@@ -5,6 +5,8 @@
 #include "assets/update/AddressableUpdater.h"
 #include "assets/update/HttpRequestSDK.h"
 #include "config/ConfigManager.h"
+#include "engine/animation/ClipSet.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/io/Content.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +58,27 @@ void CheckScreensIntoTheGame() {
   for (const std::string_view scene : {kHallScene, kBattleScene}) Templates::Instance().Require(scene);
 }
 
+void RefuseFaults(std::string_view what, const std::vector<std::string>& faults) {
+  if (faults.empty()) return;
+  throw std::runtime_error(fmt::format("the {} have {} faults: {}", what, faults.size(), fmt::join(faults, "; ")));
+}
+
+// The rest of the content, all of which is read here, for about a tenth of a second, so that a damaged screen, map,
+// unit, effect, clip or sound is refused by its file and line before anyone plays, and not when a player meets it.
+// The screens' templates must all be there; a missing map, unit or effect is told when first met.
+void CheckAllContent() {
+  RefuseFaults("clips", ClipSet::Faults());
+  RefuseFaults("sounds", AudioClip::Faults());
+  Templates::Instance().RequireAll();
+  const auto controller = FGameMain::Instance().GetController<IUIModuleController>();
+  for (const std::string& address : controller->AllTemplates()) {
+    if (!Templates::Instance().Exists(address)) {
+      throw std::runtime_error(fmt::format("the screen \"{}\" is missing: no file in {} holds it", address,
+                                           Content::Instance().Resolve("screens").string()));
+    }
+  }
+}
+
 }  // namespace
 
 void StartClient(SettingValues settings, ApplicationOptions application) {
@@ -69,6 +92,8 @@ void StartClient(SettingValues settings, ApplicationOptions application) {
   LoadTablesAndCheckAtlases();
   Scene::Instance().Replace(Templates::Instance().Require("Start"));
   CheckScreensIntoTheGame();
+  CheckAllContent();
+  TellOfFailedLoads();
   StartDownloads(Settings::Instance());
 }
 

@@ -60,8 +60,8 @@ Task<> IUIModule::InstancePrefab() {
       FGameMain::Instance().GetController<IUIModuleController>()->GetUIRoot()->PanelRoot(canvasType_);
   const Ref<Node> screen = co_await GetSystem<ILoadAsssetSystem>()->InstantiateAsync(prefabName_, {canvas});
   if (!screen) {
-    // Without its canvas the scene has gone, and the screen with it.
-    if (canvas) FailToOpen();
+    // Without its canvas the scene has gone, and the screen with it. Else the load has told of its template.
+    if (canvas) FailToOpen(false);
     co_return;
   }
   Log::Info("go 加载完毕 {}", prefabName_);
@@ -73,17 +73,17 @@ Task<> IUIModule::InstancePrefab() {
     Log::Exception();
     View().SelfUIView = {};
     screen->Destroy();
-    FailToOpen();
+    FailToOpen(true);
     co_return;
   }
   actionCallBack_();
 }
 
 // Nothing is left over the screen behind, and the next open tries again.
-void IUIModule::FailToOpen() {
+void IUIModule::FailToOpen(bool mustTell) {
   haveReuse_ = false;
   Log::Error("the screen {} cannot be opened", prefabName_);
-  if (!std::ranges::count(Notification(), UINotifEnum::OPEN_TIPS_PANEL)) ShowTip(kCannotOpen);
+  if (mustTell && !std::ranges::count(Notification(), UINotifEnum::OPEN_TIPS_PANEL)) ShowTip(kCannotOpen);
 }
 
 void IUIModule::TakePlace(Node& screen) const {

@@ -81,7 +81,8 @@ class IUIModule : public Object {
   virtual IFUIView& View() = 0;
   Task<> InstancePrefab();
   void TakePlace(Node& screen) const;
-  void FailToOpen();
+  // `mustTell`: nothing has told the player why yet.
+  void FailToOpen(bool mustTell);
 
   std::string prefabName_;
   UICanvasType canvasType_;

@@ -33,6 +33,8 @@ void ShowDialog(NoticeAction notice);
 void ShowWaitMask(bool isShown);
 // Lists the rewards of an award string.
 void ShowAward(std::string award);
+// From now on, a tip names each template that cannot be loaded, once in each scene.
+void TellOfFailedLoads();
 // Names the next scene and opens the loading screen, which loads it.
 void SwitchScene(std::string_view name);
 

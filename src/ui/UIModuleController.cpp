@@ -59,4 +59,10 @@ std::vector<std::string> UIModuleController::TemplatesOpenedOn(std::span<const s
   return addresses;
 }
 
+std::vector<std::string> UIModuleController::AllTemplates() const {
+  std::vector<std::string> addresses;
+  for (const auto& module : modules_) addresses.push_back(module->PrefabName());
+  return addresses;
+}
+
 }  // namespace gw

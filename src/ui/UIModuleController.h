@@ -18,6 +18,8 @@ class IUIModuleController : public IFController {
   virtual Ref<UIRoot> GetUIRoot() = 0;
   // The templates of the screens that open on these notifications.
   virtual std::vector<std::string> TemplatesOpenedOn(std::span<const std::string_view> notifications) const = 0;
+  // The templates of all screens.
+  virtual std::vector<std::string> AllTemplates() const = 0;
 };
 
 // Owns the screen modules.
@@ -29,6 +31,7 @@ class UIModuleController final : public IUIModuleController {
   void Init() override;
   Ref<UIRoot> GetUIRoot() override;
   std::vector<std::string> TemplatesOpenedOn(std::span<const std::string_view> notifications) const override;
+  std::vector<std::string> AllTemplates() const override;
 
  private:
   static void RegisterModule(IUIModule& module);

@@ -65,6 +65,15 @@ TEST_F(DamagedContent, IsRefusedAtTheStartNamingTheTableOrFile) {
       {"scenes/MiGong.xml", nullptr, "\"MiGong\""},
       {"screens/hall/MainPanel.xml", "<Screen name=\"MainPanel\"", "MainPanel.xml"},
       {"screens/panels/LoadingPanel.xml", nullptr, "\"LoadingPanel\""},
+      // What is first met after the start: every screen, and whatever a battle or a screen may load.
+      {"screens/hall/MailPanel.xml", nullptr, "the screen \"MailPanel\" is missing"},
+      {"screens/hall/MailPanel.xml", "<Screen component=\"UIView\">\n  <Wallet", "MailPanel.xml:2"},
+      {"maps/MapArena.xml", "<Templates>\n<Node name=\"MapArena\" style=\"none\"/></Templates>", "MapArena.xml:2"},
+      {"units/models.xml", "<Templates>\n  <Piece name=\"Fighter\"", "models.xml:2"},
+      {"effects/bullets.xml", "<Templates>\n  <Piece name=\"HitMark\" mark=", "bullets.xml:2"},
+      {"clips/figures.xml", "<Clips>\n  <ClipSet name=\"Figure\">\n    <Clip name=\"idle\"/>", "figures.xml:3"},
+      {"sounds/battle.xml", "<Sounds>\n  <Sound name=\"attack_slash\"><Track voice=\"none\"/></Sound></Sounds>",
+       "battle.xml:2"},
   };
   for (const auto& [file, text, named] : cases) {
     const std::string refusal = StartWith(file, text);

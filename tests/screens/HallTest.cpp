@@ -75,7 +75,7 @@ TEST_F(Hall, AScreenThatCannotBeBuiltSaysSoAndLeavesTheHallUsable) {
   Templates::Instance().shouldFail = [](std::string_view address) { return address == "BagPanel"; };
   Tap("MainPanel/背包");
   EXPECT_FALSE(IsShown("BagPanel"));
-  EXPECT_EQ(LastTip(), "界面打开失败");
+  EXPECT_EQ(LastTip(), "内容缺失，无法载入：BagPanel");
   Templates::Instance().shouldFail = nullptr;
   Tap("MainPanel/背包");
   EXPECT_TRUE(IsShown("BagPanel")) << "a later open tries again";

@@ -3,6 +3,7 @@
 #include "battle/level/MiGongUI.h"
 #include "battle/level/WaveSchedule.h"
 #include "battle/level/hud/BattleMainUI.h"
+#include "battle/level/hud/BattlePopup.h"
 #include "battle/level/hud/HeroOptUIItem.h"
 #include "battle/level/hud/WinUI.h"
 #include "battle/units/HeroUnitC.h"
@@ -17,6 +18,7 @@
 #include "engine/render/FloatingText.h"
 #include "engine/render/TouchCamera.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Text.h"
 #include "player/TempDataSave.h"
 #include "ui/Notices.h"
@@ -28,6 +30,8 @@ constexpr const char* kSpeedPreference = "PVE_Speed";
 constexpr int kDoubleSpeedRow = 1113;  // what "x2" really is
 constexpr int kTopCityLevel = 3;
 constexpr float kArenaPauseSeconds = 0.3f;
+constexpr char kCannotStart[] = "战斗无法开始，已返回";
+constexpr char kCannotLoad[] = "内容缺失，无法载入：";
 
 }  // namespace
 
@@ -45,6 +49,8 @@ void MiGongManager::Start() {
     BattleHud().InitHeroShow(false);
     BattleHud().ShowChallengeMonster();
   }
+  Templates::Instance().onLoadFailed.Add(this,
+                                         [this](const TemplateFault& fault) { failedLoads_.push_back(fault.address); });
   if (battle.CreateMap) {
     hexaMapController->CreateMap(migong->Mapmodel);
   } else {
@@ -53,6 +59,7 @@ void MiGongManager::Start() {
 }
 
 Task<> MiGongManager::SpawnMigongThings() {
+  bool isSetUp = false;
   switch (battleWanfa) {
     using enum BattleType;
     case Normal:
@@ -62,20 +69,30 @@ Task<> MiGongManager::SpawnMigongThings() {
     case Exp:
     case Equip:
     case DailyEvent:
-    case CirculateBoss: return SetUpLevel();
-    case PVP: return SetUpArena();
+    case CirculateBoss: isSetUp = co_await SetUpLevel(); break;
+    case PVP: isSetUp = co_await SetUpArena(); break;
+    default: Log::Error("Level {} has the unknown mode {}.", migong->MiGongID, migong->LevelType);
   }
-  Log::Error("Level {} has the unknown mode {}.", migong->MiGongID, migong->LevelType);
-  return {};
+  if (!isSetUp) GiveUpSetUp();
 }
 
-Task<> MiGongManager::SetUpLevel() {
-  if (!co_await RandomMap()) co_return;
+// The player goes back to where the battle was started from, instead of waiting on the loading screen for good. A
+// dialog, since a tip would fade behind the loading screen; it names what could not be loaded.
+void MiGongManager::GiveUpSetUp() {
+  Log::Error("Level {} cannot be set up.", migong->MiGongID);
+  std::string message = kCannotStart;
+  for (const std::string& address : failedLoads_) message += fmt::format("\n{}{}", kCannotLoad, address);
+  ShowDialog({.centent = message});
+  ReturnFromBattle();
+}
+
+Task<bool> MiGongManager::SetUpLevel() {
+  if (!co_await RandomMap()) co_return false;
   TempDataSave& battle = TempDataSave::Instance();
   battle.mainCityLv = battleWanfa == BattleType::Exp || battleWanfa == BattleType::Equip ? kTopCityLevel : 1;
   const Ref<Node> cityPlace = FindMarker("MainCity");
-  if (!cityPlace || !FindMarker("SpawnPos") || !FindMarker("PlayerPos")) co_return;
-  if (!co_await SpawnMainCity(cityPlace->Position())) co_return;
+  if (!cityPlace || !FindMarker("SpawnPos") || !FindMarker("PlayerPos")) co_return false;
+  if (!co_await SpawnMainCity(cityPlace->Position())) co_return false;
   if (HasMining(battleWanfa)) SpawnMineral();
 
   ResetMainCityPoints();
@@ -88,19 +105,20 @@ Task<> MiGongManager::SetUpLevel() {
   battle.CheckCurSoldierTask();
   waveSchedule->SpawnEndless(migong, battle.isInEndless);
 
-  if (!co_await CreateMap()) co_return;
+  if (!co_await CreateMap()) co_return false;
   co_await NextFrame();
   LookAt(cityPlace->Position());
   isInit = true;
+  co_return true;
 }
 
-Task<> MiGongManager::SetUpArena() {
-  if (!co_await RandomMap()) co_return;
-  if (!FindMarker("PlayerPos") || !FindMarker("RedPlayerPos")) co_return;
+Task<bool> MiGongManager::SetUpArena() {
+  if (!co_await RandomMap()) co_return false;
+  if (!FindMarker("PlayerPos") || !FindMarker("RedPlayerPos")) co_return false;
   spawnPlayerC->InitLineObjsAndEndFlag();
   spawnPlayerC->InitSpawnUnitDict();
   Resume();
-  if (!co_await CreateMap()) co_return;
+  if (!co_await CreateMap()) co_return false;
   LookAt({});
   SpawnArenaSide(BattleTeam::BlueTeam);
   SpawnArenaSide(BattleTeam::RedTeam);
@@ -110,6 +128,7 @@ Task<> MiGongManager::SetUpArena() {
   isInit = true;
   co_await WaitSeconds(kArenaPauseSeconds);
   isGameStart = true;
+  co_return true;
 }
 
 void MiGongManager::Update() {

@@ -110,8 +110,11 @@ class MiGongManager : public BattleLevel, public IBattleScene {
   void Update() override;
 
   Task<> SpawnMigongThings();
-  Task<> SetUpLevel();
-  Task<> SetUpArena();
+  // Whether the battle could start.
+  Task<bool> SetUpLevel();
+  Task<bool> SetUpArena();
+  void GiveUpSetUp();
+  std::vector<std::string> failedLoads_;  // the addresses, in this battle
   void ShowOverlays(bool isShown);
   void Resume();
 

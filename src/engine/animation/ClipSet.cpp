@@ -65,19 +65,23 @@ struct ClipLibrary {
   using Elements = std::map<std::string, DataElement>;
 
   ClipLibrary() {
-    for (const DataElement& file : ReadDataFolder("clips")) {
+    for (const DataElement& file : ReadDataFolder("clips", &faults)) {
       for (const DataElement& set : file.children) {
-        set.Try([&] {
-          set.Expect("ClipSet", {"name", "like"});
-          if (!described.emplace(set.Text("name"), set).second) throw std::invalid_argument("defined twice");
-        });
+        set.Try(
+            [&] {
+              set.Expect("ClipSet", {"name", "like"});
+              if (!described.emplace(set.Text("name"), set).second) throw std::invalid_argument("defined twice");
+            },
+            &faults);
       }
     }
     for (const auto& [name, element] : described) {
       ClipSet& set = sets[name] = {name};
       Elements clips;
-      element.Try([&] { Gather(element, clips, 0); });
-      for (const auto& [clipName, clip] : clips) clip.Try([&] { set.clips[clipName] = ReadClip(clip, set.parts); });
+      element.Try([&] { Gather(element, clips, 0); }, &faults);
+      for (const auto& [clipName, clip] : clips) {
+        clip.Try([&] { set.clips[clipName] = ReadClip(clip, set.parts); }, &faults);
+      }
     }
   }
 
@@ -103,6 +107,7 @@ struct ClipLibrary {
 
   Elements described;
   std::map<std::string, ClipSet, std::less<>> sets;
+  std::vector<std::string> faults;
 };
 
 }  // namespace
@@ -147,6 +152,8 @@ const ClipSet* ClipSet::Find(std::string_view name) {
   const auto found = sets.find(name);
   return found == sets.end() ? nullptr : &found->second;
 }
+
+const std::vector<std::string>& ClipSet::Faults() { return LibraryOf<ClipLibrary>().faults; }
 
 const Clip* ClipSet::FindClip(std::string_view clip) const {
   const auto found = clips.find(clip);

@@ -61,6 +61,8 @@ struct Clip {
 struct ClipSet {
   // None for an unknown name.
   static const ClipSet* Find(std::string_view name);
+  // What could not be read, with file and line; such a set or clip is left out.
+  static const std::vector<std::string>& Faults();
 
   const Clip* FindClip(std::string_view clip) const;
 

@@ -50,12 +50,12 @@ void RepeatUntil(std::vector<Score::Note>& notes, float period, float end) {
 
 struct SoundLibrary {
   SoundLibrary() {
-    const std::vector<DataElement> files = ReadDataFolder("sounds");
+    const std::vector<DataElement> files = ReadDataFolder("sounds", &faults);
     for (const bool voicesFirst : {true, false}) {
       for (const DataElement& file : files) {
         for (const DataElement& element : file.children) {
           if ((element.tag == "Voice") != voicesFirst) continue;
-          element.Try([&] { voicesFirst ? AddVoice(element) : AddSound(element); });
+          element.Try([&] { voicesFirst ? AddVoice(element) : AddSound(element); }, &faults);
         }
       }
     }
@@ -115,13 +115,14 @@ struct SoundLibrary {
     if (found == sounds.end()) return nullptr;
     AudioClip::Data& sound = found->second;
     const DataElement& element = described.at(sound.name);
-    if (sound.score.tracks.empty() && !element.Try([&] { sound.score = ReadScore(element); })) return nullptr;
+    if (sound.score.tracks.empty() && !element.Try([&] { sound.score = ReadScore(element); }, &faults)) return nullptr;
     return &sound;
   }
 
   std::map<std::string, Voice> voices;
   std::map<std::string, DataElement> described;
   std::map<std::string, AudioClip::Data, std::less<>> sounds;
+  std::vector<std::string> faults;
 };
 
 SoundLibrary& Library() { return LibraryOf<SoundLibrary>(); }
@@ -134,6 +135,11 @@ std::vector<AudioClip> AudioClip::All() {
   std::vector<AudioClip> clips;
   for (const auto& [name, sound] : Library().sounds) clips.push_back(Find(name));
   return clips;
+}
+
+std::vector<std::string> AudioClip::Faults() {
+  All();
+  return Library().faults;
 }
 
 std::string AudioClip::Name() const { return data ? data->name : ""; }

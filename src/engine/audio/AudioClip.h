@@ -18,6 +18,8 @@ class AudioClip {
   // Empty for an unknown name.
   static AudioClip Find(std::string_view name);
   static std::vector<AudioClip> All();
+  // What could not be read, with file and line, after reading every sound's notes; such a sound stays silent.
+  static std::vector<std::string> Faults();
 
   explicit operator bool() const { return data != nullptr; }
   bool operator==(const AudioClip&) const = default;

@@ -62,6 +62,11 @@ Ref<Node> Templates::Build(std::string_view address) {
 
 bool Templates::Exists(std::string_view address) const { return library_->Contains(address); }
 
+void Templates::RequireAll() {
+  if (!unreadable_.empty()) throw std::runtime_error(unreadable_.begin()->second);
+  for (const std::string& address : Addresses()) Require(address);
+}
+
 std::vector<std::string> Templates::Addresses() const { return library_->Addresses(); }
 
 void Templates::AddXml(std::string file, std::string_view xml) { library_->Add(std::move(file), xml); }
@@ -71,11 +76,19 @@ Task<Ref<Node>> LoadTemplate(std::string address) {
   for (int frames = templates.extraFrames ? templates.extraFrames(address) : 0; frames >= 0; --frames) {
     co_await NextLoads();
   }
+  std::string reason = "the load failed";
   if (templates.shouldFail && templates.shouldFail(address)) {
     Log::Error("loading \"{}\" failed", address);
-    co_return {};
+  } else {
+    try {
+      co_return &templates.Require(address);
+    } catch (const std::exception& error) {
+      reason = error.what();
+      Log::Write(LogType::Exception, reason);
+    }
   }
-  co_return templates.Get(address);
+  templates.onLoadFailed(TemplateFault{address, reason});
+  co_return {};
 }
 
 Task<Ref<Node>> InstantiateAsync(std::string address, Placement placement) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,12 @@
 namespace gw {
 
 class TemplateLibrary;
+
+// A template that a load could not give: its address, and why, with file and line where a file is at fault.
+struct TemplateFault {
+  std::string address;
+  std::string reason;
+};
 
 // Screens, units, effects, maps and scenes by address; docs/templates.md describes the format. A template is a tree
 // of nodes outside the scene, built once and then cloned.
@@ -23,9 +30,15 @@ class Templates : public Singleton<Templates> {
   // The same, but throws the reason instead, with the file that could not be read where that is why it is unknown.
   Node& Require(std::string_view address);
   bool Exists(std::string_view address) const;
+  // Throws the first fault of any file or template, with file and line, so that damaged content is refused before
+  // anyone meets it.
+  void RequireAll();
   std::vector<std::string> Addresses() const;
   // Adds templates that are not in the content folder. `file` names them in messages.
   void AddXml(std::string file, std::string_view xml);
+
+  // Hears each load that fails, so that one place can tell the player.
+  Signal<const TemplateFault&> onLoadFailed;
 
   // For tests: how many more frames a load takes, and whether it fails.
   std::function<int(std::string_view address)> extraFrames;
@@ -41,8 +54,8 @@ class Templates : public Singleton<Templates> {
   std::vector<std::string> building_;
 };
 
-// Loads complete in a later frame, first come first served, even when the template is cached. A failed one is logged
-// and gives nothing.
+// Loads complete in a later frame, first come first served, even when the template is cached. A failed one is logged,
+// told to `onLoadFailed`, and gives nothing.
 Task<Ref<Node>> LoadTemplate(std::string address);
 // Loads and clones. Gives nothing if the parent, or for a node without one the scene, has gone in the meantime.
 Task<Ref<Node>> InstantiateAsync(std::string address, Placement placement = {});

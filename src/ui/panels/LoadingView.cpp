@@ -26,6 +26,7 @@ class LoadingView : public BaseUIView<LoadingPanelView> {
 
  private:
   Task<> Load() {
+    const int thisLoad = ++loads_;
     const Ref<ISceneSystem> scenes = GetSystem<ISceneSystem>();
     const SceneLoad load(scenes->CurrentSceneName());
     while (load.Progress() < kLoadedPercent / 100.0f) {
@@ -41,7 +42,11 @@ class LoadingView : public BaseUIView<LoadingPanelView> {
     Log::Info("进入场景{}", scenes->CurrentSceneName());
     if (scenes->CurrentSceneName() == kBattleScene) {
       Notify(UINotifEnum::CLOSE_MAIN_PANEL);
-      while (!IsBattleReady()) co_await NextFrame();
+      // A battle that cannot be set up goes back to the hall, with a load of its own.
+      while (!IsBattleReady()) {
+        if (thisLoad != loads_) co_return;
+        co_await NextFrame();
+      }
     }
     Notify(UINotifEnum::CLOSE_LOADING_PANEL);
   }
@@ -50,6 +55,8 @@ class LoadingView : public BaseUIView<LoadingPanelView> {
     view.proImg->SetFill(fill);
     view.textProcess->SetText(fmt::format("{0}%", percent));
   }
+
+  int loads_ = 0;
 
   static bool IsBattleReady() {
     const Ref<IBattleScene> battle = IBattleScene::Find();

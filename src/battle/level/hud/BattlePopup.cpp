@@ -35,12 +35,16 @@ void BattlePopup::OnBtnCloseClick() {
 }
 
 void LeaveBattle(Component& screen) {
+  screen.SetActive(false);
+  ReturnFromBattle();
+}
+
+void ReturnFromBattle() {
   MiGongManager& level = MiGongManager::Instance();
   level.OpenBattleUI();
   level.OpenUIPanel(false, true);
   // The scene lives on for a few frames, in which nothing may be won, lost or reported.
   level.isGameOver = true;
-  screen.SetActive(false);
   SwitchScene(kHallScene);
   Notify(UINotifEnum::OPEN_MAIN_PANEL);
   OpenModeScreen(level.battleWanfa);

@@ -21,6 +21,8 @@ class BattlePopup : public Component {
 
 // These hide `screen`. The first returns to the hall and the mode's own screen.
 void LeaveBattle(Component& screen);
+// Returns to the hall and the mode's own screen.
+void ReturnFromBattle();
 void RestartBattle(Component& screen);
 
 }  // namespace gw
