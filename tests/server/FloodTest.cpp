@@ -480,8 +480,10 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
       flood.emplace_back([&] {
         for (const auto end = Clock::now() + 20s; flooding && Clock::now() < end;) {
           const int at = tries++;
-          if (test.accounts == 0) GateToken(fmt::format("new{}", at));
-          if (test.accounts > 0) GateToken(fmt::format("{}-{}", flooded, at % test.accounts), "wrong");
+          const std::string name =
+              test.accounts == 0 ? fmt::format("new{}", at) : fmt::format("{}-{}", flooded, at % test.accounts);
+          PostLogin(fmt::format(R"({{"uid":"{}","token":"wrong","server_id":1,"login_type":1}})", name),
+                    server->WebToken());
         }
       });
     }
