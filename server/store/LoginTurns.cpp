@@ -67,15 +67,17 @@ void LoginTurns::Attempt::AwaitTurn(bool isKnown) {
   const Standing standing = !isKnown                                   ? Standing::New
                             : turns.FailuresOf(name, Clock::now()) > 0 ? Standing::Failing
                                                                        : Standing::Clean;
+  // A name that failed lately waits among the others that did: a flood of them is why it is refused.
+  const char* refusal = standing == Standing::Failing ? kTooManyTries : kBusy;
   std::deque<uint64_t>& queue = turns.waiting[IndexOf(standing)];
-  if (queue.size() >= kPlacesOf[IndexOf(standing)]) throw Refusal(kBusy);
+  if (queue.size() >= kPlacesOf[IndexOf(standing)]) throw Refusal(refusal);
   const uint64_t ticket = turns.nextTicket++;
   queue.push_back(ticket);
   const bool granted = turns.freed.wait_for(lock, kLongestWait, [&] { return turns.MayHash(standing, ticket); });
   std::erase(queue, ticket);
   // Whoever is first now may be able to go.
   turns.freed.notify_all();
-  if (!granted) throw Refusal(kBusy);
+  if (!granted) throw Refusal(refusal);
   ++turns.hashing[IndexOf(standing)];
   hashing = standing;
 }
