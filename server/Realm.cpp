@@ -94,7 +94,8 @@ WebAnswer Realm::RefusedWebLogin(std::string_view reason) const {
 }
 
 // A hash takes long by design, so it is made and checked outside the lock, where a flood of logins holds up no player.
-// Its turn is taken before the store is asked, so that a name refused for its failures costs nothing.
+// The name is admitted before the store is asked, so that one refused for its failures costs neither a hash nor a
+// look-up.
 std::optional<int64_t> Realm::Authenticate(const Credentials& credentials) {
   if (credentials.name.empty() || credentials.password.empty()) return std::nullopt;
   LoginTurns::Attempt attempt = turns.Admit(credentials.kind, credentials.name);

@@ -21,6 +21,9 @@ constexpr auto kLongestWait = 3s;
 // A name is refused once it has had this many wrong passwords, until one of them has faded.
 constexpr double kMostFailures = 5;
 constexpr std::chrono::duration<double> kFadeOfAFailure = 5s;
+// A name that failed within this long waits among the others that did, long after its failures have faded.
+constexpr auto kFailingFor = 1min;
+static_assert(kMostFailures * kFadeOfAFailure < kFailingFor);
 // About 32 bytes each.
 constexpr size_t kNamesRemembered = 4096;
 
@@ -33,13 +36,11 @@ LoginTurns::LoginTurns() {
   crypto_shorthash_keygen(key);
 }
 
-double LoginTurns::Faded(const Failures& failures, Clock::time_point now) {
-  return failures.count - std::chrono::duration<double>(now - failures.at) / kFadeOfAFailure;
-}
-
 double LoginTurns::FailuresOf(uint64_t name, Clock::time_point now) const {
   const auto found = failures.find(name);
-  return found == failures.end() ? 0 : std::max(0.0, Faded(found->second, now));
+  if (found == failures.end()) return 0;
+  const double faded = std::chrono::duration<double>(now - found->second.at) / kFadeOfAFailure;
+  return std::max(0.0, found->second.count - faded);
 }
 
 LoginTurns::Attempt LoginTurns::Admit(int kind, std::string_view name) {
@@ -64,9 +65,9 @@ bool LoginTurns::MayHash(Standing standing, uint64_t ticket) const {
 
 void LoginTurns::Attempt::AwaitTurn(bool isKnown) {
   std::unique_lock lock(turns.mutex);
-  const Standing standing = !isKnown                                   ? Standing::New
-                            : turns.FailuresOf(name, Clock::now()) > 0 ? Standing::Failing
-                                                                       : Standing::Clean;
+  const auto failed = turns.failures.find(name);
+  const bool isFailing = failed != turns.failures.end() && Clock::now() - failed->second.at < kFailingFor;
+  const Standing standing = !isKnown ? Standing::New : isFailing ? Standing::Failing : Standing::Clean;
   // A name that failed lately waits among the others that did: a flood of them is why it is refused.
   const char* refusal = standing == Standing::Failing ? kTooManyTries : kBusy;
   std::deque<uint64_t>& queue = turns.waiting[IndexOf(standing)];
@@ -94,10 +95,10 @@ void LoginTurns::Attempt::Record(bool matched) {
   turns.failures[name] = {count, now};
 }
 
-// Makes room for one more name: those whose failures have faded go first, else the one that failed longest ago.
+// Makes room for one more name: those that failed long ago go first, else the one that failed longest ago.
 void LoginTurns::Forget(Clock::time_point now) {
   if (failures.size() < kNamesRemembered) return;
-  std::erase_if(failures, [&](const auto& entry) { return Faded(entry.second, now) <= 0; });
+  std::erase_if(failures, [&](const auto& entry) { return now - entry.second.at >= kFailingFor; });
   if (failures.size() < kNamesRemembered) return;
   failures.erase(std::ranges::min_element(failures, {}, [](const auto& entry) { return entry.second.at; }));
 }

@@ -16,7 +16,8 @@ namespace gw::server {
 // their turn. So that no flood of logins can keep the others from their turns:
 // - a name that failed too often lately is refused without a hash until its failures have faded;
 // - a name has one login at a time that waits for a turn or hashes;
-// - names without a recent failure go first; names with one, and new names, each have a turn and places of their own.
+// - names without a failure in the last minute go first; names with one, and new names, each have a turn and places
+//   of their own.
 // Failures are kept for a bounded number of names, under a keyed digest of the name.
 class LoginTurns {
  public:
@@ -31,8 +32,8 @@ class LoginTurns {
     Attempt& operator=(const Attempt&) = delete;
     ~Attempt();
 
-    // Waits for a turn to hash, or throws a Refusal that the server is busy. `isKnown` says whether the name has a
-    // login already.
+    // Waits for a turn to hash, or throws a Refusal: that the server is busy, or for a name that failed lately, that
+    // it tried too often. `isKnown` says whether the name has a login already.
     void AwaitTurn(bool isKnown);
     // A wrong password counts against the name; a right one clears its failures.
     void Record(bool matched);
@@ -60,7 +61,6 @@ class LoginTurns {
   };
 
   double FailuresOf(uint64_t name, Clock::time_point now) const;
-  static double Faded(const Failures& failures, Clock::time_point now);
   void Forget(Clock::time_point now);
   bool MayHash(Standing standing, uint64_t ticket) const;
 
