@@ -55,11 +55,6 @@ void CreateForOwner(const std::filesystem::path& file) {
   }
 }
 
-bool IsDiskFull(sqlite3* connection) {
-  const int code = sqlite3_errcode(connection);
-  return code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
-}
-
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
@@ -108,7 +103,12 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 void Database::Check(bool succeeded) const {
   if (succeeded) return;
   const std::string message = fmt::format("{}: {}", name, sqlite3_errmsg(connection.get()));
-  if (IsDiskFull(connection.get())) throw DiskFull(fmt::format("{}: {}", message, strerror(ENOSPC)));
+  const int code = sqlite3_errcode(connection.get());
+  if (code == SQLITE_FULL) throw DiskFull(message);
+  // SQLite's own text says only that a write failed.
+  if (code == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC) {
+    throw DiskFull(fmt::format("{}: {}", message, strerror(ENOSPC)));
+  }
   throw std::runtime_error(message);
 }
 
