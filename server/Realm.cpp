@@ -11,6 +11,9 @@ namespace gw::server {
 namespace {
 
 constexpr int kMaxNickNameLength = 6;
+constexpr const char* kDiskFull = "服务器磁盘已满，请稍后再试";
+// What a gate token made for a refused web login may stand for, by its number.
+constexpr std::array<std::string_view, 3> kWebRefusals = {LoginTurns::kTooManyTries, LoginTurns::kBusy, kDiskFull};
 
 template <pb::Answer Answer>
 std::string AnswerFrame(const pb::Message& request, Answer answer) {
@@ -69,26 +72,42 @@ Realm::~Realm() = default;
 
 int64_t Realm::Now() const { return stoppedAt != 0 ? stoppedAt.load() : std::time(nullptr); }
 
-std::string Realm::WebLogin(const Credentials& credentials) {
+WebAnswer Realm::WebLogin(const Credentials& credentials) try {
   const std::optional<int64_t> userid = Authenticate(credentials);
-  if (!userid) return RandomToken();
+  if (!userid) return {RandomToken()};
   const std::scoped_lock lock(mutex);
   auto transaction = store.Begin();
   std::string token = store.IssueToken(*userid);
   transaction.Commit();
-  return token;
+  return {std::move(token)};
+} catch (const Refusal& refusal) {
+  return RefusedWebLogin(refusal.what());
+} catch (const DiskFull& failure) {
+  fmt::print(stderr, "server: a web login failed: {}\n", failure.what());
+  return RefusedWebLogin(kDiskFull);
+}
+
+WebAnswer Realm::RefusedWebLogin(std::string_view reason) const {
+  const auto found = std::ranges::find(kWebRefusals, reason);
+  if (found == kWebRefusals.end()) throw std::logic_error("a web login refused for no known reason");
+  return {refusalTokens.Issue(found - kWebRefusals.begin()), std::string(reason)};
 }
 
 // A hash takes long by design, so it is made and checked outside the lock, where a flood of logins holds up no player.
+// The name is admitted before the store is asked, so that one refused for its failures costs neither a hash nor a
+// look-up.
 std::optional<int64_t> Realm::Authenticate(const Credentials& credentials) {
   if (credentials.name.empty() || credentials.password.empty()) return std::nullopt;
+  LoginTurns::Attempt attempt = turns.Admit(credentials.kind, credentials.name);
   const auto known = [&] {
     const std::scoped_lock lock(mutex);
     return store.FindPasswordHash(credentials);
   }();
+  attempt.AwaitTurn(known.has_value());
   if (known) {
-    if (!PasswordMatches(credentials.password, known->passwordHash)) return std::nullopt;
-    return known->userid;
+    const bool matches = PasswordMatches(credentials.password, known->passwordHash);
+    attempt.Record(matches);
+    return matches ? std::optional(known->userid) : std::nullopt;
   }
   const std::string hash = HashPassword(credentials.password, options.cheapPasswordHashes);
   const std::scoped_lock lock(mutex);
@@ -104,6 +123,9 @@ Reply Realm::Serve(Caller& caller, pb::Message& request) try {
   return reply;
 } catch (const Refusal& refusal) {
   return Refuse(request, refusal.code, refusal.what());
+} catch (const DiskFull& failure) {
+  fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
+  return Refuse(request, kRefused, kDiskFull);
 } catch (const std::exception& failure) {
   // Most often the request named a row that no table has.
   fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
@@ -134,6 +156,9 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
   caller = {};
   Require(VersionNumbers(login.version) >= VersionNumbers(options.oldestClientVersion), "当前版本号过低",
           ErrorCode::ERR_DBException);
+  if (const auto reason = refusalTokens.ReasonOf(login.token)) {
+    throw Refusal(kWebRefusals.at(*reason), ErrorCode::ERR_AccountOrPasswordError);
+  }
   const auto admission = store.RedeemToken(login.token);
   Require(admission.has_value(), "账号或密码错误", ErrorCode::ERR_AccountOrPasswordError);
   const Caller admitted{admission->userid, Digest(login.token)};

@@ -10,6 +10,8 @@
 #include "server/PreparedAccount.h"
 #include "server/ServerOptions.h"
 #include "server/store/AccountStore.h"
+#include "server/store/LoginTurns.h"
+#include "server/store/Secrets.h"
 
 namespace gw {
 class ConfigManager;
@@ -32,6 +34,13 @@ struct Reply {
   Pushes order = Pushes::AfterAnswer;
 };
 
+// What a web login answers. A login refused before its password was checked has the reason, and a token that the gate
+// refuses with it, since only the gate's text reaches the player.
+struct WebAnswer {
+  std::string token;
+  std::optional<std::string> refusal;
+};
+
 // The game without its sockets: the tables, the accounts, and one transaction for each request. Any thread may call.
 class Realm {
  public:
@@ -39,7 +48,7 @@ class Realm {
   ~Realm();
 
   // A gate token. For a wrong password it is one that the gate refuses, since only the gate's text reaches the player.
-  std::string WebLogin(const Credentials& credentials);
+  WebAnswer WebLogin(const Credentials& credentials);
   // Always answers, if only with a refusal.
   Reply Serve(Caller& caller, pb::Message& request);
   static Reply Refuse(const pb::Message& request, int code, std::string_view text);
@@ -55,6 +64,7 @@ class Realm {
  private:
   // The login's id, or nothing for a wrong password. The first use of a name creates the login.
   std::optional<int64_t> Authenticate(const Credentials& credentials);
+  WebAnswer RefusedWebLogin(std::string_view reason) const;
   Reply Dispatch(Caller& caller, pb::Message& request);
   Reply LogIn(Caller& caller, pb::Message& request);
   Reply CreateRole(Caller& caller, pb::Message& request);
@@ -68,6 +78,8 @@ class Realm {
   std::mutex mutex;
   AccountStore store;
   std::mt19937 random;
+  LoginTurns turns;
+  const RefusalTokens refusalTokens;
 };
 
 }  // namespace gw::server

@@ -307,7 +307,10 @@ void WebServer::LogIn(const httplib::Request& request, httplib::Response& respon
     response.status = kBadRequest;
     return;
   }
-  Succeed(response, {{"token", realm.WebLogin(credentials)}});
+  const WebAnswer answer = realm.WebLogin(credentials);
+  if (!answer.refusal) return Succeed(response, {{"token", answer.token}});
+  response.set_content(Json{{"code", kRefused}, {"error", *answer.refusal}, {"token", answer.token}}.dump(),
+                       "application/json");
 }
 
 // The game's order id holds only the server's id, so the store's own number tells payments apart. A notice that comes

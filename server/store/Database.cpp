@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "engine/core/Strings.h"
+#include "server/store/FolderLock.h"
 
 namespace gw::server {
 namespace {
@@ -30,12 +32,24 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
-// It holds password hashes, so a new one is the owner's alone; SQLite gives its journals the same permissions. The mode
-// of a file that exists is its owner's choice.
+// SQLite opens its files by name and follows links: through one it would make or write a file elsewhere, with the
+// password hashes in it, and a hard link shares them under another name.
+void RefuseUnlessPlain(const std::filesystem::path& file) {
+  struct stat status{};
+  if (lstat(file.c_str(), &status) != 0) return;
+  if (!S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(file);
+}
+
+// It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
+// permissions. The mode of a file that exists is its owner's choice.
 void CreateForOwner(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RefuseUnlessPlain(file.string() + journal);
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor >= 0) {
+    const bool isOwners = fchmod(descriptor, 0600) == 0;
+    const int error = errno;
     close(descriptor);
+    if (!isOwners) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(error)));
   } else if (errno != EEXIST) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
   }
@@ -87,7 +101,15 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Check(bool succeeded) const {
-  if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", name, sqlite3_errmsg(connection.get())));
+  if (succeeded) return;
+  const std::string message = fmt::format("{}: {}", name, sqlite3_errmsg(connection.get()));
+  const int code = sqlite3_errcode(connection.get());
+  if (code == SQLITE_FULL) throw DiskFull(message);
+  // SQLite's own text says only that a write failed.
+  if (code == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC) {
+    throw DiskFull(fmt::format("{}: {}", message, strerror(ENOSPC)));
+  }
+  throw std::runtime_error(message);
 }
 
 Database::Transaction::Transaction(Database& database) : database(database) { database.Run("BEGIN IMMEDIATE"); }

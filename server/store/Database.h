@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,14 +14,20 @@ struct sqlite3;
 
 namespace gw::server {
 
-// An SQLite file. Every failure throws std::runtime_error.
+// A write that found no room left on the disk.
+struct DiskFull : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// An SQLite file. Every failure throws std::runtime_error, and DiskFull when the disk is full.
 class Database {
  public:
   // Texts are stored as blobs, so that any bytes come back as they went in.
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
-  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written or is damaged.
+  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written, is damaged, or it or
+  // a journal of it is a link or anything but a plain file.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement. Its text is a literal: values only ever enter as parameters.

@@ -19,17 +19,17 @@ namespace {
 // points to, or that a hard link shares. Nor may a pipe of that name hold the start up.
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
-[[noreturn]] void RefuseOddLock(const std::filesystem::path& file) {
-  throw std::runtime_error(fmt::format(
-      "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
-}
-
 bool IsPlainFile(int descriptor) {
   struct stat status{};
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink <= 1;
 }
 
 }  // namespace
+
+std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
+  return std::runtime_error(fmt::format(
+      "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
+}
 
 // The lock file holds the process id of its holder, for the message that the next one gets.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -38,13 +38,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "lock";
   descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
   const int writeError = errno;
-  if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) RefuseOddLock(file);
+  if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) throw NotAPlainFile(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
   if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
   if (!IsPlainFile(descriptor)) {
     close(descriptor);
-    RefuseOddLock(file);
+    throw NotAPlainFile(file);
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace gw::server {
+
+// Why a file of the data folder that is a link, a folder or a pipe is refused: the server would write through it.
+std::runtime_error NotAPlainFile(const std::filesystem::path& file);
 
 // Keeps a second server off a data folder, whose database both would write. Held until destroyed, or until the
 // process ends however it ends.

@@ -2,51 +2,35 @@
 
 #include <sodium.h>
 
-#include <atomic>
-#include <chrono>
-#include <semaphore>
 #include <stdexcept>
-
-#include "server/Refusal.h"
 
 namespace gw::server {
 namespace {
-
-// Each hash takes 64 MiB while it runs, so a flood of logins would take as many times that as it has threads. The
-// others wait their turn, but only a few of them and not for long, so that the web's other requests keep threads to
-// run on and a flood queues nothing without end.
-constexpr int kHashesAtOnce = 2;
-constexpr int kMostWaiting = 6;
-constexpr auto kLongestWait = std::chrono::seconds(3);
 
 void Initialize() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
 }
 
-// Holds one of the turns to hash while it lives. A login that finds too many waiting, or waits too long, is refused.
-class HashingTurn {
- public:
-  HashingTurn() {
-    const bool hasTurn = ++waiting <= kMostWaiting && turns.try_acquire_for(kLongestWait);
-    --waiting;
-    if (!hasTurn) throw Refusal("服务器繁忙，请稍后再试");
-  }
-  HashingTurn(const HashingTurn&) = delete;
-  ~HashingTurn() { turns.release(); }
+// As long as a token: random bytes, the reason, and their keyed digest.
+constexpr size_t kTokenBytes = 24;
+constexpr size_t kReasonAt = 15;
+constexpr size_t kDigestAt = 16;
+static_assert(kDigestAt + crypto_shorthash_BYTES == kTokenBytes);
 
- private:
-  static inline std::counting_semaphore<kHashesAtOnce> turns{kHashesAtOnce};
-  static inline std::atomic<int> waiting = 0;
-};
+std::string Hex(const unsigned char* bytes, size_t size) {
+  std::string text(2 * size + 1, '\0');
+  sodium_bin2hex(text.data(), text.size(), bytes, size);
+  text.pop_back();
+  return text;
+}
 
 }  // namespace
 
 std::string RandomToken() {
   Initialize();
-  unsigned char bytes[24];
-  char text[2 * sizeof bytes + 1];
+  unsigned char bytes[kTokenBytes];
   randombytes_buf(bytes, sizeof bytes);
-  return sodium_bin2hex(text, sizeof text, bytes, sizeof bytes);
+  return Hex(bytes, sizeof bytes);
 }
 
 std::string Digest(std::string_view token) {
@@ -66,7 +50,6 @@ std::string HashPassword(std::string_view password, bool cheap) {
   char hash[crypto_pwhash_STRBYTES];
   const auto operations = cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
   const auto memory = cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
-  const HashingTurn turn;
   if (crypto_pwhash_str(hash, password.data(), password.size(), operations, memory) != 0) {
     throw std::runtime_error("not enough memory to hash a password");
   }
@@ -75,8 +58,34 @@ std::string HashPassword(std::string_view password, bool cheap) {
 
 bool PasswordMatches(std::string_view password, const std::string& hash) {
   Initialize();
-  const HashingTurn turn;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+RefusalTokens::RefusalTokens() {
+  Initialize();
+  crypto_shorthash_keygen(key);
+}
+
+std::string RefusalTokens::Issue(uint8_t reason) const {
+  unsigned char bytes[kTokenBytes];
+  randombytes_buf(bytes, kReasonAt);
+  bytes[kReasonAt] = reason;
+  crypto_shorthash(bytes + kDigestAt, bytes, kDigestAt, key);
+  return Hex(bytes, sizeof bytes);
+}
+
+std::optional<uint8_t> RefusalTokens::ReasonOf(std::string_view token) const {
+  unsigned char bytes[kTokenBytes];
+  size_t size = 0;
+  const char* end = nullptr;
+  if (sodium_hex2bin(bytes, sizeof bytes, token.data(), token.size(), nullptr, &size, &end) != 0 ||
+      size != kTokenBytes || end != token.data() + token.size()) {
+    return std::nullopt;
+  }
+  unsigned char digest[crypto_shorthash_BYTES];
+  crypto_shorthash(digest, bytes, kDigestAt, key);
+  if (sodium_memcmp(digest, bytes + kDigestAt, sizeof digest) != 0) return std::nullopt;
+  return bytes[kReasonAt];
 }
 
 }  // namespace gw::server

@@ -160,6 +160,20 @@ TEST_F(Login, EveryRefusalAtTheGateLeavesAScreenThatWorks) {
   LogIn();
 }
 
+// The web login's own text does not reach the screen, so the gate repeats it.
+TEST_F(Login, AnAccountThatFailedTooOftenIsToldToWait) {
+  const server::PreparedAccount account;
+  server.Prepare(account);
+  Launch();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Submit(account.name, "wrong");
+    EXPECT_THAT(LastTip(), testing::HasSubstr("密码"));
+  }
+  Submit(account.name, account.password);
+  EXPECT_EQ(LastTip(), "尝试次数过多，请稍后再试");
+  EXPECT_FALSE(Mirror().PlayerBaseData);
+}
+
 TEST_F(Login, WithoutAServerListTheButtonsAskAgain) {
   settings.loginAccessToken = "wrong";
   Launch();

@@ -26,10 +26,21 @@ class ServerDataFolder : public ServerTest {
 
 // The owner may have chosen to share the file with a group, or to keep it from being written.
 TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
-  server.emplace(Options(folder.path));
-  server->Prepare({.kind = Kind::Fresh});
-  EXPECT_EQ(Mode(), perms::owner_read | perms::owner_write);
-  server.reset();
+  // Whatever the umask, and its journals too.
+  for (const mode_t mask : {0022, 0, 0277}) {
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+      std::filesystem::remove(folder.path / file);
+    }
+    const mode_t before = umask(mask);
+    server.emplace(Options(folder.path));
+    server->Prepare({.kind = Kind::Fresh});
+    umask(before);
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+      EXPECT_EQ(std::filesystem::status(folder.path / file).permissions(), perms::owner_read | perms::owner_write)
+          << file << " under the umask " << mask;
+    }
+    server.reset();
+  }
 
   constexpr perms kShared = perms::owner_read | perms::owner_write | perms::group_read;
   std::filesystem::permissions(Database(), kShared);
@@ -123,6 +134,36 @@ TEST_F(ServerDataFolder, ALockThatIsNoPlainFileIsRefusedAndNothingIsWrittenThrou
   }
   EXPECT_EQ(ReadFile(victim), "keep me");
   EXPECT_FALSE(std::filesystem::exists(elsewhere.path / "absent"));
+}
+
+// Through a link the server would make or write a file elsewhere, with the password hashes in it.
+TEST_F(ServerDataFolder, ADatabaseOrJournalThatIsNoPlainFileIsRefusedAndNothingIsWrittenThroughIt) {
+  const ScratchFolder elsewhere;
+  const std::filesystem::path victim = elsewhere.path / "notes.txt";
+  const std::filesystem::path absent = elsewhere.path / "absent";
+  WriteFileAtomically(victim, "keep me");
+  struct Case {
+    const char* file;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"accounts.sqlite", [&](const auto& file) { std::filesystem::create_symlink(absent, file); }},
+      {"accounts.sqlite", [&](const auto& file) { std::filesystem::create_symlink(victim, file); }},
+      {"accounts.sqlite", [&](const auto& file) { std::filesystem::create_hard_link(victim, file); }},
+      {"accounts.sqlite", [&](const auto& file) { std::filesystem::create_directory(file); }},
+      {"accounts.sqlite-wal", [&](const auto& file) { std::filesystem::create_symlink(absent, file); }},
+      {"accounts.sqlite-shm", [&](const auto& file) { std::filesystem::create_symlink(absent, file); }},
+      {"accounts.sqlite-journal", [&](const auto& file) { std::filesystem::create_symlink(victim, file); }},
+  };
+  for (const Case& test : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove_all(entry);
+    const std::filesystem::path file = folder.path / test.file;
+    test.make(file);
+    EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + " must be a plain file")));
+  }
+  EXPECT_EQ(ReadFile(victim), "keep me");
+  EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 }  // namespace

@@ -392,7 +392,8 @@ TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
         const auto [status, answer] = PostLogin(body, server->WebToken());
         const Milliseconds took = Clock::now() - start;
         EXPECT_EQ(status, 200);
-        const bool isGiven = answer.find("\"token\"") != std::string::npos;
+        // A refused login has a token too, which the gate refuses with the same text.
+        const bool isGiven = answer.find("\"code\":0") != std::string::npos;
         (isGiven ? given : turnedAway) += 1;
         if (!isGiven) EXPECT_NE(answer.find("服务器繁忙"), std::string::npos) << answer;
         const std::scoped_lock lock(mutex);
@@ -445,6 +446,73 @@ TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
   flood.clear();
   // A heartbeat that waited for a hash would take about as long as a try. On a busy machine both take longer.
   EXPECT_LT(heartbeat, std::max(kPrompt, shortestTry / 2)) << "A wrong password took " << shortestTry.count() << " ms";
+}
+
+// Real password hashes. Whoever floods the logins of one account, of several, or of new names, the other accounts'
+// logins have their turns, and a flooded account's owner is told why it is refused, at the gate as the client reads it.
+TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
+  ServerOptions options = Limited();
+  options.cheapPasswordHashes = false;
+  player.reset();
+  server.emplace(options);
+  Enter(player);
+  constexpr int kOthers = 4;
+  for (int other = 0; other < kOthers; ++other) {
+    const std::string name = fmt::format("other{}", other);
+    server->Prepare({.kind = Kind::Fresh, .name = name, .nickName = name});
+  }
+  struct Case {
+    const char* flood;
+    int accounts;  // None for new names.
+  };
+  const Case cases[] = {{"wrong passwords for one account", 1}, {"for six", 6}, {"new names", 0}};
+  std::atomic<int> tries = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.flood);
+    const std::string flooded = fmt::format("flooded{}", test.accounts);
+    for (int account = 0; account < test.accounts; ++account) {
+      const std::string name = fmt::format("{}-{}", flooded, account);
+      server->Prepare({.kind = Kind::Fresh, .name = name, .nickName = fmt::format("f{}{}", test.accounts, account)});
+    }
+    std::atomic<bool> flooding = true;
+    std::vector<std::jthread> flood;
+    for (int thread = 0; thread < 16; ++thread) {
+      flood.emplace_back([&] {
+        for (const auto end = Clock::now() + 20s; flooding && Clock::now() < end;) {
+          const int at = tries++;
+          const std::string name =
+              test.accounts == 0 ? fmt::format("new{}", at) : fmt::format("{}-{}", flooded, at % test.accounts);
+          PostLogin(fmt::format(R"({{"uid":"{}","token":"wrong","server_id":1,"login_type":1}})", name),
+                    server->WebToken());
+        }
+      });
+    }
+    // Until each flooded account has failed once.
+    std::this_thread::sleep_for(1500ms);
+    for (int other = 0; other < kOthers; ++other) {
+      Peer peer(*server);
+      const auto answer = LogIn(peer, GateToken(fmt::format("other{}", other)));
+      EXPECT_EQ(answer.error, 0) << answer.message;
+    }
+    EXPECT_LT(Heartbeat(), kPrompt);
+    if (test.accounts == 1) {
+      Peer owner(*server);
+      const auto answer = LogIn(owner, GateToken(flooded + "-0"));
+      EXPECT_EQ(answer.error, ErrorCode::ERR_AccountOrPasswordError);
+      EXPECT_EQ(answer.message, "尝试次数过多，请稍后再试");
+    }
+    flooding = false;
+    flood.clear();
+    // Once the flood has stopped, its failures fade, and the owner is let in.
+    if (test.accounts == 1) {
+      bool isIn = false;
+      for (const auto end = Clock::now() + 8s; !isIn && Clock::now() < end; std::this_thread::sleep_for(250ms)) {
+        Peer owner(*server);
+        isIn = LogIn(owner, GateToken(flooded + "-0")).error == 0;
+      }
+      EXPECT_TRUE(isIn);
+    }
+  }
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ namespace {
 
 using ServerDataFolderSoak = ServerTest;
 
+constexpr const char* kDiskIsFull = "服务器磁盘已满，请稍后再试";
+
 TEST_F(ServerDataFolderSoak, TheServerRefusesAReadOnlyFolderAndLeavesItAlone) {
   const CrampedFolder folder;
   if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
@@ -137,8 +139,21 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
               0);
     folder.Fill();
     testing::internal::CaptureStderr();
-    while (answered < kMorePurchasesThanFit && buyer.Call(pb::C2G_TestPlayerRechage{"1", 1}).error == 0) ++answered;
+    pb::G2C_TestPlayerRechage refused;
+    while (answered < kMorePurchasesThanFit && (refused = buyer.Call(pb::C2G_TestPlayerRechage{"1", 1})).error == 0) {
+      ++answered;
+    }
+    // The player reads why, and so does one who logs in now: the web login has no room for the token.
+    const auto [status, body] = server::PostLogin(
+        full.LoginHost(), R"({"uid":"player","token":"password","server_id":1,"login_type":1})", full.WebToken());
+    Peer latecomer(full);
+    const auto gate = latecomer.Call(
+        pb::C2G_LoginGateGame{server::GateToken(full.LoginHost(), full.WebToken(), "player", "password"), "1.0.0"});
     complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refused.message, kDiskIsFull);
+    EXPECT_EQ(status, 200);
+    EXPECT_THAT(body, testing::HasSubstr(kDiskIsFull));
+    EXPECT_EQ(gate.message, kDiskIsFull);
   }
   EXPECT_LT(answered, kMorePurchasesThanFit);
   EXPECT_THAT(complaints, testing::HasSubstr("full"));
