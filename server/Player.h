@@ -68,7 +68,7 @@ class Player {
   void Charge(std::string_view costs);
   // Equipment arrives piece by piece, and player experience raises the level.
   void Grant(int itemId, int count);
-  // An award string. Skills and troops exist on the client only, and are passed over.
+  // An award string. Its skills and troops are left to `GrantToBook`.
   void Grant(std::string_view awards);
   // Adds the energy that has come back since it was last counted.
   void RegainEnergy();
@@ -83,6 +83,17 @@ class Player {
   bool GrantHero(int heroId);
   // A hero as it is when first gained.
   pb::PlayerHeroData NewHero(int heroId) const;
+
+  // The skill book and the troops, which the client draws: it names the cards, and the server keeps what they give.
+  pb::PlayerSkillData* FindSkill(int skillId);
+  pb::PlayerBuduiData* FindTroop(int troopId);
+  // A drawn skill rises a level, up to its last; a troop drawn again gains a copy.
+  void LearnSkill(int skillId);
+  void RecruitTroop(int troopId);
+  // The cards of one draw at the academy.
+  void LearnDrawnSkills(const std::vector<int>& cards);
+  // The skills and troops of an award string, which the client adds from the same string.
+  void GrantToBook(std::string_view awards);
 
   // A missing record is created with the text "0". The client overwrites these at will: trust the ledger instead.
   pb::PlayerOneEventDataServer& Event(int oneEventId);

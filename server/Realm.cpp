@@ -180,7 +180,9 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
   return {AnswerFrame(request, pb::G2C_LoginGateGame{.playerBase = BaseWithSkillPoints(player),
                                                      .oneEventList = player.account.events,
                                                      .serverTime = player.clock.now,
-                                                     .playerPvpData = pb::PlayerPVPData{identity, noLord}})};
+                                                     .playerPvpData = pb::PlayerPVPData{identity, noLord},
+                                                     .skillBook = player.account.skillBook,
+                                                     .troops = player.account.troops})};
 }
 
 // Only the name is taken from the request, so that no client can choose its own fortune.
@@ -195,8 +197,10 @@ Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
   StartRole(player);
   Save(player);
   caller.hasRole = true;
-  return {AnswerFrame(request,
-                      pb::G2C_CreateRole{.playerBase = BaseWithSkillPoints(player), .serverTime = player.clock.now})};
+  return {AnswerFrame(request, pb::G2C_CreateRole{.playerBase = BaseWithSkillPoints(player),
+                                                  .serverTime = player.clock.now,
+                                                  .skillBook = player.account.skillBook,
+                                                  .troops = player.account.troops})};
 }
 
 std::string Realm::Edit(int64_t userid, const std::function<void(Player&)>& change) {

@@ -1,5 +1,6 @@
 // Requests that change the base record and belong to no one feature.
 
+#include "config/CardDraws.h"
 #include "config/NewRole.h"
 #include "config/SkillConversion.h"
 #include "config/Tunables.h"
@@ -47,12 +48,19 @@ void RequireRefundOfOneDraw(int skillPoint) {
   Require(skillPoint >= -SkillConversion::kLargestRefund, "返还的技能点过多");
 }
 
+// An ordinary draw at the academy: its skills are kept in the same request as its price.
+void PayForDrawnSkills(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
+  Require(request.skillPoint == kSkillDrawPoints, "抽卡结果无效");
+  player.LearnDrawnSkills(request.drawnCards);
+}
+
 // The amounts are spent. Skill points also come back, for duplicates in draws that only the client knows of.
 pb::G2C_ChangeOtherHuoBi SpendPoints(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
   RequireRefundOfOneDraw(request.skillPoint);
   Require(request.skillPoint <= player.TimesDone(kSkillPoints), "技能点不足");
   player.NoteDone(kSkillPoints, Lasts::Forever, Truncate(-static_cast<double>(request.skillPoint)));
   player.Charge(kEnergyItemId, request.energy);
+  if (!request.drawnCards.empty()) PayForDrawnSkills(player, request);
   return {.playerBase = player.base};
 }
 

@@ -38,8 +38,9 @@ void Win(Player& player, const pb::C2G_GetAwardByConfig& request) {
   Require(left > 0, "今天挑战次数已用尽");
   --left;
   record.eventStr = Join(counters, "|");
-  // The troops of the award are the client's to keep.
-  player.Grant(DailyEvents::AwardOf(*level, player.clock.now));
+  const std::string award = DailyEvents::AwardOf(*level, player.clock.now);
+  player.Grant(award);
+  player.GrantToBook(award);
 }
 
 const auto feature =

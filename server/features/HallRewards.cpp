@@ -68,6 +68,7 @@ void ClaimRechargeReward(Player& player, const pb::C2G_GetAwardByConfig& request
   Require(reward && player.base.totalRenMinBi >= static_cast<float>(reward->Need), "累计充值不足");
   player.Claim(fmt::format("recharge total:{}", reward->Id));
   player.Grant(reward->Give);
+  player.GrantToBook(reward->Troop);
 }
 
 // The three buildings of the town stand.

@@ -34,7 +34,7 @@ void StartPlaying(const pb::G2C_LoginGateGame& answer) {
   const pb::PlayerBaseDataServer& base = *answer.playerBase;
   NetworkPlayerManager& mirror = Mirror();
   if (mirror.PlayerBaseData && mirror.PlayerBaseData->userid != base.userid) mirror.ForgetAccount();
-  mirror.ForgetTroops();
+  mirror.LoadBookAndTroops(answer.skillBook, answer.troops);
   mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
   mirror.SetServerTime(answer.serverTime);
   mirror.PlayerBaseData->CopyFromLogin(base);

@@ -22,6 +22,7 @@ void StartPlaying(const pb::G2C_CreateRole& answer) {
   mirror.SetServerTime(answer.serverTime);
   mirror.GetFindOneEventData(OneEventId::kEnergyPurchases)->Extend = mirror.NowServerTime();
   mirror.PlayerBaseData->CopyFromLogin(*answer.playerBase);
+  mirror.LoadBookAndTroops(answer.skillBook, answer.troops);
   const pb::PlayerPVPBaseData nobody;
   mirror._PlayerPvpData = Share(pb::PlayerPVPData{.playerPVPInfo = nobody, .suzerain = pb::CaptiveData{nobody}});
   LoginHelper::RememberPlayer(answer.playerBase->userid);

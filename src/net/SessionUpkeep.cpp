@@ -171,6 +171,7 @@ void SessionUpkeep::Resume(const pb::G2C_LoginGateGame& answer) {
   mirror.SetServerTime(answer.serverTime);
   if (road_ == Road::NewRole || !mirror.PlayerBaseData) mirror.PlayerBaseData = Shared<PlayerBaseData>::Make();
   mirror.PlayerBaseData->CopyFromLogin(*answer.playerBase);
+  mirror.LoadBookAndTroops(answer.skillBook, answer.troops);
   if (!answer.oneEventList.empty()) mirror.LoadOneEvents(answer.oneEventList);
   SendUnsentResults();
   TimeHelper::Invoke([] { Mirror().GetPlayerRechageList(); }, 1);

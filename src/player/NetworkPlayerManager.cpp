@@ -55,8 +55,20 @@ void NetworkPlayerManager::SetRequests(std::unique_ptr<MirrorRequests> newReques
 void NetworkPlayerManager::ForgetAccount() {
   oneEventDataDict.clear();
   missionStrDict.clear();
-  ForgetTroops();
+  _playerBuduiDataDict.clear();
   _playerSkillBookDataDict.clear();
+}
+
+void NetworkPlayerManager::LoadBookAndTroops(const std::vector<pb::PlayerSkillData>& skills,
+                                             const std::vector<pb::PlayerBuduiData>& troops) {
+  _playerSkillBookDataDict.clear();
+  SetChangerPlayerSkillBookDataDict(ShareEach(skills));
+  const OrderedMap<int, Shared<pb::PlayerBuduiData>> before = std::exchange(_playerBuduiDataDict, {});
+  for (const pb::PlayerBuduiData& troop : troops) {
+    const Shared<pb::PlayerBuduiData> record = before.ValueOr(troop.buduiId, Share(troop));
+    *record = troop;
+    _playerBuduiDataDict[troop.buduiId] = record;
+  }
 }
 
 void NetworkPlayerManager::UpdatePlayerBaseData(const pb::PlayerBaseDataServer& pushed) {

@@ -51,8 +51,9 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   void SetRequests(std::unique_ptr<MirrorRequests> newRequests);
   // Drops what no login answer replaces: the one-event records, the troops and the skill book.
   void ForgetAccount();
-  // The troops last for one login: the server counts their upgrades from there.
-  void ForgetTroops() { _playerBuduiDataDict.clear(); }
+  // The server's skill book and troops, which a login answer brings. Whoever holds a troop record sees its new values.
+  void LoadBookAndTroops(const std::vector<pb::PlayerSkillData>& skills,
+                         const std::vector<pb::PlayerBuduiData>& troops);
 
   // The base record.
   void UpdatePlayerBaseData(const pb::PlayerBaseDataServer& pushed);
@@ -161,7 +162,8 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
   void SavePlayerFightReportDict(const std::vector<pb::PlayerFightReportData>& reports);
   auto& GetPlayerFightReportList() { return playerFightReportList; }
 
-  // Troops and the skill book. They come from the client's own draws and never reach the server.
+  // Troops and the skill book. The client draws them; the request that pays for a draw, or the award, takes the same
+  // cards to the server, and these are changed only once it has accepted.
   // A new record of level 1 for a troop that is not owned.
   Shared<pb::PlayerBuduiData> GeBuduiDataById(int buduiId) const;
   void UpDataLocalPlayerBuduiDataList(const std::vector<Shared<pb::PlayerBuduiData>>& troops);

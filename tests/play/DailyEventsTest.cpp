@@ -116,6 +116,12 @@ TEST_P(EachEvent, IsWonWithTheLineUpAndPaysWhatTheScreenPromised) {
   Leave("WinUI/btnClose");
   ASSERT_TRUE(IsShown("HuodongPanel"));
   EXPECT_EQ(TextOf(event.levelId == kXueguaiLevel ? "xueguaitiaozhannum" : "nianshoutiaozhannum"), event.attemptText);
+
+  // The troops of the reward are kept for the next login.
+  const int copies = TroopCopies(troop);
+  Relaunch();
+  LogIn();
+  EXPECT_EQ(TroopCopies(troop), copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,10 +188,13 @@ TEST_F(Hall, ATotalRechargeRewardIsDueAtItsAmountAndStaysClaimed) {
   EXPECT_TRUE(Mirror().GetPlayerBuduiDict().contains(troop.id)) << "the troop of the reward joins the player";
   EXPECT_EQ(Mirror().GeBuduiDataById(troop.id)->buduiId, troop.id);
 
+  const pb::PlayerBuduiData claimed = *Mirror().GeBuduiDataById(troop.id);
+
   Relaunch();
   LogIn();
   Tap("MainPanel/RMBBtn");
   EXPECT_EQ(AllShown("RMBPart/lingqu_Button").size(), 1u);
+  EXPECT_EQ(*Mirror().GeBuduiDataById(troop.id), claimed) << "the troop is kept";
 }
 
 TEST_F(Hall, BuildingsThatAreDueRiseSideBySideAndAreRecordedOnce) {

@@ -16,10 +16,7 @@ class MercenaryCamp : public Play {
     LogIn();
     Open(UINotifEnum::OPEN_GUYONGBING_PANEL, 1);
   }
-  void Own(int level, int copies) {
-    Mirror().UpDataLocalPlayerBuduiDataList(
-        {Share(pb::PlayerBuduiData{.buduiId = kTroop, .buduiLevel = level, .buduiNum = copies})});
-  }
+  void Own(int level, int copies) { OwnTroop({.buduiId = kTroop, .buduiLevel = level, .buduiNum = copies}); }
   void OpenFirstTroop() {
     Tap("BuduiBook_Button");
     Tap("TroopsList/ClickTroops_Button[0]");
@@ -84,21 +81,26 @@ TEST_F(MercenaryCamp, UpgradesCostWhatIsQuotedAlsoAfterARestartOrALoginAgain) {
   Upgrade();
   EXPECT_EQ(LastTip(), Config().GetLanguageByKey("NotEnoughTroops"));
 
-  // The server counts the upgrades from the last login, with or without a restart in between.
+  // The upgraded troop comes back with each login, with or without a restart in between, and costs the same.
+  int upgraded = 4;
   for (const bool restarts : {true, false}) {
     restarts ? Relaunch() : Open(UINotifEnum::OPEN_LOGIN_PANEL);
     LogIn();
     Open(UINotifEnum::OPEN_GUYONGBING_PANEL, 0);
-    const int level = Mirror().GeBuduiDataById(kTroop)->buduiLevel;
-    Own(level, CopyCost(level) + CopyCost(level + 1));
+    ASSERT_EQ(Mirror().GeBuduiDataById(kTroop)->buduiLevel, upgraded) << restarts;
+    Own(upgraded, CopyCost(upgraded) + CopyCost(upgraded + 1));
     OpenFirstTroop();
-    for (const int next : {level, level + 1}) {
+    for (const int next : {upgraded, upgraded + 1}) {
       const int before = Gold();
       Upgrade();
       EXPECT_EQ(before - Gold(), GoldCost(next)) << restarts;
       Tap("Hero_Button");
     }
+    upgraded += 2;
   }
+  const pb::PlayerBuduiData kept = server.Read().troops.at(0);
+  EXPECT_EQ(kept.buduiLevel, upgraded);
+  EXPECT_EQ(kept.buduiNum, 0);
 }
 
 TEST_F(MercenaryCamp, DetailsShowOnlyTheViewedFormsSkillsAndNoUpgradeAtTheTop) {

@@ -14,8 +14,7 @@ class TroopFormation : public Play {
   void OpenAt(int campaignLevel) {
     const auto heroes = Mirror().GetSortHeroList(FormationType::Pve);
     const std::string text = fmt::format("{}+{}+0|{}", heroes.at(0)->heroId, heroes.at(1)->heroId, kTroop);
-    const auto troop = Share(pb::PlayerBuduiData{.buduiId = kTroop, .buduiLevel = 1, .buduiNum = 50});
-    Mirror().UpDataLocalPlayerBuduiDataList({troop});
+    const auto troop = OwnTroop({.buduiId = kTroop, .buduiLevel = 1, .buduiNum = 50});
     Mirror().PlayerBaseData->pveMaxLevel = campaignLevel;
     FormationSource::Current().formation = [text](int) { return text; };
     FormationSource::Current().troopsFor = [troop](int, int) { return std::vector{troop}; };

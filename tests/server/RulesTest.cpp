@@ -6,6 +6,7 @@
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
 #include "config/SkillConversion.h"
+#include "config/TroopDraws.h"
 #include "config/Tunables.h"
 #include "engine/core/Signature.h"
 #include "tests/server/ServerTest.h"
@@ -15,8 +16,9 @@ namespace {
 
 class ServerRules : public ServerTest {
  protected:
-  pb::G2C_GetAwardByConfig Award(ConfigGetAward type, int id, int otherId, const std::string& otherAward = "") {
-    return peer.Call(pb::C2G_GetAwardByConfig{static_cast<int>(type), id, otherId, otherAward});
+  pb::G2C_GetAwardByConfig Award(ConfigGetAward type, int id, int otherId, const std::string& otherAward = "",
+                                 std::vector<int> drawnCards = {}) {
+    return peer.Call(pb::C2G_GetAwardByConfig{static_cast<int>(type), id, otherId, otherAward, std::move(drawnCards)});
   }
   pb::G2C_GetResTime SyncAt(int64_t time) {
     server->SetTime(time);
@@ -375,6 +377,68 @@ TEST_F(ServerPayments, ANoticeThatTheChannelDidNotSignCreditsNothing) {
   EXPECT_EQ(Paid(), 0);
   EXPECT_EQ(Post(Signed(notice)), 200);
   EXPECT_EQ(Paid(), offer.Money / 100);
+}
+
+// The client draws the cards and names them with the price; the server keeps only what such a draw could give.
+TEST_F(ServerRules, ADrawKeepsOnlyCardsThatItCouldGiveAndAnUpgradeOnlyWhatThePlayerHas) {
+  Enter({.kind = Kind::Fresh, .pveMaxLevel = 31});
+  int skill = 0, rare = 0, common = 0, otherTier = 0, top = 0, price = 0, copies = 0;
+  server->Edit([&](Player& player) {
+    player.base.crystal = 100'000;
+    player.base.money = 1'000'000;
+    player.NoteDone(kSkillPoints, Lasts::Forever, 5000);
+    skill = player.tables.SkillDict.Where([](const auto& row) { return row.Level == 1 && row.Quality == 2; })[0]->ID;
+    top = Count(player.tables.GetSkillIDList(skill));
+    for (const auto troop : player.tables.GetTroopsDataList(1)) (troop->LockLv >= 4 ? rare : common) = troop->ID;
+    otherTier = player.tables.GetTroopsDataList(2).at(0)->ID;
+    price = ParseInt(player.tables.GetGlobalByID(1002)->Value2);
+    copies = ConfigManager::GetTroopsUpNum(player.tables.GetCreature(common)->LockLv, 1);
+  });
+  const auto skills = [&](std::vector<int> cards) {
+    return Award(ConfigGetAward::GlobaSet, 1002, 2, "", std::move(cards)).message;
+  };
+  const auto troops = [&](TroopPayment payment, std::vector<int> cards) {
+    return Award(ConfigGetAward::ChouTroop, 1, static_cast<int>(payment), "", std::move(cards)).message;
+  };
+  const auto points = [&](int price, std::vector<int> cards) {
+    return peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = price, .drawnCards = std::move(cards)}).message;
+  };
+  const Account start = server->Read();
+  const struct {
+    const char* what;
+    std::function<std::string()> draw;
+    const char* refusal = "抽卡结果无效";
+  } refused[] = {
+      {"four cards", [&] { return skills({skill, skill, skill, skill}); }},
+      {"no cards", [&] { return troops(TroopPayment::Gold, {}); }},
+      {"an unknown skill", [&] { return skills({skill, skill, skill, skill, 999'999}); }, "技能不存在"},
+      {"a troop of another tier",
+       [&] { return troops(TroopPayment::Gold, {common, common, otherTier, common, common}); }},
+      {"diamonds without a rare lead", [&] { return troops(TroopPayment::Gems, {common, rare, rare, rare, rare}); }},
+      {"points other than the price", [&] { return points(400, {skill, skill, skill, skill, skill}); }},
+      {"an upgrade of a troop not owned", [&] { return Award(ConfigGetAward::BuduiCost, common, 0).message; },
+       "部队不存在"},
+  };
+  for (const auto& [what, draw, refusal] : refused) EXPECT_EQ(draw(), refusal) << what;
+  EXPECT_EQ(server->Read(), start);
+
+  EXPECT_EQ(skills({skill, skill, skill, skill, skill}), "");
+  EXPECT_EQ(points(500, {skill, skill, skill, skill, skill}), "");
+  EXPECT_EQ(troops(TroopPayment::Gems, {rare, common, common, common, common}), "");
+  const Account drawn = server->Read();
+  ASSERT_EQ(drawn.skillBook.size(), 1u);
+  EXPECT_EQ(drawn.skillBook[0].level, std::min(10, top)) << "never above the skill's last level";
+  EXPECT_EQ(drawn.troops, (std::vector<pb::PlayerBuduiData>{{rare, 1, 0}, {common, 1, 3}}));
+  EXPECT_EQ(drawn.base->crystal, start.base->crystal - price - kCampTiers[0].gems);
+
+  // An upgrade takes the copies of the server's record, and none that it lacks.
+  server->Edit([&](Player& player) { player.FindTroop(common)->buduiNum = copies - 1; });
+  EXPECT_EQ(Award(ConfigGetAward::BuduiCost, common, 0).message, "部队数量不足");
+  server->Edit([&](Player& player) { player.FindTroop(common)->buduiNum = copies; });
+  EXPECT_EQ(Award(ConfigGetAward::BuduiCost, common, 0).message, "");
+  EXPECT_EQ(server->Read().troops.at(1), (pb::PlayerBuduiData{common, 2, 0}));
+  server->Edit([&](Player& player) { player.FindTroop(common)->buduiLevel = kTopTroopLevel; });
+  EXPECT_EQ(Award(ConfigGetAward::BuduiCost, common, 0).message, "已达等级上限");
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ class RandomPlaySoak : public Play, public testing::WithParamInterface<int> {
     std::ranges::set_symmetric_difference(bag, knownBag, std::inserter(difference, difference.end()));
     std::erase_if(difference, [](const auto& entry) { return entry.second == 0; });
     EXPECT_THAT(difference, testing::IsEmpty());
+
+    std::map<int, int> book, knownBook;
+    for (const pb::PlayerSkillData& skill : account.skillBook) book[skill.skillId] = skill.level;
+    for (const auto& [id, skill] : Mirror().GetPlayerSkillBookDataList()) knownBook[id] = skill->level;
+    EXPECT_EQ(knownBook, book);
+    std::map<int, std::pair<int, int>> troops, knownTroops;
+    for (const pb::PlayerBuduiData& troop : account.troops) troops[troop.buduiId] = {troop.buduiLevel, troop.buduiNum};
+    for (const auto& [id, troop] : Mirror().GetPlayerBuduiDict())
+      knownTroops[id] = {troop->buduiLevel, troop->buduiNum};
+    EXPECT_EQ(knownTroops, troops);
   }
 
   // Backs out, and where that does not help takes any other way, until the hall's buttons answer.

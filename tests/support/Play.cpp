@@ -107,4 +107,14 @@ void Play::AwaitAnswers() {
   }
 }
 
+Shared<pb::PlayerBuduiData> Play::OwnTroop(const pb::PlayerBuduiData& troop) {
+  server.Edit([&](server::Player& player) {
+    if (pb::PlayerBuduiData* stored = player.FindTroop(troop.buduiId)) return void(*stored = troop);
+    player.account.troops.push_back(troop);
+  });
+  const auto record = Share(troop);
+  Mirror().UpDataLocalPlayerBuduiDataList({record});
+  return record;
+}
+
 }  // namespace gw

@@ -42,6 +42,9 @@ class Play : public UiTest {
   void Step(int frames = 1) override;
   void Settle() override { Step(5); }
 
+  // A troop that the player owns on both sides, as a draw leaves it; the mirror's record is given.
+  Shared<pb::PlayerBuduiData> OwnTroop(const pb::PlayerBuduiData& troop);
+
   std::string LastTip() const { return tips.empty() ? "" : tips.back(); }
   template <class Request>
   std::vector<Request> Received() {

@@ -95,6 +95,13 @@ Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward type, int aw
   return RequestAward({.type = static_cast<int>(type), .awardId = awardId, .oherID = oherID}, showWait, {});
 }
 
+Task<bool> PlayerBaseHelper::OnPayForDrawAsync(ConfigGetAward type, int awardId, int oherID,
+                                               std::vector<int> drawnCards) {
+  return RequestAward(
+      {.type = static_cast<int>(type), .awardId = awardId, .oherID = oherID, .drawnCards = std::move(drawnCards)}, true,
+      {});
+}
+
 Task<bool> PlayerBaseHelper::OnGetAwardByConfigAsyncNew(ConfigGetAward type, int awardId, int oherID,
                                                         std::string otherAward, bool showWait) {
   PendingAward::Instance().IsGetAward = true;
@@ -128,8 +135,10 @@ Task<bool> PlayerBaseHelper::OnGetServerConfigAsync() {
 }
 
 // The server's base record has no skill points: the mirror keeps the balance, and an accepted change is applied to it.
-Task<bool> PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(int skillPoint, int enery) {
-  return Request(pb::C2G_ChangeOtherHuoBi{.skillPoint = skillPoint, .energy = enery}, kQuiet, [=](auto& answer) {
+Task<bool> PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(int skillPoint, int enery, std::vector<int> drawnCards) {
+  const pb::C2G_ChangeOtherHuoBi request{
+      .skillPoint = skillPoint, .energy = enery, .drawnCards = std::move(drawnCards)};
+  return Request(request, kQuiet, [=](auto& answer) {
     Base().energy = answer.playerBase->energy;
     Base().skillPoint -= skillPoint;
   });

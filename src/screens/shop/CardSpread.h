@@ -1,12 +1,13 @@
 #pragma once
 
+#include "config/CardDraws.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/UIView.h"
 
 // What the academy's and the mercenary camp's draws have in common.
 namespace gw {
 
-inline constexpr int kCardsInSpread = 5;
+inline constexpr int kCardsInSpread = kCardsInDraw;
 
 // Shows `panel` with a fresh copy of its effect and `count` blank cards, which it gives. What is `covered` stays hidden
 // until the player taps the cards away, which takes a second to become possible.

@@ -73,7 +73,7 @@ class MainView : public BaseUIView<MainPanelView> {
   void ClaimSign();
   void showMissionLeader();
   void ShowRMBPart();
-  void ClaimRecharge(size_t row);
+  Task<> ClaimRecharge(size_t row);
 };
 
 }  // namespace gw

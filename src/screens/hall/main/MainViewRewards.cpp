@@ -152,9 +152,10 @@ void MainView::ShowRMBPart() {
   }
 }
 
-void MainView::ClaimRecharge(size_t row) {
+// The server adds the troops of a claim that it accepts, and so does the mirror.
+Task<> MainView::ClaimRecharge(size_t row) {
   const Row<cfg::RmbAward> reward = Config().GetRMBAwardDayList().at(row);
-  if (!HasRechargedFor(*reward)) return ShowTipByKey("SignError");
+  if (!HasRechargedFor(*reward)) co_return ShowTipByKey("SignError");
   std::vector<std::string> marks = Split(RechargeRecord()->EventStr, '|');
   marks.resize(std::max(marks.size(), row + 1), "0");
   marks[row] = "1";
@@ -162,11 +163,12 @@ void MainView::ClaimRecharge(size_t row) {
   Mirror().SingerUpDatePlayerOneEventServerDict({RechargeRecord()});
 
   ShowAward(AwardOf(*reward));
-  PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::RMBAward, reward->Id, 0);
-  for (const Award& award : ParseAwards(reward->Troop)) Mirror().GrantLocally(award);
+  Task<bool> claim = PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::RMBAward, reward->Id, 0);
   UpdateTipsData();
   UpdateUIData();
   ShowRMBPart();
+  if (!co_await claim) co_return;
+  for (const Award& award : ParseAwards(reward->Troop)) Mirror().GrantLocally(award);
 }
 
 }  // namespace gw

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPoolPreference = "choukatype";
 constexpr std::array kPoolNames = {"全部", "战士系", "法师系", "领袖系", "变身系"};
-constexpr int kOrdinaryPrice = 500;  // Skill points.
 constexpr int kPaidInGems = 2;
 using SkillConversion::IsTaught, SkillConversion::Refund, SkillConversion::kLowestQuality,
     SkillConversion::kHighestQuality;
@@ -30,6 +29,12 @@ bool IsPool(int pool) { return pool >= 0 && pool < Count(kPoolNames); }
 const char* gettypeName(int pool) { return kPoolNames[IsPool(pool) ? pool : 0]; }
 
 int TopLevel(int skillId) { return Count(Config().GetSkillIDList(skillId)); }
+
+std::vector<int> IdsOf(const Rows<cfg::Skills>& cards) {
+  std::vector<int> ids;
+  for (const auto card : cards) ids.push_back(card->ID);
+  return ids;
+}
 
 Rows<cfg::Skills> TaughtSkills() {
   return Config().SkillDict.Where([](const cfg::Skills& skill) { return skill.Level == 1 && IsTaught(skill.Quality); });
@@ -139,27 +144,32 @@ void ChouKaView::OrdinaryRecruitingPanel() {
   view.OrdinaryRecruitingMore_Button->SetListener([this, gems = ParseInt(price)] { DrawForGems(gems); });
 }
 
+// The cards are drawn before the price is paid, so that the server keeps them with it; they reach the book and the
+// screen once it has accepted.
 Task<> ChouKaView::DrawForPoints() {
-  if (Mirror().PlayerBaseData->skillPoint < kOrdinaryPrice) co_return ShowTipByKey("SkillPoint_error");
-  if (co_await PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(kOrdinaryPrice, 0)) showChouka(Draw::Ordinary);
+  if (Mirror().PlayerBaseData->skillPoint < kSkillDrawPoints) co_return ShowTipByKey("SkillPoint_error");
+  const Rows<cfg::Skills> cards = showChouka(Draw::Ordinary);
+  if (co_await PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(kSkillDrawPoints, 0, IdsOf(cards)))
+    ShowChouKaAntioma(cards);
 }
 
 Task<> ChouKaView::DrawForGems(int price) {
   if (Mirror().PlayerBaseData->crystal < price) co_return ShowTipByKey("CrystalInsufficient_error");
-  if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::GlobaSet, globalSetTypeNum::ChouSkillPrice,
-                                                         kPaidInGems)) {
-    showChouka(Draw::Advanced);
+  const Rows<cfg::Skills> cards = showChouka(Draw::Advanced);
+  if (co_await PlayerBaseHelper::OnPayForDrawAsync(ConfigGetAward::GlobaSet, globalSetTypeNum::ChouSkillPrice,
+                                                   kPaidInGems, IdsOf(cards))) {
+    ShowChouKaAntioma(cards);
   }
 }
 
 // An advanced draw leads with a skill that the player can still use.
-void ChouKaView::showChouka(Draw type) {
+Rows<cfg::Skills> ChouKaView::showChouka(Draw type) const {
   Rows<cfg::Skills> rows;
   if (type == Draw::Advanced) {
     if (const auto useful = Mirror().GetSkillCardsDataByQuality(choukatype, true)) rows.push_back(useful);
   }
   while (Count(rows) < kCardsInSpread) rows.push_back(Mirror().GetSkillCardsDataByQuality(choukatype, false));
-  ShowChouKaAntioma(rows);
+  return rows;
 }
 
 void ChouKaView::ShowChouKaAntioma(const Rows<cfg::Skills>& rows) {

@@ -42,7 +42,7 @@ class ChouKaView : public BaseUIView<ChoukaPanelView> {
   void OrdinaryRecruitingPanel();
   Task<> DrawForPoints();
   Task<> DrawForGems(int price);
-  void showChouka(Draw type);
+  Rows<cfg::Skills> showChouka(Draw type) const;
   void ShowChouKaAntioma(const Rows<cfg::Skills>& rows);
   Task<> CreditRefund(int points);
   void ShowHeroCardPanel(const std::vector<SkillChouKa>& cards);

@@ -46,7 +46,7 @@ void AddTroop(int troopId) {
   Mirror().UpDataServerPlayerBuduiDataList({record});
 }
 
-// The mercenary camp. The server only takes the price: the troops are drawn here, into the mirror.
+// The mercenary camp. The troops are drawn here; the server takes the price and keeps the cards that it paid for.
 class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
  public:
   void OnShow() override {
@@ -73,7 +73,7 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     if (step != kDrawGuideStep) return;
     nowSelecttype = 1;
     view.low_Toggle->SetOn(true);
-    showChouka(Config().GetCreature(kGuideTroop));
+    showChouka(DrawCards(Config().GetCreature(kGuideTroop)));
   }
 
   int nowSelecttype = 1;  // The tier.
@@ -92,21 +92,29 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     view.OrdinaryRecruitingMore_Text->SetText(Tier().gems);
   }
 
-  // Gems make the first card a rare one.
+  // Gems make the first card a rare one. The cards are drawn first, for the server to keep with the price, and
+  // reach the troops once it has accepted.
   Task<> Draw(TroopPayment payment) {
     const bool isForGems = payment == TroopPayment::Gems;
     const auto base = Mirror().PlayerBaseData;
     if (isForGems && base->crystal < Tier().gems) co_return ShowTipByKey("CrystalInsufficient_error");
     if (!isForGems && base->money < Tier().gold) co_return ShowTipByKey("LackOfMoney_error");
-    if (co_await PlayerBaseHelper::OnGetAwardByConfigAsync(ConfigGetAward::ChouTroop, nowSelecttype,
-                                                           static_cast<int>(payment))) {
-      showChouka(DrawCard(isForGems ? kRare : kAnyRarity));
+    const Rows<cfg::Creature> troops = DrawCards(DrawCard(isForGems ? kRare : kAnyRarity));
+    std::vector<int> ids;
+    for (const auto troop : troops) ids.push_back(troop->ID);
+    if (co_await PlayerBaseHelper::OnPayForDrawAsync(ConfigGetAward::ChouTroop, nowSelecttype,
+                                                     static_cast<int>(payment), ids)) {
+      showChouka(troops);
     }
   }
 
-  void showChouka(Row<cfg::Creature> firstCard) {
+  Rows<cfg::Creature> DrawCards(Row<cfg::Creature> firstCard) const {
     Rows<cfg::Creature> troops = {firstCard};
     while (Count(troops) < kCardsInSpread) troops.push_back(DrawCard(kAnyRarity));
+    return troops;
+  }
+
+  void showChouka(const Rows<cfg::Creature>& troops) {
     for (const auto troop : troops) AddTroop(troop->ID);
     ShowHeroCardPanel(troops);
     Notify(UINotifEnum::UPDATE_MAIN_RES);

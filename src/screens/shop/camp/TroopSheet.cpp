@@ -171,7 +171,7 @@ void TroopSheet::showUpPanel(int troopId) {
   panel.Get<Button>("upbtn")->SetListener([this, troopId] { Upgrade(troopId); });
 }
 
-// The server takes the gold; the level and the copies are the mirror's alone.
+// The server takes the gold and the copies from its own record of the troop; the mirror's follows once it has.
 Task<> TroopSheet::Upgrade(int troopId) {
   if (Mirror().PlayerBaseData->money < GoldCost(troopId)) co_return ShowTipByKey("LackOfMoney_error");
   if (CopiesOf(troopId) < CopyCost(troopId)) co_return ShowTipByKey("NotEnoughTroops");
