@@ -105,5 +105,16 @@ TEST(Numbers, RulesRoundHalfToEvenAndSaturate) {
   EXPECT_EQ(Truncate(NAN), 0);
 }
 
+TEST(Numbers, CheckedArithmeticGivesNothingWhereTheResultWouldNotFit) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  EXPECT_EQ(CheckedSum(kMost - 1, 1), kMost);
+  EXPECT_EQ(CheckedSum(kMost, 1), std::nullopt);
+  EXPECT_EQ(CheckedSum(int64_t{1} << 40, -(int64_t{1} << 40)), 0);  // wide arguments, a result that fits
+  EXPECT_EQ(CheckedProduct(46340, 46340), 2'147'395'600);
+  EXPECT_EQ(CheckedProduct(65536, 32768), std::nullopt);
+  EXPECT_EQ(CheckedProduct(kLeast, -1), std::nullopt);
+  EXPECT_EQ(CheckedProduct<int64_t>(kMost, 2), int64_t{kMost} * 2);
+}
+
 }  // namespace
 }  // namespace gw
