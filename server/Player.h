@@ -35,6 +35,12 @@ inline constexpr size_t kMaxListBytes = 56000;
 
 enum class Lasts { Forever, Today };
 
+// Arithmetic on counts of items and currencies. A total that a request asks for and that does not fit in a count
+// refuses the request; a stock that is given more than it can hold stops at the largest count.
+int AddCounts(int64_t count, int64_t more);
+int MultiplyCounts(int64_t count, int64_t times);
+void AddToStock(int& stock, int64_t more);
+
 // One role for the time of one request: all that a handler needs. The handler changes `account` freely; it is stored
 // when the handler returns, and forgotten when it throws. What these functions cannot do, they refuse with a text.
 // References to heroes, bag entries and one-event records stay valid throughout.

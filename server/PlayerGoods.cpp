@@ -12,9 +12,23 @@ constexpr int kEnergyIntervalRow = 2008;
 // Keeps each player's unique ids apart from the next one's.
 constexpr int64_t kUidsPerPlayer = 10'000'000'000;
 
-void AddSaturating(int& total, int amount) { total = Truncate(static_cast<double>(total) + amount); }
+constexpr std::string_view kTooMany = "数量超出上限";
 
 }  // namespace
+
+int AddCounts(int64_t count, int64_t more) {
+  const std::optional<int> sum = CheckedSum(count, more);
+  Require(sum.has_value(), kTooMany);
+  return *sum;
+}
+
+int MultiplyCounts(int64_t count, int64_t times) {
+  const std::optional<int> product = CheckedProduct(count, times);
+  Require(product.has_value(), kTooMany);
+  return *product;
+}
+
+void AddToStock(int& stock, int64_t more) { stock = Truncate(static_cast<double>(stock) + static_cast<double>(more)); }
 
 int* Player::Currency(int itemId) const {
   switch (itemId) {
@@ -31,7 +45,7 @@ int Player::Stock(int itemId) const {
   if (const int* currency = Currency(itemId)) return *currency;
   int stock = 0;
   for (const pb::PlayerItemData& item : account.items) {
-    if (item.itemid == itemId) AddSaturating(stock, item.itemNum);
+    if (item.itemid == itemId) AddToStock(stock, item.itemNum);
   }
   return stock;
 }
@@ -62,13 +76,13 @@ void Player::Grant(int itemId, int count) {
   Require(count >= 0, "数量无效");
   if (count == 0 || itemId == kBattleGoldItemId || itemId == kBattleExpItemId) return;
   if (itemId == kPlayerExpItemId) return GainExperience(count);
-  if (int* currency = Currency(itemId)) return AddSaturating(*currency, count);
+  if (int* currency = Currency(itemId)) return AddToStock(*currency, count);
   if (tables.ItemDict.At(itemId)->Type == kEquipmentItem) {
     for (int piece = 0; piece < count; ++piece) GrantEquipment(itemId);
     return;
   }
   const auto stack = std::ranges::find(account.items, itemId, &pb::PlayerItemData::itemid);
-  AddSaturating(stack != account.items.end() ? stack->itemNum : AddBagEntry(itemId).itemNum, count);
+  AddToStock(stack != account.items.end() ? stack->itemNum : AddBagEntry(itemId).itemNum, count);
 }
 
 void Player::Grant(std::string_view awards) {
@@ -90,7 +104,7 @@ bool Player::GrantHero(int heroId) {
 }
 
 void Player::GainExperience(int amount) {
-  AddSaturating(base.playerExp, amount);
+  AddToStock(base.playerExp, amount);
   const Rows<cfg::PlayerEXP> levels = tables.GetPlayerEXPList();
   while (base.playerLevel < Count(levels) && base.playerExp >= levels.at(base.playerLevel - 1)->Exp) {
     base.playerExp -= levels.at(base.playerLevel - 1)->Exp;

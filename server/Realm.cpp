@@ -33,19 +33,14 @@ std::vector<int> VersionNumbers(std::string_view version) {
   return numbers;
 }
 
-bool IsPrintable(std::string_view text) {
-  for (size_t offset = 0; offset < text.size();) {
-    const char32_t character = NextCharacter(text, offset);
-    if (character <= U' ' || character == U'\uFFFD') return false;
-  }
-  return true;
-}
-
 int LocalUtcOffset(time_t now) {
   tm local{};
   localtime_r(&now, &local);
   return static_cast<int>(local.tm_gmtoff);
 }
+
+// Others read the name in rankings and battles, so it is stored only when every character shows as itself.
+void RequireShownName(std::string_view name) { Require(IsVisibleWord(name), "昵称中含有不能显示的字符"); }
 
 Account EmptyAccount(int64_t userid, const std::string& nickName) {
   return {.base = pb::PlayerBaseDataServer{.userid = userid, .nickName = nickName}};
@@ -189,8 +184,8 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
 Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
   const std::string& name = request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName;
   Require(!store.Load(caller.userid), "该账号已有角色", ErrorCode::ERR_AccountAlreadyRegister);
-  Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && IsPrintable(name) && tables->IsPingbizi(name),
-          "该昵称不可用");
+  RequireShownName(name);
+  Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && tables->IsPingbizi(name), "该昵称不可用");
   Require(!store.IsNickNameTaken(name), "该昵称已被使用", ErrorCode::ERR_NickAlreadyRegister);
 
   Player player = Open(EmptyAccount(caller.userid, name));
@@ -221,6 +216,7 @@ int64_t Realm::UseridOf(std::string_view name) {
 }
 
 int64_t Realm::Prepare(const PreparedAccount& wanted) {
+  RequireShownName(wanted.nickName);
   const int64_t userid = Authenticate({wanted.name, wanted.password}).value();
   const std::scoped_lock lock(mutex);
   auto transaction = store.Begin();

@@ -44,7 +44,7 @@ pb::G2C_UseItem UseItem(Player& player, const pb::C2G_UseItem& request) {
 
   std::vector<Award> awards = ParseAwards(item.Used == GivesEnergy ? "1:" + item.Ids : item.Ids);
   const std::vector<int> times = TimesGiven(player, item, awards, request);
-  for (size_t i = 0; i < awards.size(); ++i) awards[i].count *= times[i];
+  for (size_t i = 0; i < awards.size(); ++i) awards[i].count = MultiplyCounts(awards[i].count, times[i]);
   std::erase_if(awards, [](const Award& award) { return award.count == 0; });
   const std::string text = FormatAwards(awards);
   player.Grant(text);
@@ -57,7 +57,7 @@ pb::G2C_DecomposeItem Decompose(Player& player, const pb::C2G_DecomposeItem& req
     pb::PlayerItemData& entry = player.Item(chosen.itemId);
     const cfg::Item& item = TakeOut(entry, chosen.itemNum, player.tables);
     if (item.Type != kEquipmentItem) {
-      player.Grant(kGoldItemId, DecomposeYield::GoldFor(item) * chosen.itemNum);
+      player.Grant(kGoldItemId, MultiplyCounts(DecomposeYield::GoldFor(item), chosen.itemNum));
       continue;
     }
     const auto wears = [&](const pb::PlayerHeroData& hero) { return std::ranges::count(hero.equipList, entry.id) > 0; };

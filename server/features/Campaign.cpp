@@ -30,7 +30,7 @@ void GrantGroup(Player& player, const cfg::Migong& level, RewardGroup group) {
 
 void PayForWin(Player& player, const cfg::Migong& level) {
   player.Charge(kEnergyItemId, level.Energy);
-  player.Grant(kPlayerExpItemId, level.Energy * Truncate(player.Setting(Tunable::kExpPerEnergy).Ids));
+  player.Grant(kPlayerExpItemId, MultiplyCounts(level.Energy, Truncate(player.Setting(Tunable::kExpPerEnergy).Ids)));
   GrantGroup(player, level, kEveryWin);
 }
 

@@ -18,7 +18,7 @@ pb::G2C_GetCopyAward Reward(Player& player, const pb::C2G_GetCopyAward& request)
   Require(base.copyTimes.at(copy->type - 1)-- > 0, "挑战次数不足");
   cleared = std::max(cleared, copy->Difficulty);
   player.Charge(kEnergyItemId, copy->Consume);
-  player.Grant(kPlayerExpItemId, copy->Consume * Truncate(player.Setting(Tunable::kExpPerEnergy).Ids));
+  player.Grant(kPlayerExpItemId, MultiplyCounts(copy->Consume, Truncate(player.Setting(Tunable::kExpPerEnergy).Ids)));
   const std::array fromSunday = {copy->Reward7, copy->Reward1, copy->Reward2, copy->Reward3,
                                  copy->Reward4, copy->Reward5, copy->Reward6};
   const std::string& award = fromSunday[player.clock.Weekday()];

@@ -143,7 +143,7 @@ pb::G2C_HeroDebrisSalvage Salvage(Player& player, const pb::C2G_HeroDebrisSalvag
     };
     Require(std::ranges::any_of(player.account.heroes, isDoneWithIt), "只能分解六星英雄的碎片");
     const int64_t count = std::exchange(stack.itemNum, 0);
-    player.Grant(kSoulStoneItemId, Truncate(static_cast<double>(count * SalvageValue(player.tables, stack.itemid))));
+    player.Grant(kSoulStoneItemId, MultiplyCounts(count, SalvageValue(player.tables, stack.itemid)));
   }
   return {};
 }

@@ -52,7 +52,8 @@ std::string SumAwards(const std::vector<std::string>& awards) {
   for (const Award& award : ParseAwards(Join(awards, "|"))) {
     const auto same =
         std::ranges::find_if(sum, [&](const Award& other) { return other.type == award.type && other.id == award.id; });
-    (same != sum.end() ? *same : sum.emplace_back(award.type, award.id)).count += award.count;
+    Award& total = same != sum.end() ? *same : sum.emplace_back(award.type, award.id);
+    total.count = AddCounts(total.count, award.count);
   }
   return FormatAwards(sum);
 }

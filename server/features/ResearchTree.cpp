@@ -1,7 +1,5 @@
 // The campaign's research tree. The client says how many points it expects to have left, and has to be right.
 
-#include <numeric>
-
 #include "config/SplitUtil.h"
 #include "server/Player.h"
 
@@ -40,7 +38,9 @@ pb::G2C_PlayerTechUpLv Raise(Player& player, const pb::C2G_PlayerTechUpLv& reque
 pb::G2C_PlayerTechReset Reset(Player& player, const pb::C2G_PlayerTechReset& request) {
   for (const pb::PlayerTech& tech : player.account.techs) {
     const std::vector<int> costs = Costs(player, tech.techId);
-    player.base.playerTech += std::reduce(costs.begin(), costs.begin() + std::min(tech.techLv, Count(costs)));
+    for (const int cost : std::span(costs).first(std::min(tech.techLv, Count(costs)))) {
+      player.base.playerTech = AddCounts(player.base.playerTech, cost);
+    }
   }
   player.account.techs.clear();
   RequirePoints(player, request.techPoints);

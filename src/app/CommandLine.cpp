@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "engine/core/Strings.h"
@@ -25,13 +27,60 @@ const std::map<std::string, PlatformKind>& Platforms() {
   return platforms;
 }
 
+bool IsHostCharacter(char character) {
+  return std::isalnum(static_cast<unsigned char>(character)) || character == '-' || character == '.' ||
+         character == '_';
+}
+
+// What is wrong with a host with its port, as in "example.org:8080" or "[::1]:80"; empty when nothing is.
+std::string HostFault(std::string_view host) {
+  std::string_view port;
+  if (host.starts_with('[')) {
+    const size_t close = host.find(']');
+    if (close == std::string_view::npos) return "the bracket around the IPv6 host is not closed";
+    const std::string_view address = host.substr(1, close - 1);
+    const bool isIpv6 = address.find(':') != std::string_view::npos &&
+                        address.find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+    if (!isIpv6) return "not an IPv6 host";
+    const std::string_view rest = host.substr(close + 1);
+    if (!rest.empty() && !rest.starts_with(':')) return "has something after its IPv6 host";
+    port = rest;
+  } else {
+    const size_t colon = host.find(':');
+    const std::string_view name = host.substr(0, colon);
+    if (name.empty()) return "has no host";
+    if (!std::ranges::all_of(name, IsHostCharacter)) return "the host holds a character that no host name has";
+    port = colon == std::string_view::npos ? "" : host.substr(colon);
+  }
+  if (port.empty()) return "";
+  const std::string_view digits = port.substr(1);
+  const std::optional<int> number =
+      digits.find_first_not_of("0123456789") == std::string_view::npos ? TryParseInt(digits) : std::nullopt;
+  return number && *number >= 1 && *number <= 65535 ? "" : "the port must be a number from 1 to 65535";
+}
+
+// A web address is taken apart as curl and the HTTP library would take it, so that a typo is reported at the start
+// rather than as a failed request later.
+std::string WebAddressFault(std::string_view text) {
+  if (text.empty()) return "";
+  const size_t schemeEnd = text.find("://");
+  const std::string_view scheme = text.substr(0, schemeEnd);
+  if (schemeEnd == std::string_view::npos || (scheme != "http" && scheme != "https"))
+    return "must start with http:// or https://";
+  if (std::ranges::any_of(text, [](char character) { return character <= ' ' || character == 0x7F; }))
+    return "holds a space or a control character";
+  const std::string_view rest = text.substr(schemeEnd + 3);
+  return HostFault(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+// The values of a flag: CLI11 would also take any number as true.
+std::string BooleanFault(const std::string& text) {
+  constexpr std::string_view words[] = {"true", "false", "yes", "no", "on", "off", "1", "0"};
+  return std::ranges::count(words, ToLower(Trim(text))) > 0 ? "" : "must be true or false";
+}
+
 void AddServiceOptions(CLI::App& app, SettingValues& settings) {
-  const CLI::Validator webAddress(
-      [](const std::string& text) {
-        const bool isWeb = text.empty() || text.starts_with("http://") || text.starts_with("https://");
-        return isWeb ? "" : "must start with http:// or https://";
-      },
-      "URL");
+  const CLI::Validator webAddress([](const std::string& text) { return WebAddressFault(text); }, "URL");
   const auto address = [&](const char* name, std::string& value, const char* help) {
     app.add_option(name, value, help)->check(webAddress);
   };
@@ -50,10 +99,14 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
 }
 
 void AddFlagOptions(CLI::App& app, SettingValues& settings) {
-  app.add_option("--channel-login", settings.isQuickSdkLogin, "Log in and pay through the channel SDK");
-  app.add_option("--local-pay", settings.isLocalPay, "Make purchases test recharges on the game server");
-  app.add_option("--tutorial", settings.isOpenGuide, "Guide a new player");
-  app.add_option("--tutorial-animation", settings.isOpenGuideAnim, "Play the tutorial's animated steps");
+  const CLI::Validator boolean(BooleanFault, "BOOLEAN");
+  const auto flag = [&](const char* name, std::optional<bool>& value, const char* help) {
+    app.add_option(name, value, help)->check(boolean);
+  };
+  flag("--channel-login", settings.isQuickSdkLogin, "Log in and pay through the channel SDK");
+  flag("--local-pay", settings.isLocalPay, "Make purchases test recharges on the game server");
+  flag("--tutorial", settings.isOpenGuide, "Guide a new player");
+  flag("--tutorial-animation", settings.isOpenGuideAnim, "Play the tutorial's animated steps");
 }
 
 void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {

@@ -56,7 +56,8 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
     std::string reported;
   } cases[] = {{"login-token s3cr3t", "line 1 (login-token): not a `name = value` line"},
                {"# the tokens\n\nreport-token = [\"s3cr3t\", \"s3cr3t\"]", "line 3 (report-token): takes one value"},
-               {"tutorial = \"s3cr3t\"", "line 1 (tutorial): not a valid value"},
+               {"tutorial = \"s3cr3t\"", "line 1 (tutorial): --tutorial: must be true or false"},
+               {"platform = \"s3cr3t\"", "line 1 (platform): not a valid value"},
                {"platform = \"ios\"\nlogin-host = \"s3cr3t\"", "line 2 (login-host): --login-host: must start with"},
                {"login-tokn = \"s3cr3t\"", "line 1 (login-tokn): no such setting"},
                {"login-token = \"s3cr3t", "line 1 (login-token): a quote is not closed"},
@@ -72,6 +73,47 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
     EXPECT_THAT(output, testing::HasSubstr(reported));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
     EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << settings;
+  }
+}
+
+TEST_F(CommandLine, AnAddressMustBeAWebAddressAndAFlagTrueOrFalse) {
+  const struct {
+    std::string line;
+    std::string reported;  // Empty when the line is good.
+  } cases[] = {
+      {"login-host = \"http://127.0.0.1:8080\"", ""},
+      {"login-host = \"https://[::1]:443\"", ""},
+      {"login-host = \"http://[::1]\"", ""},
+      {"content-url = \"https://example.org/content/v2?x=1\"", ""},
+      {"local-pay = true", ""},
+      {"tutorial = 0", ""},
+      {"login-host = \"http://[::1\"",
+       "line 1 (login-host): --login-host: the bracket around the IPv6 host is not closed"},
+      {"login-host = \"http://[127.0.0.1]\"", "--login-host: not an IPv6 host"},
+      {"login-host = \"http://[::1]x\"", "--login-host: has something after its IPv6 host"},
+      {"login-host = \"http://\"", "--login-host: has no host"},
+      {"login-host = \"http://:80\"", "--login-host: has no host"},
+      {"report-url = \"http://a b/push\"", "--report-url: holds a space"},
+      {"login-host = \"http://user@host\"", "--login-host: the host holds a character"},
+      {"login-host = \"http://host:0\"", "--login-host: the port must be a number from 1 to 65535"},
+      {"login-host = \"http://host:65536\"", "--login-host: the port must be"},
+      {"login-host = \"http://host:+80\"", "--login-host: the port must be"},
+      {"login-host = \"http://host:\"", "--login-host: the port must be"},
+      {"store-url = \"httpx://host\"", "--store-url: must start with http:// or https://"},
+      {"local-pay = 2147483648", "line 1 (local-pay): --local-pay: must be true or false"},
+      {"channel-login = 2", "--channel-login: must be true or false"},
+      {"tutorial-animation = -1", "--tutorial-animation: must be true or false"},
+  };
+  for (const auto& [line, reported] : cases) {
+    testing::internal::CaptureStderr();
+    const auto result = Read(line, {});
+    const std::string output = testing::internal::GetCapturedStderr();
+    if (reported.empty()) {
+      EXPECT_TRUE(std::holds_alternative<LaunchOptions>(result)) << line << ": " << output;
+    } else {
+      EXPECT_THAT(output, testing::HasSubstr(reported)) << line;
+      EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << line;
+    }
   }
 }
 

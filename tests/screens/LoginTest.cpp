@@ -117,8 +117,12 @@ TEST_F(Login, ANewcomerHearsTheStoryNamesARoleAndHasItAfterARelaunch) {
 TEST_F(Login, RefusedNamesLeaveTheFormOpenAndTheMirrorUntouched) {
   server.Prepare({.nickName = "先来的"});
   ReachNameEntry();
-  for (const auto& [name, key] :
-       {std::pair{"  ", "Login_error2"}, {"一二三四五六七", "Login_error5"}, {"管理员", "Login_error4"}}) {
+  for (const auto& [name, key] : {std::pair{"  ", "Login_error2"},
+                                  {"一二三四五六七", "Login_error5"},
+                                  {"管理员", "Login_error4"},
+                                  {"ab\u200Bcd", "Login_error6"},
+                                  {"\u202Eabcd", "Login_error6"},
+                                  {"龙\u2028", "Login_error6"}}) {
     Name(name);
     EXPECT_EQ(LastTip(), Config().GetLanguageByKey(key));
   }

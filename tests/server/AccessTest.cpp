@@ -66,9 +66,19 @@ TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
   ASSERT_EQ(LogIn(peer, GateToken("other")).error, ERR_NotNickUser);
   EXPECT_EQ(peer.Call(pb::C2G_HeartBeat{}).error, 0);
   EXPECT_EQ(peer.Call(Named("旧名")).error, ERR_NickAlreadyRegister);
-  for (const char* name : {"", "一二三四五六七", "a\nb", "\xFF"}) EXPECT_EQ(peer.Call(Named(name)).error, kRefused);
+  for (const char* name : {"", "一二三四五六七"}) EXPECT_EQ(peer.Call(Named(name)).error, kRefused);
+  // Names that are no text, or whose characters hide or turn what stands beside them.
+  for (const char* name : {"a\nb", "\xFF", "\xED\xA0\x80", "\xC0\xAF", "ab\x7F", "ab\xC2\x85", "ab\u200Bcd", "\u202Eab",
+                           "\uFEFFab", "ab\u2028"}) {
+    const auto refused = peer.Call(Named(name));
+    EXPECT_EQ(refused.error, kRefused) << testing::PrintToString(name);
+    EXPECT_EQ(refused.message, "昵称中含有不能显示的字符") << testing::PrintToString(name);
+  }
 
-  const auto created = peer.Call(Named("新名"));
+  // Quotes and emoji are kept as they came.
+  const std::string name = "'\U0001F43B\u200D\u2744\uFE0F";
+  const auto created = peer.Call(Named(name));
+  EXPECT_EQ(created.playerBase->nickName, name);
   EXPECT_EQ(created.serverTime, kNoon);
   EXPECT_EQ(created.playerBase->money, server->Read().base->money);
   EXPECT_GT(created.playerBase->arenaCount, 0);

@@ -312,6 +312,39 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
   }
 }
 
+// A stack near the largest count, used or decomposed at once, multiplies into a total that no count can hold.
+TEST_F(ServerRules, TotalsBeyondTheLargestCountAreRefusedNotWrapped) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Enter({.kind = Kind::Played});
+  int64_t box = 0, stone = 0;
+  server->Edit([&](Player& player) {
+    for (pb::PlayerItemData& entry : player.account.items) {
+      const cfg::Item& row = *player.tables.ItemDict.At(entry.itemid);
+      const bool givesSeveral = row.Used == 1 && row.Usedlv <= player.base.playerLevel &&
+                                std::ranges::any_of(ParseAwards(row.Ids), [](auto& award) { return award.count > 1; });
+      if (!box && givesSeveral) box = entry.id;
+      if (!stone && row.Type != kEquipmentItem && row.Quality > 1 && row.Used == 0) stone = entry.id;
+      if (entry.id == box || entry.id == stone) entry.itemNum = kMost;
+    }
+  });
+  ASSERT_NE(box, 0);
+  ASSERT_NE(stone, 0);
+  const int gold = server->Read().base->money;
+  EXPECT_EQ(peer.Call(pb::C2G_UseItem{.itemId = box, .itemNum = kMost}).message, "数量超出上限");
+  const pb::NormalItem allStones{.itemId = stone, .itemNum = kMost};
+  EXPECT_EQ(peer.Call(pb::C2G_DecomposeItem{.items = {allStones}}).message, "数量超出上限");
+  // Nothing was taken for the refusals, and a count that fits is used as before.
+  const auto stock = [&](int64_t uid) {
+    const std::vector<pb::PlayerItemData> items = server->Read().items;
+    return std::ranges::find(items, uid, &pb::PlayerItemData::id)->itemNum;
+  };
+  EXPECT_EQ(stock(box), kMost);
+  EXPECT_EQ(stock(stone), kMost);
+  EXPECT_EQ(server->Read().base->money, gold);
+  EXPECT_EQ(peer.Call(pb::C2G_UseItem{.itemId = box, .itemNum = 2}).error, 0);
+  EXPECT_EQ(stock(box), kMost - 2);
+}
+
 TEST_F(ServerRules, AMailboxLargerThanAFrameShowsItsNewestMails) {
   Enter();
   server->Edit([](Player& player) {

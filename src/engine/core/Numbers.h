@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace gw {
 
@@ -14,6 +15,18 @@ constexpr Int Truncate(double value) {
   if (value >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
   if (value <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
   return static_cast<Int>(value);
+}
+
+// The exact sum and product, or nothing when it does not fit in `Int`.
+template <std::integral Int = int>
+constexpr std::optional<Int> CheckedSum(std::integral auto a, std::integral auto b) {
+  Int sum{};
+  return __builtin_add_overflow(a, b, &sum) ? std::nullopt : std::optional<Int>(sum);
+}
+template <std::integral Int = int>
+constexpr std::optional<Int> CheckedProduct(std::integral auto a, std::integral auto b) {
+  Int product{};
+  return __builtin_mul_overflow(a, b, &product) ? std::nullopt : std::optional<Int>(product);
 }
 
 // The rounding of all game rules: half to even, so 0.5 gives 0 and 1.5 gives 2.

@@ -11,6 +11,44 @@ namespace {
 
 constexpr std::string_view whiteSpace = " \t\r\n";
 
+constexpr char32_t kJoiner = 0x200D, kKeycap = 0x20E3;
+
+// Characters that show nothing of their own or change how their neighbours show: controls, blanks and fillers,
+// soft hyphens, joiners, direction marks and overrides, line and paragraph separators, variation selectors, the byte
+// order mark, tags and the replacement characters.
+constexpr std::pair<char32_t, char32_t> kUnseen[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},  {0x115F, 0x1160},
+    {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},  {0x205F, 0x206F},
+    {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+
+bool IsUnseen(char32_t character) {
+  if ((character & 0xFFFE) == 0xFFFE) return true;  // The last two of every plane are no characters.
+  return std::ranges::any_of(kUnseen,
+                             [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+// Pictures and symbols that have an emoji form, which a variation selector or a joiner may follow.
+bool IsEmoji(char32_t character) {
+  constexpr char32_t single[] = {0xA9, 0xAE, 0x203C, 0x2049, 0x2122, 0x2139, 0x3030, 0x303D, 0x3297, 0x3299};
+  return (character >= 0x1F000 && character <= 0x1FAFF) || (character >= 0x2190 && character <= 0x2BFF) ||
+         std::ranges::count(single, character) > 0;
+}
+
+bool IsKeycapBase(char32_t character) {
+  return (character >= U'0' && character <= U'9') || character == U'#' || character == U'*';
+}
+
+// Emoji are built of several code points: a variation selector asks for the coloured picture, a joiner glues two
+// pictures into one, as in a rainbow flag. Beside letters they are invisible, so they are kept only inside an emoji.
+bool BuildsEmoji(const std::vector<char32_t>& characters, size_t i) {
+  const char32_t before = i > 0 ? characters[i - 1] : 0;
+  const char32_t after = i + 1 < characters.size() ? characters[i + 1] : 0;
+  if (characters[i] == 0xFE0E || characters[i] == 0xFE0F)
+    return IsEmoji(before) || (IsKeycapBase(before) && after == kKeycap);
+  return characters[i] == kJoiner && (IsEmoji(before) || before == 0xFE0F) && IsEmoji(after);
+}
+
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
   text = Trim(text);
@@ -128,7 +166,20 @@ char32_t NextCharacter(std::string_view text, size_t& offset) {
     if (offset == text.size() || (text[offset] & 0xC0) != 0x80) return broken;
     character = character << 6 | (text[offset++] & 0x3F);
   }
-  return character > 0x10FFFF ? broken : character;
+  // A longer form than the character needs, a UTF-16 surrogate or a number beyond Unicode is no character: each
+  // could pass a check in one reading and mean something else in another.
+  constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+  return character < shortest[length] || isSurrogate || character > 0x10FFFF ? broken : character;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t offset = 0; offset < text.size();) {
+    const size_t start = offset;
+    // U+FFFD written out is a character; the same value from a broken byte is not.
+    if (NextCharacter(text, offset) == 0xFFFD && text.substr(start, offset - start) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
 }
 
 std::vector<std::string> Characters(std::string_view text) {
@@ -145,6 +196,16 @@ int Utf16Length(std::string_view text) {
   int length = 0;
   for (size_t offset = 0; offset < text.size();) length += NextCharacter(text, offset) > 0xFFFF ? 2 : 1;
   return length;
+}
+
+bool IsVisibleWord(std::string_view text) {
+  if (!IsValidUtf8(text)) return false;
+  std::vector<char32_t> characters;
+  for (size_t offset = 0; offset < text.size();) characters.push_back(NextCharacter(text, offset));
+  for (size_t i = 0; i < characters.size(); ++i) {
+    if (IsUnseen(characters[i]) && !BuildsEmoji(characters, i)) return false;
+  }
+  return true;
 }
 
 }  // namespace gw

@@ -52,6 +52,11 @@ std::string Substitute(std::string_view pattern, const Values&... values) {
 
 // Decodes the UTF-8 character at `offset` and steps past it. A broken byte gives U+FFFD.
 char32_t NextCharacter(std::string_view text, size_t& offset);
+// Whether the text is UTF-8 throughout: no broken byte, longer form, surrogate or number beyond Unicode.
+bool IsValidUtf8(std::string_view text);
+// Whether every character of a valid UTF-8 text shows as itself: no control, blank, filler, joiner, direction mark
+// or separator. Joiners and variation selectors are kept inside emoji, and quotes and other signs are ordinary.
+bool IsVisibleWord(std::string_view text);
 // One string for each character.
 std::vector<std::string> Characters(std::string_view text);
 // The length as the servers count it: a character beyond U+FFFF counts twice.
