@@ -202,7 +202,8 @@ TEST_F(SampleTables, SquadBoostsReadWithoutAStrayParticle) {
   const struct {
     const char* name;
     const char* detail;
-  } shields[] = {{"同袍之盾", "自身与麾下士兵受到的伤害降低6%。"}, {"盾墙", "自身与麾下士兵受到的伤害降低10%。"},
+  } shields[] = {{"同袍之盾", "自身与麾下士兵受到的伤害降低6%。"},
+                 {"盾墙", "自身与麾下士兵受到的伤害降低10%。"},
                  {"战吼", "自身与麾下士兵的攻击和法强提高10%。"}};
   for (const auto& [name, detail] : shields) {
     const auto rows = db.SkillDict.Where([&](const cfg::Skills& row) { return row.Name == name && row.Level == 1; });
