@@ -86,7 +86,6 @@ def atlases():
         "CampIcon": atlas({f"Camp{cls}": crest(kind.emoji, CLASS_COLOUR[cls]) for cls, kind in CLASSES.items()} |
                           {name: crest(glyph, CLASS_COLOUR[cls]) for name, (glyph, cls) in CAMPS.items()}, "64 64"),
         "CallHero": atlas(by_quality("kapai{}", card_face) | by_quality("kapai{}_1", card_border) |
-                          {"kapaibeimian1": card_back(*QUALITY[2]), "kapaibeimian2": card_back(*QUALITY[4]),
-                           "dian2": dot("#ffd75e"), "dian3": dot("#6d7280")} |
+                          by_quality("kapaibeimian{}", card_back) | {"dian2": dot("#ffd75e"), "dian3": dot("#6d7280")} |
                           {f"Badge{rank}": squad_badge(rank) for rank in QUALITY}),
     }

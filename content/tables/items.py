@@ -65,7 +65,7 @@ ITEMS = [
     Item(SET_LOCK, "铭文锁", "🔒", 3, MATERIAL, "附魔时保留装备当前的套装。"),
     Item(MANUAL, "操练手册", "📘", 2, MATERIAL, "训练士兵所需的手册。"),
     Item(TREATISE, "兵法秘卷", "📕", 4, MATERIAL, "高阶士兵训练所需的典籍。"),
-    Item(SOUL_STONE, "英魂石", "🔮", 4, MATERIAL, "分解多余的英雄碎片获得，可在商店兑换稀有物品。"),
+    Item(SOUL_STONE, "英魂石", "💠", 4, MATERIAL, "分解多余的英雄碎片获得，可在商店兑换稀有物品。"),
     Item(POTION, "蜂蜜酒", "🍯", 3, CONSUMABLE, "喝下后恢复60点体力。", GIVES_ENERGY, f"{ENERGY}:60"),
     Item(GOLD_BAG, "金币袋", "👝", 2, CONSUMABLE, "打开获得5000金币。", GIVES_ALL, award((GOLD, 5000))),
     Item(SUPPLY_BOX, "行军补给箱", "📦", 3, CONSUMABLE, "装有金币、经验药剂、磨石和操练手册。", GIVES_ALL,

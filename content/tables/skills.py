@@ -77,12 +77,18 @@ def aura(percent, radius):
     return strike(percent, radius, 0, True, "每秒对身边的敌人造成{}", UseKind=LASTING)
 
 
+def for_squad(text):
+    """A boost that the hero shares with its soldiers. A text that starts with what happens to them ("受到的伤害") takes
+    them as its subject; the others name something of theirs ("的生命")."""
+    return "自身与麾下士兵" + ("" if text.startswith("受到") else "的") + text
+
+
 def boost(text, kind, first, step=None, target=SELF, react=AT_ONCE, count=0, flat=False, every=0, **columns):
     """One buff. Its value goes into Modulus2, or with `flat` into Modulus1; `every` renews it after so many seconds."""
     def at(level):
         value = first + (first // 2 if step is None else step) * (level - 1)
         buff = dict(Buffid=kind, React=react, Target=target, Modulus1=value if flat else count, Modulus2=0 if flat else value)
-        detail = ("自身与麾下士兵的" if target == SQUAD else "") + text.format(value) + "。"
+        detail = (for_squad(text) if target == SQUAD else text).format(value) + "。"
         return dict(UseKind=PASSIVE, Cooldown=every, Detail=detail), [buff | columns]
     return at
 

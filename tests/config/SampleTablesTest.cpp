@@ -193,6 +193,25 @@ TEST_F(SampleTables, SkillsComeInLevelOrderAndEveryDrawHasCandidates) {
   }
 }
 
+// What a boost shared with the squad does to the soldiers reads as one phrase, not as "士兵的受到的伤害".
+TEST_F(SampleTables, SquadBoostsReadWithoutAStrayParticle) {
+  Each(db.SkillDict, [&](const cfg::Skills& row) {
+    for (const std::string_view stray : {"的的", "的受到"})
+      Require(row.Detail.find(stray) == std::string::npos, fmt::format("no \"{}\" in {}", stray, row.Detail));
+  });
+  const struct {
+    const char* name;
+    const char* detail;
+  } shields[] = {{"同袍之盾", "自身与麾下士兵受到的伤害降低6%。"},
+                 {"盾墙", "自身与麾下士兵受到的伤害降低10%。"},
+                 {"战吼", "自身与麾下士兵的攻击和法强提高10%。"}};
+  for (const auto& [name, detail] : shields) {
+    const auto rows = db.SkillDict.Where([&](const cfg::Skills& row) { return row.Name == name && row.Level == 1; });
+    ASSERT_EQ(rows.size(), 1u) << name;
+    EXPECT_EQ(rows.front()->Detail, detail);
+  }
+}
+
 TEST_F(SampleTables, EveryResearchLevelHasItsEffect) {
   Each(db.ScienceDict, [&](const cfg::Science& row) {
     Refer(db.ScienceDict, Ids(row.Unlock, ','));

@@ -250,6 +250,32 @@ TEST_F(BattleScreens, APickWaitsForTheDragInProgressAndIgnoresItsFirstInstants) 
   EXPECT_TRUE(CanTap("SkillUpUI/Card1"));
 }
 
+// A tap on the head of a fighting hero is no order: the hero goes on fighting where it stands. Only a press that moves
+// on far enough sends it.
+TEST_F(BattleScreens, ATapOnAFightingHerosHeadLeavesItFighting) {
+  Begin();
+  CallFirstHero();
+  const Ref<HeroUnitC> hero = Slot().HeroUnitC;
+  ASSERT_TRUE(hero);
+  const struct {
+    float moved;
+    bool isSent;
+  } presses[] = {{0, false}, {6, false}, {12, false}, {300, true}};
+  for (const auto& [moved, isSent] : presses) {
+    ASSERT_TRUE(StepUntil([&] { return hero->AttackTarget && !hero->isDragPro; }, 120)) << moved;
+    const Vec2 head = CenterOf("HeroSlot1/heroBg");
+    PointerDown(head);
+    PointerMove(head + Vec2(0, moved));
+    PointerUp(head + Vec2(0, moved));
+    EXPECT_EQ(hero->isDragPro, isSent) << moved;
+    EXPECT_FALSE(IsShown("HeroSlot1/selectIcon")) << moved;
+    if (isSent) continue;
+    // Its target may fall meanwhile; it takes the next one.
+    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(hero->AttackTarget); }, 1)) << moved;
+    EXPECT_FALSE(hero->isDragPro) << moved;
+  }
+}
+
 TEST_F(BattleScreens, ASoldierTaskGrantsAPickAndMovesOnGallery) {
   Begin();
   CallFirstHero();

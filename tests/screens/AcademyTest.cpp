@@ -1,8 +1,25 @@
+#include "config/Kinds.h"
 #include "config/NewRole.h"
+#include "engine/render/SpriteData.h"
+#include "engine/widgets/Image.h"
 #include "tests/support/Play.h"
 
 namespace gw {
 namespace {
+
+// The emoji that a picture is drawn with, through the sprites it uses too.
+void CollectGlyphs(const SpriteData& sprite, std::set<std::string>& glyphs) {
+  for (const SpriteLayer& layer : sprite.layers) {
+    if (layer.kind == SpriteLayer::Kind::Emoji) glyphs.insert(layer.source);
+    if (layer.kind == SpriteLayer::Kind::Use) CollectGlyphs(layer.used, glyphs);
+  }
+}
+
+std::set<std::string> Glyphs(const Sprite& sprite) {
+  std::set<std::string> glyphs;
+  if (sprite) CollectGlyphs(*sprite.Data(), glyphs);
+  return glyphs;
+}
 
 class Academy : public Play {
  protected:
@@ -52,6 +69,23 @@ TEST_F(Academy, ADrawIsPaidAndAddsFiveLevelsFromTheChosenPool) {
   Tap("OrdinaryRecruitingMore_Button");
   EXPECT_EQ(LastTip(), Config().GetLanguageByKey("CrystalInsufficient_error"));
   EXPECT_EQ(server.Read().base->crystal, 299);
+}
+
+// The hall, the bag and the hero page show the soul stones beside the gold and the gems. The academy's balance and
+// prices are skill points, and nothing on its screen may look like a soul stone.
+TEST_F(Academy, ItsPointsAndPricesLookUnlikeTheSoulStones) {
+  OpenWithGems(300);
+  const std::set<std::string> soulStone = Glyphs(Sprite::Find(fmt::format("ItemIcon[Item{}]", kHeroPieceItemId)));
+  ASSERT_FALSE(soulStone.empty());
+  const Ref<Node> screen = NodeAt("ChoukaPanel");
+  int pictures = 0;
+  for (const Ref<Image>& image : screen->GetComponentsInChildren<Image>()) {
+    for (const std::string& glyph : Glyphs(image->GetSprite())) {
+      ++pictures;
+      EXPECT_FALSE(soulStone.contains(glyph)) << image->GetNode().Path() << ": " << glyph;
+    }
+  }
+  EXPECT_GT(pictures, 5);
 }
 
 TEST_F(Academy, SkillsAtTheirTopLevelBecomeOneRefund) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Button.h"
 #include "screens/modes/boss/BossCtrl.h"
 #include "tests/support/Play.h"
@@ -57,10 +58,23 @@ TEST_F(LineUpEditor, TheTutorialLeadsFromTheMapThroughTheEditorToTheNextLevel) {
   server.Edit([](server::Player& player) { player.base.guideStep = GuideStep::LineUpButton; });
   LogIn();
   Open(UINotifEnum::OPEN_DUNGEONS_PANEL, 1);
+  // In the editor neither the bubble nor the finger may hide what the player is to look at.
+  const struct {
+    int step;
+    const char* cover;  // the bubble's text stands for the bubble, and the finger for its picture
+    const char* kept;
+  } keptClear[] = {{GuideStep::LineUpHero, "GuideBaseView/DescTxt", "FormatPanel/Slot1"},
+                   {GuideStep::LineUpConfirm, "Finger", "点击头像上阵或下阵\n点击英雄查看详情"}};
   int step = GuideStep::LineUpButton;
   for (const char* target :
        {"Map/FormatBtn", "HeroList/SelectBtn[1]", "FormatPanel/ConfirmBtn", "Level2/SelectBtn", "OptView/CloseBtn"}) {
     StepSeconds(1);
+    for (const auto& [shownAt, cover, kept] : keptClear) {
+      if (shownAt != step) continue;
+      const Ref<Node> guide = NodeAt(cover);
+      const Rect covered = Box::Of(step == GuideStep::LineUpHero ? *guide->Parent() : *guide->Child(1)).WorldRect();
+      EXPECT_FALSE(covered.Overlaps(Box::Of(*NodeAt(kept)).WorldRect())) << "step " << step << ": " << kept;
+    }
     Picture(fmt::format("Tutorial_Step{}", step));
     Tap(target);
     EXPECT_EQ(GuideCtrl::ClientStep(), ++step) << target;

@@ -1,3 +1,7 @@
+#include "config/ConfigManager.h"
+#include "engine/render/SpriteData.h"
+#include "engine/widgets/Image.h"
+#include "screens/shop/summon/CallAwardItem.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -112,6 +116,29 @@ TEST_F(Summon, AtTheNormalCapNoSeniorSummonGoesOutUnquoted) {
   Tap("btnTen");
   EXPECT_TRUE(Shows("道具不足,是否花费1500钻石补齐10张抽奖券?"));
   EXPECT_EQ(Gems(), 5000);
+}
+
+// Face down, a card tells its hero's quality and no more: each quality has a back of its own, drawn differently.
+TEST_F(Summon, ACardsBackShowsItsHerosQuality) {
+  OpenWith({.normal = 10});
+  Tap("btnTen");
+  StepSeconds(2);
+  const Ref<CallAwardItem> card = Get<CallAwardItem>("cardsRoot");
+  std::map<int, Sprite> backs;
+  for (const Row<cfg::Creature> hero : Config().GetHeroDataList()) {
+    card->Show(pb::CallItem{.itemType = 1, .itemId = hero->ID, .itemNum = 1}, 0, {});
+    const auto [back, isNew] = backs.try_emplace(hero->Quality, card->kabei->GetSprite());
+    EXPECT_EQ(back->second, card->kabei->GetSprite()) << hero->Name;
+  }
+  ASSERT_GE(backs.size(), 4u);
+  for (const auto& [quality, back] : backs) {
+    ASSERT_TRUE(back) << quality;
+    for (const auto& [other, otherBack] : backs) {
+      if (other <= quality) continue;
+      EXPECT_NE(back, otherBack) << quality << " and " << other;
+      EXPECT_NE(back.Data()->layers.at(0).source, otherBack.Data()->layers.at(0).source) << quality << " and " << other;
+    }
+  }
 }
 
 TEST_F(Summon, Gallery) {

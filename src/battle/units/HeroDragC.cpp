@@ -57,25 +57,34 @@ void HeroDragC::OnPointerPress() {
   if (!IsArena() && !Input::IsOverWidget(Input::PressPosition()) && heroUnitC->IsRealHero()) OnClickHeroHeadDragDown();
 }
 
+// The press only shows the ranges: the order begins once the pointer has really moved, so that a tap leaves the hero
+// to its fight.
 void HeroDragC::OnClickHeroHeadDragDown() {
   SetMapDrag(false);
   heroUnitC->isDragging = true;
+  isOrderBegun_ = false;
   if (heroUnitC->IsDown()) return;
   AttackRangeObj->SetActive(true);
   SizeRings();
-  BeginOrder();
   if (std::exchange(isCanPlayMoveOrClick_, false)) statusC->PlayOneOf(statusC->clickHeroClips);
 }
 
 void HeroDragC::OnClickHeroHeadDrag() {
-  if (!IsArena() && heroUnitC->isDragging && !heroUnitC->IsDown()) MoveToPlanePosition(false);
+  if (IsArena() || !heroUnitC->isDragging || heroUnitC->IsDown() || !BeginOrderOnceMoved()) return;
+  MoveToPlanePosition(false);
 }
 
 void HeroDragC::OnClickHeroHeadDragUp() {
   SetMapDrag(true);
   if (!std::exchange(heroUnitC->isDragging, false)) return;
   AttackRangeObj->SetActive(false);
-  if (!heroUnitC->IsDown()) SendToPointer();
+  if (!heroUnitC->IsDown() && BeginOrderOnceMoved()) SendToPointer();
+}
+
+bool HeroDragC::BeginOrderOnceMoved() {
+  if (isOrderBegun_ || !Input::IsFarFromPress(Input::PointerPosition())) return isOrderBegun_;
+  BeginOrder();
+  return isOrderBegun_ = true;
 }
 
 void HeroDragC::OnClickHeroHeadDown() {

@@ -14,7 +14,8 @@ class StatusC;
 // hero's ranges meanwhile, and gives the hero a voice.
 class HeroDragC : public Component, public ColliderPointerListener {
  public:
-  // A drag from start to end. They read the pointer's position themselves.
+  // A drag from start to end; they read the pointer's position themselves. A release near its press is a tap, which
+  // sends nobody.
   void OnClickHeroHeadDragDown();
   void OnClickHeroHeadDrag();
   void OnClickHeroHeadDragUp();
@@ -43,6 +44,8 @@ class HeroDragC : public Component, public ColliderPointerListener {
   void OnPointerDrag() override { OnClickHeroHeadDrag(); }
   void OnPointerRelease() override { OnClickHeroHeadDragUp(); }
 
+  // Whether the drag has become an order, beginning it when the pointer has just gone far enough from the press.
+  bool BeginOrderOnceMoved();
   void BeginOrder();
   void MoveToPlanePosition(bool isEnd);
   void SendToPointer();
@@ -57,6 +60,7 @@ class HeroDragC : public Component, public ColliderPointerListener {
   float firstTime_ = 3;
   float waitPassTime_ = 0;
   float dragPassTime_ = 0;  // spent walking to the flag
+  bool isOrderBegun_ = false;
 };
 
 }  // namespace gw

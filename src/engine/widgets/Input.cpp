@@ -47,6 +47,10 @@ bool Input::IsOverWidget(Vec2 pixels) {
   return static_cast<bool>(Canvases::Instance().HitTest(Canvas::FromScreen(pixels)));
 }
 
+bool Input::IsFarFromPress(Vec2 pixels) {
+  return glm::distance(Canvas::FromScreen(pixels), Instance().pressedAt_) > kDragDistance;
+}
+
 bool Input::WasPointerPressed() { return Instance().pressFrame_ == Time::Frame(); }
 bool Input::WasPointerReleased() { return Instance().releaseFrame_ == Time::Frame(); }
 bool Input::WasBackPressed() { return Instance().backFrame_ == Time::Frame(); }
@@ -98,7 +102,7 @@ void Input::Press(const PointerEvent& event) {
 
 void Input::Drag(PointerEvent event) {
   if (!isHeld_) return;
-  if (!dragged_.WasSet() && glm::distance(event.position, pressedAt_) > kDragDistance) {
+  if (!dragged_.WasSet() && IsFarFromPress(event.screen)) {
     event.delta = event.position - pressedAt_;
     BeginDrag(event);
   }

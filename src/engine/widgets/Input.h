@@ -23,6 +23,9 @@ class Input : public Singleton<Input> {
   // may come in that frame too, so that by the frame's end the pointer has left what was clicked.
   static Vec2 ReleasePosition() { return Instance().releasePixel_; }
   static bool IsPointerHeld() { return Instance().isHeld_; }
+  // Whether a pointer at `pixels` has gone far enough from the last press to make a drag of it; nearer, the press is
+  // still a tap. The same distance decides for widgets and for anything that follows a press by itself.
+  static bool IsFarFromPress(Vec2 pixels);
   // Whether the last press came down on a widget, as the widgets were then: the widget it reached may have hidden
   // itself or opened something else since.
   static bool WasPressOnWidget() { return Instance().isPressOnWidget_; }

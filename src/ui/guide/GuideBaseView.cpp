@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Registry.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/guide/GuideCtrl.h"
 
@@ -111,7 +112,8 @@ bool GuideBaseView::IsTargetCovered() const {
 }
 
 // Beside the tutor the bubble keeps its place. Without him it stands over the finger, so that it covers neither the
-// target nor what lies beside it; or under the target, where the top of the screen leaves no room.
+// target nor what lies beside it; or under the target, where the top of the screen leaves no room. A card in a list
+// has the rest of the screen over it, and the list's own room under it, so there the bubble goes under the card.
 void GuideBaseView::PlaceBubble() {
   Box& bubble = Box::Of(*qipaoObj);
   if (!bubble.IsPlaced()) return;
@@ -119,8 +121,11 @@ void GuideBaseView::PlaceBubble() {
   if (GuideAnimView && GuideAnimView->IsInView()) return bubble.SetOffset(*restingOffset_);
   const Rect aim = Box::Of(*target).LaidWorldRect(), now = bubble.LaidWorldRect();
   const Vec2 touched(finger_->Position()), size = now.Size(), half = Canvas::Size() / 2.0f - Vec2(kBubbleMargin);
-  float bottom = std::max(aim.max.y, touched.y + kFingerReach) + kBubbleMargin;
-  if (bottom + size.y > half.y) bottom = aim.min.y - kBubbleMargin - size.y;
+  const float over = std::max(aim.max.y, touched.y + kFingerReach) + kBubbleMargin;
+  const float under = aim.min.y - kBubbleMargin - size.y;
+  const Ref<ScrollView> list = target->GetComponentInParent<ScrollView>();
+  const bool fitsInList = list && under >= Box::Of(list->GetNode()).LaidWorldRect().min.y;
+  const float bottom = fitsInList || over + size.y > half.y ? under : over;
   const float left = std::clamp(touched.x - kBubbleLead, -half.x, std::max(half.x - size.x, -half.x));
   bubble.SetOffset(bubble.Offset() + Vec2(left, bottom) - now.min);
 }
