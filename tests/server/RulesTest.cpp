@@ -116,6 +116,29 @@ TEST_F(ServerRules, AWriteOfTheDailyEventsRecordGivesNoAttemptBack) {
   EXPECT_EQ(Event(OneEventId::kDailyEvents).eventStr, "0|0|2|2|2|2");
 }
 
+// The portraits that may be worn are read from the record that the client writes; the commander panel appends one
+// only once it is bought.
+TEST_F(ServerRules, AWriteOfThePortraitsRecordAddsNoneThatWasNotBought) {
+  Enter({.kind = Kind::Fresh});
+  constexpr int priced = 4, rankingPrize = 6;
+  const auto write = [this](const std::string& text) {
+    peer.Call(pb::C2G_UpdateOneEvent{{{text, OneEventId::kPortraits, 0}}});
+    return Event(OneEventId::kPortraits).eventStr;
+  };
+  const auto wear = [this](int portrait) {
+    return peer.Call(pb::C2G_ChangeIcon{.portrait = portrait, .suiChong = server->Read().base->suiChong}).message;
+  };
+  EXPECT_EQ(write("1|2|3|4|6"), "1|2|3");
+  EXPECT_EQ(wear(priced), "尚未拥有该头像");
+
+  server->Edit([](Player& player) { player.Grant(kCrystalItemId, 1000); });
+  EXPECT_EQ(Award(ConfigGetAward::BuyKing, priced, 0).message, "");
+  EXPECT_EQ(write("1|2|3|4|6"), "1|2|3|4");
+  EXPECT_EQ(wear(priced), "");
+  EXPECT_EQ(wear(rankingPrize), "尚未拥有该头像");
+  EXPECT_EQ(write("1|4"), "1|4");  // A write may give portraits up.
+}
+
 // A draw's price is spent, and what its converted cards give back is at most every card of the highest quality.
 TEST_F(ServerRules, ASkillPointRefundIsAtMostWhatOneDrawGivesBack) {
   Enter({.kind = Kind::Fresh});
