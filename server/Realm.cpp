@@ -184,8 +184,8 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
 Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
   const std::string& name = request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName;
   Require(!store.Load(caller.userid), "该账号已有角色", ErrorCode::ERR_AccountAlreadyRegister);
-  RequireShownName(name);
   Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && tables->IsPingbizi(name), "该昵称不可用");
+  RequireShownName(name);
   Require(!store.IsNickNameTaken(name), "该昵称已被使用", ErrorCode::ERR_NickAlreadyRegister);
 
   Player player = Open(EmptyAccount(caller.userid, name));

@@ -63,8 +63,10 @@ pb::G2C_BossFight Fight(Player& player, const pb::C2G_BossFight& request) {
   progress.curHp -= damage;
   const bool isKill = damage > 0 && progress.curHp == 0;
   if (isKill) own.bossLevel = std::max(own.bossLevel, stage->Id);
-  const int score = Truncate(static_cast<float>(damage) * stage->Jf) + (isKill ? stage->Kill : 0);
-  own.score = own.totalScore += score;
+  // The total is kept for good, so it stops at the largest score the record holds, like a stock.
+  const int score = Truncate(static_cast<float>(damage) * stage->Jf + static_cast<double>(isKill ? stage->Kill : 0));
+  AddToStock(own.totalScore, score);
+  own.score = own.totalScore;
   own.bossCostTime = std::clamp(request.costTime, 0, stage->Time);
   own.heroList = FightingHeroes(player);
   const std::string& award = player.Setting(kFightAwardRow).Ids1;

@@ -325,5 +325,17 @@ TEST_F(SampleTables, HoldTheRowsThatTheCodeNames) {
   EXPECT_TRUE(db.IsPingbizi(db.GetRandomName()));
 }
 
+// Every name the die can roll passes the name screen's checks, so a rolled name is always accepted.
+TEST_F(SampleTables, EveryRollableNameIsAValidName) {
+  for (size_t list = 0; list < db.randomNameDict.size(); list += 2) {
+    for (const std::string& first : db.randomNameDict[list]) {
+      for (const std::string& second : db.randomNameDict[list + 1]) {
+        const std::string name = first + second;
+        EXPECT_TRUE(!name.empty() && Utf16Length(name) <= 6 && db.IsPingbizi(name) && IsVisibleWord(name)) << name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gw

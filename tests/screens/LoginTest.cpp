@@ -120,6 +120,7 @@ TEST_F(Login, RefusedNamesLeaveTheFormOpenAndTheMirrorUntouched) {
   for (const auto& [name, key] : {std::pair{"  ", "Login_error2"},
                                   {"一二三四五六七", "Login_error5"},
                                   {"管理员", "Login_error4"},
+                                  {"管理员\u200B", "Login_error4"},  // a blocked word is named before the rest
                                   {"ab\u200Bcd", "Login_error6"},
                                   {"\u202Eabcd", "Login_error6"},
                                   {"龙\u2028", "Login_error6"}}) {

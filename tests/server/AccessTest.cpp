@@ -67,6 +67,7 @@ TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
   EXPECT_EQ(peer.Call(pb::C2G_HeartBeat{}).error, 0);
   EXPECT_EQ(peer.Call(Named("旧名")).error, ERR_NickAlreadyRegister);
   for (const char* name : {"", "一二三四五六七"}) EXPECT_EQ(peer.Call(Named(name)).error, kRefused);
+  EXPECT_EQ(peer.Call(Named("管理员\u200B")).message, "该昵称不可用");  // the same order as the name screen's
   // Names that are no text, or whose characters hide or turn what stands beside them.
   for (const char* name : {"a\nb", "\xFF", "\xED\xA0\x80", "\xC0\xAF", "ab\x7F", "ab\xC2\x85", "ab\u200Bcd", "\u202Eab",
                            "\uFEFFab", "ab\u2028"}) {

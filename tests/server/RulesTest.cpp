@@ -368,6 +368,22 @@ TEST_F(ServerRules, TotalsBeyondTheLargestCountAreRefusedNotWrapped) {
   EXPECT_EQ(stock(box), kMost - 2);
 }
 
+// The world boss's total is kept for good, so a long run of fights reaches the largest score and stays there.
+TEST_F(ServerRules, AWorldBossTotalStopsAtTheLargestScoreInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Enter({.kind = Kind::Played});
+  server->Edit([](Player& player) {
+    player.base.playerLevel = std::max(player.base.playerLevel, Truncate(player.Setting(Tunable::kWorldBossGate).Ids));
+    player.base.bossCount = 1;
+    player.State<pb::PlayerBossInfoPB>().totalScore = kMost - 1;
+  });
+  const auto fight = peer.Call(pb::C2G_BossFight{.bossId = 1, .hpChange = kMost});
+  ASSERT_EQ(fight.error, 0) << fight.message;
+  EXPECT_GT(fight.score, 1);
+  EXPECT_EQ(fight.info->totalScore, kMost);
+  EXPECT_EQ(fight.info->score, kMost);
+}
+
 TEST_F(ServerRules, AMailboxLargerThanAFrameShowsItsNewestMails) {
   Enter();
   server->Edit([](Player& player) {

@@ -205,9 +205,9 @@ void LoginView::ConfirmName() {
   const std::string name = TypedName();
   if (name.empty()) return ShowTipByKey("Login_error2");
   if (Utf16Length(name) > kLongestName) return ShowTipByKey("Login_error5");
-  if (!IsVisibleWord(name)) return ShowTipByKey("Login_error6");
   const bool isClean = Config().IsPingbizi(name);
   if (!isClean) return ShowTipByKey("Login_error4");
+  if (!IsVisibleWord(name)) return ShowTipByKey("Login_error6");
   Preferences::SetString("nickname", name);
   RegisterHelper::CreateRole(name);
 }
