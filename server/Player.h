@@ -29,6 +29,8 @@ inline constexpr int kResearchPointsItemId = 14;
 inline constexpr int kPassExpItemId = 19;
 // The skill points are no item: the ledger keeps their balance under this key.
 inline constexpr std::string_view kSkillPoints = "skill-points";
+// The skill points that the academy's converted cards give back and the client has not yet been credited.
+inline constexpr std::string_view kSkillPointRefundOwed = "skill-point-refund-owed";
 
 // A list has to fit one frame, beside the rest of its answer.
 inline constexpr size_t kMaxListBytes = 56000;
@@ -93,10 +95,11 @@ class Player {
   // The skill book and the troops, which the client draws: it names the cards, and the server keeps what they give.
   pb::PlayerSkillData* FindSkill(int skillId);
   pb::PlayerBuduiData* FindTroop(int troopId);
-  // A drawn skill rises a level, up to its last; a troop drawn again gains a copy.
-  void LearnSkill(int skillId);
+  // A drawn skill rises a level; at its last level it stays there, and the skill points that the card converts to
+  // are returned. A troop drawn again gains a copy.
+  int LearnSkill(int skillId);
   void RecruitTroop(int troopId);
-  // The cards of one draw at the academy.
+  // The cards of one draw at the academy. What its converted cards give back is noted as owed.
   void LearnDrawnSkills(const std::vector<int>& cards);
   // The skills and troops of an award string, which the client adds from the same string.
   void GrantToBook(std::string_view awards);

@@ -2,12 +2,11 @@
 
 #include "config/Award.h"
 #include "config/CardDraws.h"
+#include "config/SkillConversion.h"
 #include "server/Player.h"
 
 namespace gw::server {
 namespace {
-
-constexpr int kLowestTaughtQuality = 2, kHighestTaughtQuality = 4;
 
 int TopLevel(const ConfigManager& tables, int skillId) { return Count(tables.GetSkillIDList(skillId)); }
 
@@ -23,19 +22,23 @@ pb::PlayerBuduiData* Player::FindTroop(int troopId) {
   return troop != account.troops.end() ? &*troop : nullptr;
 }
 
-void Player::LearnSkill(int skillId) {
+int Player::LearnSkill(int skillId) {
   const Row<cfg::Skills> first = tables.SkillDict.Find(skillId);
-  Require(
-      first && first->Level == 1 && first->Quality >= kLowestTaughtQuality && first->Quality <= kHighestTaughtQuality,
-      "技能不存在");
+  Require(first && first->Level == 1 && SkillConversion::IsTaught(first->Quality), "技能不存在");
   pb::PlayerSkillData* skill = FindSkill(skillId);
   if (!skill) skill = &account.skillBook.emplace_back(pb::PlayerSkillData{.skillId = skillId});
-  skill->level = std::min(skill->level + 1, TopLevel(tables, skillId));
+  const int top = TopLevel(tables, skillId);
+  if (skill->level >= top) return SkillConversion::Refund(first->Quality);
+  ++skill->level;
+  return 0;
 }
 
+// The client credits the converted cards with a request of its own after the draw, which may take only this much.
 void Player::LearnDrawnSkills(const std::vector<int>& cards) {
   Require(Count(cards) == kCardsInDraw, "抽卡结果无效");
-  for (const int skillId : cards) LearnSkill(skillId);
+  int refund = 0;
+  for (const int skillId : cards) refund += LearnSkill(skillId);
+  if (refund > 0) NoteDone(kSkillPointRefundOwed, Lasts::Forever, refund);
 }
 
 void Player::RecruitTroop(int troopId) {

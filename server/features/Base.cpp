@@ -2,7 +2,6 @@
 
 #include "config/CardDraws.h"
 #include "config/NewRole.h"
-#include "config/SkillConversion.h"
 #include "config/Tunables.h"
 #include "server/Player.h"
 #include "server/Registry.h"
@@ -43,9 +42,13 @@ pb::G2C_AddGoldOrGem SpendCurrency(Player& player, const pb::C2G_AddGoldOrGem& r
   return {.playerBase = player.base};
 }
 
-// Which cards converted only the client knows, so a refund is bounded by what one draw can give back.
-void RequireRefundOfOneDraw(int skillPoint) {
-  Require(skillPoint >= -SkillConversion::kLargestRefund, "返还的技能点过多");
+// A refund is what the academy's converted cards give back: the server noted that when it kept the draw, and pays it
+// once.
+void TakeRefundOwed(Player& player, int skillPoint) {
+  if (skillPoint >= 0) return;
+  const int owed = player.TimesDone(kSkillPointRefundOwed);
+  Require(-static_cast<int64_t>(skillPoint) <= owed, "返还的技能点过多");
+  player.NoteDone(kSkillPointRefundOwed, Lasts::Forever, skillPoint);
 }
 
 // An ordinary draw at the academy: its skills are kept in the same request as its price.
@@ -54,9 +57,9 @@ void PayForDrawnSkills(Player& player, const pb::C2G_ChangeOtherHuoBi& request) 
   player.LearnDrawnSkills(request.drawnCards);
 }
 
-// The amounts are spent. Skill points also come back, for duplicates in draws that only the client knows of.
+// The amounts are spent. Skill points also come back, for the converted cards of a kept draw.
 pb::G2C_ChangeOtherHuoBi SpendPoints(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
-  RequireRefundOfOneDraw(request.skillPoint);
+  TakeRefundOwed(player, request.skillPoint);
   Require(request.skillPoint <= player.TimesDone(kSkillPoints), "技能点不足");
   player.NoteDone(kSkillPoints, Lasts::Forever, Truncate(-static_cast<double>(request.skillPoint)));
   player.Charge(kEnergyItemId, request.energy);

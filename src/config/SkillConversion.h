@@ -9,7 +9,4 @@ inline constexpr int kCardsPerDraw = 5;
 constexpr bool IsTaught(int quality) { return quality >= kLowestQuality && quality <= kHighestQuality; }
 constexpr int Refund(int quality) { return IsTaught(quality) ? quality * 10 : 0; }
 
-// The most that one draw gives back: every card converted, each of the highest quality.
-inline constexpr int kLargestRefund = kCardsPerDraw * Refund(kHighestQuality);
-
 }  // namespace gw::SkillConversion

@@ -29,12 +29,24 @@ class Academy : public Play {
     LogIn();
     Open(UINotifEnum::OPEN_CHOUKA_PANEL, 0);
   }
-  void Learn(int skillId, int level) {
-    Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = skillId, .level = level})});
+  // The skills at these levels (the mirror caps them) on both sides, as a login would have brought them.
+  void Learn(const std::map<int, int>& levels) {
+    for (const auto& [id, level] : levels)
+      Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = id, .level = level})});
+    server.Edit([&](server::Player& player) {
+      for (const auto& [id, level] : levels) {
+        pb::PlayerSkillData* skill = player.FindSkill(id);
+        if (!skill) skill = &player.account.skillBook.emplace_back(pb::PlayerSkillData{.skillId = id});
+        skill->level = Mirror().GetPlayerSkillBookDataList().at(id)->level;
+      }
+    });
   }
+  void Learn(int skillId, int level) { Learn({{skillId, level}}); }
   void LearnEverySkillToTheTop() {
+    std::map<int, int> levels;
     for (const auto skill : Config().SkillDict.Where([](const auto& row) { return row.Level == 1; }))
-      Learn(skill->ID, 99);
+      levels[skill->ID] = 99;
+    Learn(levels);
   }
   int ShownRefund() {
     int shown = 0;

@@ -335,6 +335,15 @@ TEST_F(Login, AChannelAccountWithoutARoleReachesNameEntryAfterASwitchAndInherits
   EXPECT_TRUE(Mirror().GetOneEventData().empty());
   EXPECT_THAT(log, testing::HasSubstr("OnLoginSuccess"));
   EXPECT_THAT(log, testing::Not(testing::HasSubstr(other.token)));
+
+  // The new role's book and troops are what the server's answer gave it, whatever the mirror held before.
+  Mirror().UpDataLocalPlayerBuduiDataList({Share(pb::PlayerBuduiData{.buduiId = 5004, .buduiLevel = 2})});
+  Mirror().SetChangerPlayerSkillBookDataDict({Share(pb::PlayerSkillData{.skillId = 422, .level = 1})});
+  Tap("RandomNameBtn");
+  Tap("NameOKBtn");
+  WaitForScene();
+  EXPECT_TRUE(Mirror().GetPlayerBuduiDict().empty());
+  EXPECT_TRUE(Mirror().GetPlayerSkillBookDataList().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/CardDraws.h"
 #include "config/DailyEvents.h"
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
@@ -139,31 +140,57 @@ TEST_F(ServerRules, AWriteOfThePortraitsRecordAddsNoneThatWasNotBought) {
   EXPECT_EQ(write("1|4"), "1|4");  // A write may give portraits up.
 }
 
-// A draw's price is spent, and what its converted cards give back is at most every card of the highest quality.
-TEST_F(ServerRules, ASkillPointRefundIsAtMostWhatOneDrawGivesBack) {
+// A draw's price is spent, and its cards that were at their top level come back as skill points: as much as the server
+// noted when it kept the draw, and only once.
+TEST_F(ServerRules, ASkillPointRefundIsWhatTheKeptDrawsConvertedAndIsPaidOnce) {
   Enter({.kind = Kind::Fresh});
+  int atTop = 0, fresh = 0;
+  server->Edit([&](Player& player) {
+    player.base.crystal = 100'000;
+    player.NoteDone(kSkillPoints, Lasts::Forever, kSkillDrawPoints);
+    const auto firstOf = [&](int quality) {
+      return player.tables.SkillDict
+          .Where([=](const auto& row) { return row.Level == 1 && row.Quality == quality; })[0]
+          ->ID;
+    };
+    atTop = firstOf(SkillConversion::kHighestQuality);
+    fresh = firstOf(SkillConversion::kLowestQuality);
+    player.account.skillBook.push_back({.skillId = atTop, .level = Count(player.tables.GetSkillIDList(atTop))});
+  });
   const auto points = [this] {
     int held = 0;
     server->Edit([&](Player& player) { held = player.TimesDone(kSkillPoints); });
     return held;
   };
+  const int converted = SkillConversion::Refund(SkillConversion::kHighestQuality);
   struct Case {
+    const char* what;
     int spent;
+    std::vector<int> cards;
     bool isTaken;
   };
   const Case cases[] = {
-      {std::numeric_limits<int32_t>::min(), false},
-      {-SkillConversion::kLargestRefund - 1, false},
-      {-SkillConversion::kLargestRefund, true},
-      {-SkillConversion::Refund(SkillConversion::kLowestQuality), true},
-      {kStartingSkillPoints, true},
+      {"before any draw", -converted, {}, false},
+      {"a draw with four cards at their top", kSkillDrawPoints, {atTop, atTop, fresh, atTop, atTop}, true},
+      {"the lowest amount", std::numeric_limits<int32_t>::min(), {}, false},
+      {"more than is owed", -4 * converted - 1, {}, false},
+      {"a part", -converted, {}, true},
+      {"the rest", -3 * converted, {}, true},
+      {"again", -converted, {}, false},
+      {"a spend without cards", 1, {}, true},
   };
   for (const Case& each : cases) {
     const int before = points();
-    const pb::G2C_ChangeOtherHuoBi answer = peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = each.spent});
-    EXPECT_EQ(answer.error == 0, each.isTaken) << each.spent;
-    EXPECT_EQ(points(), each.isTaken ? before - each.spent : before) << each.spent;
+    const pb::G2C_ChangeOtherHuoBi answer =
+        peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = each.spent, .drawnCards = each.cards});
+    EXPECT_EQ(answer.error == 0, each.isTaken) << each.what;
+    EXPECT_EQ(points(), each.isTaken ? before - each.spent : before) << each.what;
   }
+
+  // A draw paid in diamonds is converted the same way.
+  EXPECT_EQ(Award(ConfigGetAward::GlobaSet, 1002, 2, "", {atTop, atTop, atTop, atTop, atTop}).message, "");
+  EXPECT_EQ(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -5 * converted}).message, "");
+  EXPECT_NE(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
 }
 
 TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CardDraws.h"
+#include "config/Row.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/UIView.h"
 
@@ -13,6 +14,14 @@ inline constexpr int kCardsInSpread = kCardsInDraw;
 // until the player taps the cards away, which takes a second to become possible.
 std::vector<Ref<SerializableKeyObject>> SpreadCards(const Ref<SerializableKeyObject>& panel, std::string_view effectKey,
                                                     int count, std::vector<Ref<Node>> covered);
+
+// The ids of a draw's cards, in the order drawn, as the request that pays for the draw names them.
+template <typename Record>
+std::vector<int> CardIds(const Rows<Record>& cards) {
+  std::vector<int> ids;
+  for (const auto card : cards) ids.push_back(card->ID);
+  return ids;
+}
 
 // Adds one draw to the daily and the main-line tasks of that kind.
 void CountDraw(int taskKind);

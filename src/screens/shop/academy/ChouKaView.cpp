@@ -30,12 +30,6 @@ const char* gettypeName(int pool) { return kPoolNames[IsPool(pool) ? pool : 0]; 
 
 int TopLevel(int skillId) { return Count(Config().GetSkillIDList(skillId)); }
 
-std::vector<int> IdsOf(const Rows<cfg::Skills>& cards) {
-  std::vector<int> ids;
-  for (const auto card : cards) ids.push_back(card->ID);
-  return ids;
-}
-
 Rows<cfg::Skills> TaughtSkills() {
   return Config().SkillDict.Where([](const cfg::Skills& skill) { return skill.Level == 1 && IsTaught(skill.Quality); });
 }
@@ -149,7 +143,7 @@ void ChouKaView::OrdinaryRecruitingPanel() {
 Task<> ChouKaView::DrawForPoints() {
   if (Mirror().PlayerBaseData->skillPoint < kSkillDrawPoints) co_return ShowTipByKey("SkillPoint_error");
   const Rows<cfg::Skills> cards = showChouka(Draw::Ordinary);
-  if (co_await PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(kSkillDrawPoints, 0, IdsOf(cards)))
+  if (co_await PlayerBaseHelper::OnC2G_AddOrJianshaoSkillAsync(kSkillDrawPoints, 0, CardIds(cards)))
     ShowChouKaAntioma(cards);
 }
 
@@ -157,7 +151,7 @@ Task<> ChouKaView::DrawForGems(int price) {
   if (Mirror().PlayerBaseData->crystal < price) co_return ShowTipByKey("CrystalInsufficient_error");
   const Rows<cfg::Skills> cards = showChouka(Draw::Advanced);
   if (co_await PlayerBaseHelper::OnPayForDrawAsync(ConfigGetAward::GlobaSet, globalSetTypeNum::ChouSkillPrice,
-                                                   kPaidInGems, IdsOf(cards))) {
+                                                   kPaidInGems, CardIds(cards))) {
     ShowChouKaAntioma(cards);
   }
 }

@@ -73,7 +73,7 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     if (step != kDrawGuideStep) return;
     nowSelecttype = 1;
     view.low_Toggle->SetOn(true);
-    showChouka(DrawCards(Config().GetCreature(kGuideTroop)));
+    ShowChouKaAntioma(showChouka(Config().GetCreature(kGuideTroop)));
   }
 
   int nowSelecttype = 1;  // The tier.
@@ -99,22 +99,21 @@ class GuYongBingYingView : public BaseUIView<GuyongbingPanelView> {
     const auto base = Mirror().PlayerBaseData;
     if (isForGems && base->crystal < Tier().gems) co_return ShowTipByKey("CrystalInsufficient_error");
     if (!isForGems && base->money < Tier().gold) co_return ShowTipByKey("LackOfMoney_error");
-    const Rows<cfg::Creature> troops = DrawCards(DrawCard(isForGems ? kRare : kAnyRarity));
-    std::vector<int> ids;
-    for (const auto troop : troops) ids.push_back(troop->ID);
+    const Rows<cfg::Creature> troops = showChouka(DrawCard(isForGems ? kRare : kAnyRarity));
     if (co_await PlayerBaseHelper::OnPayForDrawAsync(ConfigGetAward::ChouTroop, nowSelecttype,
-                                                     static_cast<int>(payment), ids)) {
-      showChouka(troops);
+                                                     static_cast<int>(payment), CardIds(troops))) {
+      ShowChouKaAntioma(troops);
     }
   }
 
-  Rows<cfg::Creature> DrawCards(Row<cfg::Creature> firstCard) const {
+  // The five cards of a draw, which only `ShowChouKaAntioma` adds to the troops.
+  Rows<cfg::Creature> showChouka(Row<cfg::Creature> firstCard) const {
     Rows<cfg::Creature> troops = {firstCard};
     while (Count(troops) < kCardsInSpread) troops.push_back(DrawCard(kAnyRarity));
     return troops;
   }
 
-  void showChouka(const Rows<cfg::Creature>& troops) {
+  void ShowChouKaAntioma(const Rows<cfg::Creature>& troops) {
     for (const auto troop : troops) AddTroop(troop->ID);
     ShowHeroCardPanel(troops);
     Notify(UINotifEnum::UPDATE_MAIN_RES);
