@@ -50,6 +50,12 @@ def card_back(light, plain, dark):
                 path("M110 34 L190 150 L110 266 L30 150 Z", dark, light, 3), layers=emoji("🏰", 0.42))
 
 
+def card_backs():
+    """Two backs: the plain one for heroes up to blue, the rare one from purple on. Face down, a card may promise no more
+    than the least quality dealt on its back, so each back wears that quality's colours."""
+    return {"kapaibeimian1": card_back(*QUALITY[2]), "kapaibeimian2": card_back(*QUALITY[3])}
+
+
 def graded_card(grade):
     light, plain, dark = QUALITY[GRADES[grade]]
     return card(glow(plain, dark), box(5, 18, fill="url(#glow)", stroke=light, stroke_width=6, **CARD),
@@ -86,6 +92,6 @@ def atlases():
         "CampIcon": atlas({f"Camp{cls}": crest(kind.emoji, CLASS_COLOUR[cls]) for cls, kind in CLASSES.items()} |
                           {name: crest(glyph, CLASS_COLOUR[cls]) for name, (glyph, cls) in CAMPS.items()}, "64 64"),
         "CallHero": atlas(by_quality("kapai{}", card_face) | by_quality("kapai{}_1", card_border) |
-                          by_quality("kapaibeimian{}", card_back) | {"dian2": dot("#ffd75e"), "dian3": dot("#6d7280")} |
+                          card_backs() | {"dian2": dot("#ffd75e"), "dian3": dot("#6d7280")} |
                           {f"Badge{rank}": squad_badge(rank) for rank in QUALITY}),
     }

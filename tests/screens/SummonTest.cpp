@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "config/ConfigManager.h"
 #include "engine/render/SpriteData.h"
 #include "engine/widgets/Image.h"
@@ -118,25 +120,49 @@ TEST_F(Summon, AtTheNormalCapNoSeniorSummonGoesOutUnquoted) {
   EXPECT_EQ(Gems(), 5000);
 }
 
-// Face down, a card tells its hero's quality and no more: each quality has a back of its own, drawn differently.
+// The colours that a picture's drawings are written in.
+std::set<std::string> Colours(const Sprite& sprite) {
+  static const std::regex colour("#[0-9a-fA-F]{6}");
+  std::set<std::string> colours;
+  for (const SpriteLayer& layer : sprite.Data()->layers) {
+    if (layer.kind != SpriteLayer::Kind::Svg) continue;
+    for (std::sregex_iterator it(layer.source.begin(), layer.source.end(), colour), end; it != end; ++it)
+      colours.insert(it->str());
+  }
+  return colours;
+}
+
+// Face down, a card promises no more than the least quality dealt on that back: blue heroes and below share the plain
+// back, purple heroes and above the rare one, and each back wears the colours of the least quality dealt on it, none
+// of a better one. So a purple hero no longer comes face down in orange.
 TEST_F(Summon, ACardsBackShowsItsHerosQuality) {
   OpenWith({.normal = 10});
   Tap("btnTen");
   StepSeconds(2);
   const Ref<CallAwardItem> card = Get<CallAwardItem>("cardsRoot");
-  std::map<int, Sprite> backs;
+  std::map<int, Sprite> backs, faces;
   for (const Row<cfg::Creature> hero : Config().GetHeroDataList()) {
     card->Show(pb::CallItem{.itemType = 1, .itemId = hero->ID, .itemNum = 1}, 0, {});
+    faces.try_emplace(hero->Quality, card->di->GetSprite());
     const auto [back, isNew] = backs.try_emplace(hero->Quality, card->kabei->GetSprite());
     EXPECT_EQ(back->second, card->kabei->GetSprite()) << hero->Name;
   }
-  ASSERT_GE(backs.size(), 4u);
+  const int blue = 2, purple = 3;
+  ASSERT_TRUE(backs.contains(blue) && backs.contains(purple) && backs.rbegin()->first > purple);
+  EXPECT_NE(backs.at(blue), backs.at(purple));
   for (const auto& [quality, back] : backs) {
-    ASSERT_TRUE(back) << quality;
-    for (const auto& [other, otherBack] : backs) {
-      if (other <= quality) continue;
-      EXPECT_NE(back, otherBack) << quality << " and " << other;
-      EXPECT_NE(back.Data()->layers.at(0).source, otherBack.Data()->layers.at(0).source) << quality << " and " << other;
+    const int least = quality < purple ? backs.begin()->first : purple;
+    EXPECT_EQ(back, backs.at(least)) << quality;
+    const std::set<std::string> colours = Colours(back);
+    for (const auto& [other, face] : faces) {
+      if (other < least) continue;
+      const std::set<std::string> shown = Colours(face);
+      ASSERT_FALSE(shown.empty()) << other;
+      if (other == least)
+        EXPECT_TRUE(std::ranges::includes(colours, shown)) << "the back of quality " << quality << " in " << other;
+      else
+        EXPECT_TRUE(std::ranges::none_of(shown, [&](const std::string& c) { return colours.contains(c); }))
+            << "the back of quality " << quality << " promises " << other;
     }
   }
 }

@@ -64,8 +64,7 @@ void CallAwardItem::ShowHero(int heroId) {
   icon->SetSprite(AtlasController::GetSprite(AtlasType::HeroBodyIcon, hero->Icon1));
   di->SetSprite(CardSprite(fmt::format("kapai{}", hero->Quality)));
   kuang->SetSprite(CardSprite(fmt::format("kapai{}_1", hero->Quality)));
-  // Face down, a card says what it holds and no more: a purple hero on an orange back would promise too much.
-  kabei->SetSprite(CardSprite(fmt::format("kapaibeimian{}", hero->Quality)));
+  kabei->SetSprite(CardSprite(isRare ? "kapaibeimian2" : "kapaibeimian1"));
   guang->SetActive(isRare);
 }
 
