@@ -51,6 +51,14 @@ void TakeRefundOwed(Player& player, int skillPoint) {
   player.NoteDone(kSkillPointRefundOwed, Lasts::Forever, skillPoint);
 }
 
+// A client that ended before it asked for a draw's refund is paid it at its next login, so no kept draw loses it.
+void PayRefundStillOwed(Player& player) {
+  const int owed = player.TimesDone(kSkillPointRefundOwed);
+  if (owed <= 0) return;
+  player.NoteDone(kSkillPoints, Lasts::Forever, owed);
+  player.NoteDone(kSkillPointRefundOwed, Lasts::Forever, -owed);
+}
+
 // An ordinary draw at the academy: its skills are kept in the same request as its price.
 void PayForDrawnSkills(Player& player, const pb::C2G_ChangeOtherHuoBi& request) {
   Require(request.skillPoint == kSkillDrawPoints, "抽卡结果无效");
@@ -89,7 +97,8 @@ const auto feature = Feature()
                          .Handle(SpendCurrency)
                          .Handle(SpendPoints)
                          .Handle(ChangeLooks)
-                         .OnRoleCreated(GiveStartingPoints);
+                         .OnRoleCreated(GiveStartingPoints)
+                         .OnFreshLogin(PayRefundStillOwed);
 
 }  // namespace
 }  // namespace gw::server

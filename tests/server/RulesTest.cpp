@@ -191,6 +191,16 @@ TEST_F(ServerRules, ASkillPointRefundIsWhatTheKeptDrawsConvertedAndIsPaidOnce) {
   EXPECT_EQ(Award(ConfigGetAward::GlobaSet, 1002, 2, "", {atTop, atTop, atTop, atTop, atTop}).message, "");
   EXPECT_EQ(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -5 * converted}).message, "");
   EXPECT_NE(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
+
+  // A client that ends before it asks for the refund finds it in its balance at the next login, and only then.
+  ASSERT_EQ(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = kSkillDrawPoints,
+                                               .drawnCards = {atTop, fresh, fresh, fresh, fresh}})
+                .message,
+            "");
+  const int beforeLogin = points();
+  Peer next(*server);
+  EXPECT_EQ(LogIn(next, GateToken()).playerBase->skillPoint, beforeLogin + converted);
+  EXPECT_NE(next.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
 }
 
 TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {
