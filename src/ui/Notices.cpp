@@ -1,5 +1,7 @@
 #include "ui/Notices.h"
 
+#include <set>
+
 #include "app/FGameMain.h"
 #include "app/SceneSystem.h"
 #include "config/ConfigManager.h"
@@ -7,12 +9,6 @@
 #include "engine/scene/Templates.h"
 
 namespace gw {
-namespace {
-
-// The address is the name of the template's file, unless that file holds several.
-constexpr char kCannotLoad[] = "内容缺失，无法载入：";
-
-}  // namespace
 
 void ShowTip(std::string text) { Notify(UINotifEnum::OPEN_TIPS_PANEL, std::move(text)); }
 
@@ -24,12 +20,18 @@ void ShowWaitMask(bool isShown) { Notify(UINotifEnum::OPEN_WAIT_PANEL, isShown);
 
 void ShowAward(std::string award) { Notify(UINotifEnum::OPEN_AWARD_PANEL, std::move(award)); }
 
+std::string CannotLoadText(std::string_view address) { return fmt::format("内容缺失，无法载入：{}", address); }
+
+// Only the current scene's addresses are kept: a new scene tells each of them again.
 void TellOfFailedLoads() {
-  auto told = std::make_shared<std::set<std::pair<int, std::string>>>();
+  struct Told {
+    int generation = -1;
+    std::set<std::string, std::less<>> addresses;
+  };
+  auto told = std::make_shared<Told>();
   Templates::Instance().onLoadFailed.Add([told](const TemplateFault& fault) {
-    if (told->emplace(Scene::Instance().Generation(), fault.address).second) {
-      ShowTip(fmt::format("{}{}", kCannotLoad, fault.address));
-    }
+    if (told->generation != Scene::Instance().Generation()) *told = {.generation = Scene::Instance().Generation()};
+    if (told->addresses.insert(fault.address).second) ShowTip(CannotLoadText(fault.address));
   });
 }
 

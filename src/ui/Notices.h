@@ -35,6 +35,9 @@ void ShowWaitMask(bool isShown);
 void ShowAward(std::string award);
 // From now on, a tip names each template that cannot be loaded, once in each scene.
 void TellOfFailedLoads();
+// The line that names a template which cannot be loaded. The address is the name of the template's file, unless that
+// file holds several.
+std::string CannotLoadText(std::string_view address);
 // Names the next scene and opens the loading screen, which loads it.
 void SwitchScene(std::string_view name);
 

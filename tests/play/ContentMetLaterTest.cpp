@@ -1,4 +1,5 @@
 #include "engine/io/Content.h"
+#include "server/LocalServer.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -16,11 +17,13 @@ class ContentMetLater : public Play {
   }
 
   // A battle that cannot be set up goes back to the screen that started it, naming what it could not load, and the
-  // way back from there leads on.
+  // way back from there leads on. The battle never began, so no attempt, energy or ticket was spent on it.
   void ExpectTheBattleToReturn(std::initializer_list<const char*> taps, const std::string& screen,
                                const std::string& named) {
+    const auto before = server.Read().base;
     for (const char* target : taps) Tap(target);
     WaitForScene();
+    EXPECT_EQ(server.Read().base, before);
     EXPECT_TRUE(IsShown(screen));
     EXPECT_FALSE(IsShown("LoadingPanel"));
     // A dialog, which does not fade behind the loading screen as a tip would.

@@ -31,7 +31,6 @@ constexpr int kDoubleSpeedRow = 1113;  // what "x2" really is
 constexpr int kTopCityLevel = 3;
 constexpr float kArenaPauseSeconds = 0.3f;
 constexpr char kCannotStart[] = "战斗无法开始，已返回";
-constexpr char kCannotLoad[] = "内容缺失，无法载入：";
 
 }  // namespace
 
@@ -81,7 +80,7 @@ Task<> MiGongManager::SpawnMigongThings() {
 void MiGongManager::GiveUpSetUp() {
   Log::Error("Level {} cannot be set up.", migong->MiGongID);
   std::string message = kCannotStart;
-  for (const std::string& address : failedLoads_) message += fmt::format("\n{}{}", kCannotLoad, address);
+  for (const std::string& address : failedLoads_) message += "\n" + CannotLoadText(address);
   ShowDialog({.centent = message});
   ReturnFromBattle();
 }
