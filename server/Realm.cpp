@@ -120,7 +120,9 @@ Reply Realm::Serve(Caller& caller, pb::Message& request) try {
   return Refuse(request, refusal.code, refusal.what());
 } catch (const DiskFull& failure) {
   fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
-  return Refuse(request, kRefused, kDiskFull);
+  // Of a refused gate login the client shows the text only when the code says that the login was refused.
+  const bool isGate = request.opcode == pb::C2G_LoginGateGame::opcode;
+  return Refuse(request, isGate ? ErrorCode::ERR_AccountOrPasswordError : kRefused, kDiskFull);
 } catch (const std::exception& failure) {
   // Most often the request named a row that no table has.
   fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());

@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kHashesAtOnce = 2;
-// Names without a recent failure may take every turn; the others one turn each.
+// Names that have not tried too much lately may take every turn; the others one turn each.
 constexpr int kTurnsOf[] = {kHashesAtOnce, 1, 1};
 // Each waiting login holds one of the web's threads, so only a few wait, and not for long.
 constexpr size_t kPlacesOf[] = {4, 2, 2};
@@ -22,9 +22,12 @@ constexpr auto kLongestWait = 3s;
 constexpr double kMostFailures = 5;
 constexpr std::chrono::duration<double> kFadeOfAFailure = 5s;
 // A name that failed within this long waits among the others that did, long after its failures have faded.
-constexpr auto kFailingFor = 1min;
-static_assert(kMostFailures * kFadeOfAFailure < kFailingFor);
-// About 32 bytes each.
+constexpr auto kFailedFor = 1min;
+static_assert(kMostFailures * kFadeOfAFailure < kFailedFor);
+// Logins of a name that count as a flood of them once more have not faded, as failures fade; a player who logs in
+// again now and then stays ahead of them.
+constexpr double kLoginsLately = 2;
+// About 48 bytes each.
 constexpr size_t kNamesRemembered = 4096;
 
 size_t IndexOf(LoginTurns::Standing standing) { return static_cast<size_t>(standing); }
@@ -36,11 +39,14 @@ LoginTurns::LoginTurns() {
   crypto_shorthash_keygen(key);
 }
 
-double LoginTurns::FailuresOf(uint64_t name, Clock::time_point now) const {
-  const auto found = failures.find(name);
-  if (found == failures.end()) return 0;
-  const double faded = std::chrono::duration<double>(now - found->second.at) / kFadeOfAFailure;
-  return std::max(0.0, found->second.count - faded);
+double LoginTurns::Fading::At(Clock::time_point now) const {
+  return std::max(0.0, count - std::chrono::duration<double>(now - at) / kFadeOfAFailure);
+}
+
+void LoginTurns::Fading::Add(Clock::time_point now) { *this = {At(now) + 1, now}; }
+
+bool LoginTurns::Tries::AreMany(Clock::time_point now) const {
+  return (failures.count > 0 && now - failures.at < kFailedFor) || logins.At(now) > kLoginsLately;
 }
 
 LoginTurns::Attempt LoginTurns::Admit(int kind, std::string_view name) {
@@ -50,7 +56,9 @@ LoginTurns::Attempt LoginTurns::Admit(int kind, std::string_view name) {
   crypto_shorthash(reinterpret_cast<unsigned char*>(&digest),
                    reinterpret_cast<const unsigned char*>(kindAndName.data()), kindAndName.size(), key);
   const std::scoped_lock lock(mutex);
-  if (FailuresOf(digest, Clock::now()) > kMostFailures - 1 || !underWay.insert(digest).second) {
+  const auto found = tries.find(digest);
+  const bool isLockedOut = found != tries.end() && found->second.failures.At(Clock::now()) > kMostFailures - 1;
+  if (isLockedOut || !underWay.insert(digest).second) {
     throw Refusal(kTooManyTries);
   }
   return Attempt(*this, digest);
@@ -65,11 +73,12 @@ bool LoginTurns::MayHash(Standing standing, uint64_t ticket) const {
 
 void LoginTurns::Attempt::AwaitTurn(bool isKnown) {
   std::unique_lock lock(turns.mutex);
-  const auto failed = turns.failures.find(name);
-  const bool isFailing = failed != turns.failures.end() && Clock::now() - failed->second.at < kFailingFor;
-  const Standing standing = !isKnown ? Standing::New : isFailing ? Standing::Failing : Standing::Clean;
-  // A name that failed lately waits among the others that did: a flood of them is why it is refused.
-  const char* refusal = standing == Standing::Failing ? kTooManyTries : kBusy;
+  const auto now = Clock::now();
+  const auto found = turns.tries.find(name);
+  const bool hasTried = found != turns.tries.end() && found->second.AreMany(now);
+  const Standing standing = !isKnown ? Standing::New : hasTried ? Standing::Tried : Standing::Clean;
+  // A name that tried lately waits among the others that did: a flood of them is why it is refused.
+  const char* refusal = standing == Standing::Tried ? kTooManyTries : kBusy;
   std::deque<uint64_t>& queue = turns.waiting[IndexOf(standing)];
   if (queue.size() >= kPlacesOf[IndexOf(standing)]) throw Refusal(refusal);
   const uint64_t ticket = turns.nextTicket++;
@@ -86,21 +95,22 @@ void LoginTurns::Attempt::AwaitTurn(bool isKnown) {
 void LoginTurns::Attempt::Record(bool matched) {
   const std::scoped_lock lock(turns.mutex);
   const auto now = Clock::now();
+  if (!turns.tries.contains(name)) turns.Forget(now);
+  Tries& tries = turns.tries[name];
   if (matched) {
-    turns.failures.erase(name);
-    return;
+    tries.failures = {};
+    tries.logins.Add(now);
+  } else {
+    tries.failures.Add(now);
   }
-  const double count = turns.FailuresOf(name, now) + 1;
-  if (!turns.failures.contains(name)) turns.Forget(now);
-  turns.failures[name] = {count, now};
 }
 
-// Makes room for one more name: those that failed long ago go first, else the one that failed longest ago.
+// Makes room for one more name: those that tried long ago go first, else the one that tried longest ago.
 void LoginTurns::Forget(Clock::time_point now) {
-  if (failures.size() < kNamesRemembered) return;
-  std::erase_if(failures, [&](const auto& entry) { return now - entry.second.at >= kFailingFor; });
-  if (failures.size() < kNamesRemembered) return;
-  failures.erase(std::ranges::min_element(failures, {}, [](const auto& entry) { return entry.second.at; }));
+  if (tries.size() < kNamesRemembered) return;
+  std::erase_if(tries, [&](const auto& entry) { return now - entry.second.Last() >= kFailedFor; });
+  if (tries.size() < kNamesRemembered) return;
+  tries.erase(std::ranges::min_element(tries, {}, [](const auto& entry) { return entry.second.Last(); }));
 }
 
 LoginTurns::Attempt::~Attempt() {

@@ -464,15 +464,22 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
   struct Case {
     const char* flood;
     int accounts;  // None for new names.
+    const char* password = "wrong";
   };
-  const Case cases[] = {{"wrong passwords for one account", 1}, {"for six", 6}, {"new names", 0}};
+  // Anyone may make accounts of their own, and log in to them again and again.
+  const Case cases[] = {{"wrong passwords for one account", 1},
+                        {"for six", 6},
+                        {"new names", 0},
+                        {"right passwords for six accounts", 6, "password"}};
   std::atomic<int> tries = 0;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.flood);
-    const std::string flooded = fmt::format("flooded{}", test.accounts);
+    const std::string flooded = fmt::format("flooded{}{}", test.accounts, test.password);
     for (int account = 0; account < test.accounts; ++account) {
       const std::string name = fmt::format("{}-{}", flooded, account);
-      server->Prepare({.kind = Kind::Fresh, .name = name, .nickName = fmt::format("f{}{}", test.accounts, account)});
+      server->Prepare({.kind = Kind::Fresh,
+                       .name = name,
+                       .nickName = fmt::format("f{}{}{}", test.accounts, test.password[0], account)});
     }
     std::atomic<bool> flooding = true;
     std::vector<std::jthread> flood;
@@ -482,16 +489,17 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
           const int at = tries++;
           const std::string name =
               test.accounts == 0 ? fmt::format("new{}", at) : fmt::format("{}-{}", flooded, at % test.accounts);
-          PostLogin(fmt::format(R"({{"uid":"{}","token":"wrong","server_id":1,"login_type":1}})", name),
+          PostLogin(fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, test.password),
                     server->WebToken());
         }
       });
     }
-    // Until each flooded account has failed once.
-    std::this_thread::sleep_for(1500ms);
+    // Until each flooded account has failed once, or logged in a few times.
+    std::this_thread::sleep_for(3s);
     for (int other = 0; other < kOthers; ++other) {
+      const std::string token = GateToken(fmt::format("other{}", other));
       Peer peer(*server);
-      const auto answer = LogIn(peer, GateToken(fmt::format("other{}", other)));
+      const auto answer = LogIn(peer, token);
       EXPECT_EQ(answer.error, 0) << answer.message;
     }
     EXPECT_LT(Heartbeat(), kPrompt);

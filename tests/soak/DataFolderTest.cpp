@@ -137,6 +137,8 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
                       server::GateToken(full.LoginHost(), full.WebToken(), "player", "password"), "1.0.0"})
                   .error,
               0);
+    // Taken while there was room, and redeemed when there is none.
+    const std::string earlier = server::GateToken(full.LoginHost(), full.WebToken(), "player", "password");
     folder.Fill();
     testing::internal::CaptureStderr();
     pb::G2C_TestPlayerRechage refused;
@@ -149,11 +151,17 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
     Peer latecomer(full);
     const auto gate = latecomer.Call(
         pb::C2G_LoginGateGame{server::GateToken(full.LoginHost(), full.WebToken(), "player", "password"), "1.0.0"});
+    Peer redeemer(full);
+    const auto redeemed = redeemer.Call(pb::C2G_LoginGateGame{earlier, "1.0.0"});
     complaints = testing::internal::GetCapturedStderr();
     EXPECT_EQ(refused.message, kDiskIsFull);
     EXPECT_EQ(status, 200);
     EXPECT_THAT(body, testing::HasSubstr(kDiskIsFull));
-    EXPECT_EQ(gate.message, kDiskIsFull);
+    // Each as the client shows it: the text of a refused login.
+    for (const auto& answer : {gate, redeemed}) {
+      EXPECT_EQ(answer.error, ErrorCode::ERR_AccountOrPasswordError);
+      EXPECT_EQ(answer.message, kDiskIsFull);
+    }
   }
   EXPECT_LT(answered, kMorePurchasesThanFit);
   EXPECT_THAT(complaints, testing::HasSubstr("full"));
