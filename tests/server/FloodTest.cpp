@@ -99,6 +99,14 @@ class ServerFlood : public ServerTest {
     Enter(player);
   }
 
+  // The server again, with real password hashes, which take long by design.
+  void RestartWithRealHashes() {
+    ServerOptions options = Limited();
+    options.cheapPasswordHashes = false;
+    player.reset();
+    server.emplace(options);
+  }
+
   // Each peer under a name of its own, since a second login to an account dismisses the first. It connects once it
   // has its token, since the time to log in runs from then.
   void Enter(std::optional<Peer>& who, const std::string& name = "player") {
@@ -371,10 +379,7 @@ TEST_F(ServerFlood, RequestsBeforeTheLoginDoNotSlowThePlayers) {
 // A hash takes 64 MiB while it runs. A flood of logins under new names waits for its turns to hash, rather than take
 // that much for each of its threads; only a few wait, and not for long, and the rest are told to come back later.
 TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
-  ServerOptions options = Limited();
-  options.cheapPasswordHashes = false;
-  player.reset();
-  server.emplace(options);
+  RestartWithRealHashes();
 
   constexpr int kThreads = 24;
   constexpr size_t kHash = 64 << 20;
@@ -414,10 +419,7 @@ TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
 
 // Real password hashes, which take long by design.
 TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
-  ServerOptions options = Limited();
-  options.cheapPasswordHashes = false;
-  player.reset();
-  server.emplace(options);
+  RestartWithRealHashes();
   Enter(player);
 
   constexpr int kThreads = 4;
@@ -451,10 +453,7 @@ TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
 // Real password hashes. Whoever floods the logins of one account, of several, or of new names, the other accounts'
 // logins have their turns, and a flooded account's owner is told why it is refused, at the gate as the client reads it.
 TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
-  ServerOptions options = Limited();
-  options.cheapPasswordHashes = false;
-  player.reset();
-  server.emplace(options);
+  RestartWithRealHashes();
   Enter(player);
   constexpr int kOthers = 4;
   for (int other = 0; other < kOthers; ++other) {
