@@ -182,9 +182,10 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
                                                      .troops = player.account.troops})};
 }
 
-// Only the name is taken from the request, so that no client can choose its own fortune.
+// Only the name is taken from the request, so that no client can choose its own fortune. It is kept composed, and
+// its length is that of the name kept.
 Reply Realm::CreateRole(Caller& caller, pb::Message& request) {
-  const std::string& name = request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName;
+  const std::string name = NormalForm(request.As<pb::C2G_CreateRole>().playerBase.Ensure().nickName);
   Require(!store.Load(caller.userid), "该账号已有角色", ErrorCode::ERR_AccountAlreadyRegister);
   Require(!name.empty() && Utf16Length(name) <= kMaxNickNameLength && tables->IsPingbizi(name), "该昵称不可用");
   RequireShownName(name);
@@ -218,11 +219,12 @@ int64_t Realm::UseridOf(std::string_view name) {
 }
 
 int64_t Realm::Prepare(const PreparedAccount& wanted) {
-  RequireShownName(wanted.nickName);
+  const std::string nickName = NormalForm(wanted.nickName);
+  RequireShownName(nickName);
   const int64_t userid = Authenticate({wanted.name, wanted.password}).value();
   const std::scoped_lock lock(mutex);
   auto transaction = store.Begin();
-  Player player = Open(EmptyAccount(userid, wanted.nickName));
+  Player player = Open(EmptyAccount(userid, nickName));
   StartRole(player);
   PrepareRole(player, wanted);
   Save(player);

@@ -13,6 +13,20 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
   return dataDir.empty() ? std::filesystem::path() : dataDir / "accounts.sqlite";
 }
 
+// Names are compared by their folded form, which roles stored by an earlier server get here. Two of those may fold
+// alike, so the index cannot be unique: CreateRole refuses a name that folds onto any stored one.
+void AddFoldedNames(Database& database) {
+  Database::Transaction transaction(database);
+  if (database.Run("SELECT 1 FROM pragma_table_info('roles') WHERE name = 'folded_name'").empty()) {
+    database.Run("ALTER TABLE roles ADD COLUMN folded_name BLOB");
+  }
+  for (const auto& role : database.Run("SELECT userid, nick_name FROM roles WHERE folded_name IS NULL")) {
+    database.Run("UPDATE roles SET folded_name = ? WHERE userid = ?", {FoldedForm(role.at(1)), ParseInt64(role.at(0))});
+  }
+  database.Run("CREATE INDEX IF NOT EXISTS roles_by_folded_name ON roles (folded_name)");
+  transaction.Commit();
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& dataDir) : lock(dataDir), database(DatabaseFile(dataDir)) {
@@ -25,6 +39,7 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir) : lock(dataDir)
   database.Run(
       "CREATE TABLE IF NOT EXISTS roles (userid INTEGER PRIMARY KEY, nick_name BLOB NOT NULL UNIQUE,"
       " account BLOB NOT NULL)");
+  AddFoldedNames(database);
 }
 
 std::optional<AccountStore::Login> AccountStore::FindPasswordHash(const Credentials& credentials) {
@@ -91,12 +106,14 @@ Account AccountStore::Decode(const Database::Row& role) {
 }
 
 void AccountStore::Save(const Account& account) {
-  database.Run("INSERT INTO roles VALUES (?1, ?2, ?3) ON CONFLICT (userid) DO UPDATE SET nick_name = ?2, account = ?3",
-               {account.base->userid, account.base->nickName, pb::Encode(account)});
+  database.Run(
+      "INSERT INTO roles (userid, nick_name, folded_name, account) VALUES (?1, ?2, ?3, ?4)"
+      " ON CONFLICT (userid) DO UPDATE SET nick_name = ?2, folded_name = ?3, account = ?4",
+      {account.base->userid, account.base->nickName, FoldedForm(account.base->nickName), pb::Encode(account)});
 }
 
 bool AccountStore::IsNickNameTaken(std::string_view nickName) {
-  return !database.Run("SELECT 1 FROM roles WHERE nick_name = ?", {nickName}).empty();
+  return !database.Run("SELECT 1 FROM roles WHERE folded_name = ?", {FoldedForm(nickName)}).empty();
 }
 
 }  // namespace gw::server

@@ -46,6 +46,7 @@ class AccountStore {
   std::optional<Account> Load(int64_t userid);
   std::vector<Account> LoadAllBut(int64_t userid);
   void Save(const Account& account);
+  // Whether a stored name has the same folded form: "café" composed or not, in capitals or full width, is one name.
   bool IsNickNameTaken(std::string_view nickName);
 
  private:

@@ -79,8 +79,9 @@ const std::string& ConfigManager::GetLanguageByKey(const std::string& key) const
   return languageDataDict.At(key)->Zhcn;
 }
 
+// The name is folded, so that "ＡＤＭＩＮ" holds "admin"; the words are taken as the table writes them.
 bool ConfigManager::IsPingbizi(std::string_view nowValue) const {
-  const std::string text = ToLower(nowValue);
+  const std::string text = FoldedForm(nowValue);
   return std::ranges::none_of(PingbiziDataList, [&text](Row<cfg::Pingbizi> word) {
     return !word->des.empty() && text.find(word->des) != std::string::npos;
   });

@@ -181,6 +181,8 @@ TEST_F(ConfigStore, NamesAreDrawnAndChecked) {
   Load("Pingbizi", R"([{"des":"abc"},{"des":""},{"des":"XyZ"}])");
   EXPECT_FALSE(store.IsPingbizi("xAbCx"));
   EXPECT_TRUE(store.IsPingbizi("XyZ"));
+  EXPECT_FALSE(store.IsPingbizi("\uFF41\uFF22\uFF43"));  // in full-width letters
+  EXPECT_FALSE(store.IsPingbizi("\u24D0bc"));            // a circled letter
 
   Load("RandName", R"([{"Boyname1":"a","Boyname2":"b","Girname1":"c"},{"Boyname1":"e","Girname2":"h"}])");
   Random::Script({0, 1, 0, 1, 0, 1});

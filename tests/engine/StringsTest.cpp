@@ -94,8 +94,39 @@ TEST(Strings, AVisibleWordHoldsNothingThatHidesOrTurnsText) {
       {"\uFFFD", false},
       {"\xED\xA0\x80", false},
       {"a\xC0\xAF", false},
+      // By Unicode category: format characters of several scripts, private use, unassigned, no characters.
+      {"\u0600ab", false},
+      {"\u06DDab", false},
+      {"\u070Fab", false},
+      {"ab\U000110BD", false},
+      {"\U00013430ab", false},
+      {"ab\uE000", false},
+      {"ab\u0378", false},
+      {"ab\uFDD0", false},
+      {"ab\U0001FFFE", false},
+      {"a\u1680b", false},                                   // the Ogham space
+      {"\u2800", false},                                     // a blank braille cell
+      {"cafe\u0301", true},                                  // an accent after its letter
+      {"\u0301ab", false},                                   // but not first
+      {"\u20E3", false},                                     // nor a keycap without its key
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", true},  // a family
+      {"\U0001F468\U0001F3FD\u200D\U0001F4BB", true},        // a skin tone before a joiner
   };
   for (const auto& [text, isVisible] : cases) EXPECT_EQ(IsVisibleWord(text), isVisible) << text;
+}
+
+TEST(Strings, NamesAreStoredComposedAndComparedFolded) {
+  using namespace std::string_literals;
+  EXPECT_EQ(NormalForm("cafe\u0301"), "caf\u00E9");
+  EXPECT_EQ(NormalForm("\uFF41\u212B"), "\uFF41\u00C5");  // a full-width letter stays; the angstrom sign is a letter
+  EXPECT_EQ(NormalForm("a\0b"s), "a\0b"s);
+  EXPECT_EQ(NormalForm("a\xFF"), "a\xFF");  // no UTF-8: as it came, for the checks to refuse
+  EXPECT_EQ(FoldedForm("\uFF21\uFF44\uFF4D\uFF29\uFF4E"), "admin");
+  EXPECT_EQ(FoldedForm("CAFE\u0301"), "caf\u00E9");
+  EXPECT_EQ(FoldedForm("Stra\u00DFe"), "strasse");
+  EXPECT_EQ(FoldedForm("\u767D\u7825"), "\u767D\u7825");
+  EXPECT_EQ(FoldedForm("\u2764\uFE0F"), "\u2764");  // what shows nothing is left out
+  EXPECT_EQ(FoldedForm("a\xFF"), "a\xFF");
 }
 
 TEST(Numbers, RulesRoundHalfToEvenAndSaturate) {

@@ -123,7 +123,11 @@ TEST_F(Login, RefusedNamesLeaveTheFormOpenAndTheMirrorUntouched) {
                                   {"管理员\u200B", "Login_error4"},  // a blocked word is named before the rest
                                   {"ab\u200Bcd", "Login_error6"},
                                   {"\u202Eabcd", "Login_error6"},
-                                  {"龙\u2028", "Login_error6"}}) {
+                                  {"龙\u2028", "Login_error6"},
+                                  {"\uFF41\uFF44\uFF4D\uFF49\uFF4E", "Login_error4"},  // full-width letters
+                                  {"\u0301ab", "Login_error6"},
+                                  {"ab\u0600", "Login_error6"},
+                                  {"ab\uE000", "Login_error6"}}) {
     Name(name);
     EXPECT_EQ(LastTip(), Config().GetLanguageByKey(key));
   }
@@ -140,6 +144,13 @@ TEST_F(Login, RefusedNamesLeaveTheFormOpenAndTheMirrorUntouched) {
 
   Name("后来的");
   WaitForScene();
+}
+
+TEST_F(Login, ANameIsSentComposed) {
+  ReachNameEntry();
+  Name("cafe\u0301");
+  WaitForScene();
+  EXPECT_EQ(Received<pb::C2G_CreateRole>().at(0).playerBase->nickName, "caf\u00E9");
 }
 
 TEST_F(Login, EveryRefusalAtTheGateLeavesAScreenThatWorks) {

@@ -70,7 +70,8 @@ TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
   EXPECT_EQ(peer.Call(Named("管理员\u200B")).message, "该昵称不可用");  // the same order as the name screen's
   // Names that are no text, or whose characters hide or turn what stands beside them.
   for (const char* name : {"a\nb", "\xFF", "\xED\xA0\x80", "\xC0\xAF", "ab\x7F", "ab\xC2\x85", "ab\u200Bcd", "\u202Eab",
-                           "\uFEFFab", "ab\u2028"}) {
+                           "\uFEFFab", "ab\u2028", "a b", "\u0600ab", "\u06DDab", "\u070Fab", "ab\U000110BD",
+                           "\U00013430ab", "ab\uE000", "ab\u0378", "\u0301ab"}) {
     const auto refused = peer.Call(Named(name));
     EXPECT_EQ(refused.error, kRefused) << testing::PrintToString(name);
     EXPECT_EQ(refused.message, "昵称中含有不能显示的字符") << testing::PrintToString(name);
@@ -85,6 +86,23 @@ TEST_F(ServerAccess, ARoleIsCreatedOnceUnderAFreeName) {
   EXPECT_GT(created.playerBase->arenaCount, 0);
   EXPECT_NE(server->Read("other").items.at(0).id, server->Read().items.at(0).id);
   EXPECT_EQ(peer.Call(Named("又一个")).error, ERR_AccountAlreadyRegister);
+}
+
+// Names that look alike are one name, and blocked words are found however they are written.
+TEST_F(ServerAccess, ANameIsStoredComposedAndTakenInEveryFormAndCase) {
+  ASSERT_EQ(LogIn(peer, GateToken("first")).error, ERR_NotNickUser);
+  EXPECT_EQ(peer.Call(Named("\uFF41\uFF44\uFF4D\uFF49\uFF4E")).message, "该昵称不可用");
+  EXPECT_EQ(peer.Call(Named("cafe\u0301")).playerBase->nickName, "caf\u00E9");
+  EXPECT_EQ(server->Read("first").base->nickName, "caf\u00E9");
+
+  Peer second(*server);
+  ASSERT_EQ(LogIn(second, GateToken("second")).error, ERR_NotNickUser);
+  for (const char* name : {"caf\u00E9", "cafe\u0301", "CAF\u00C9", "\uFF43afe\u0301"}) {
+    const auto refused = second.Call(Named(name));
+    EXPECT_EQ(refused.error, ERR_NickAlreadyRegister) << name;
+    EXPECT_EQ(refused.message, "该昵称已被使用") << name;
+  }
+  EXPECT_EQ(second.Call(Named("cafe")).error, 0);
 }
 
 TEST_F(ServerAccess, RoleAndTokenOutliveTheServerButNoSecretIsStored) {

@@ -100,6 +100,32 @@ TEST_F(ServerDataFolder, ADatabaseWithADamagedPageIsRefusedAndLeftAsItIs) {
   EXPECT_TRUE(ReadFile(Database()) == damaged);
 }
 
+// An earlier server compared names as they were typed, so two stored names may fold alike: both stay, and neither
+// can be taken once more.
+TEST_F(ServerDataFolder, AnEarlierDatabaseKeepsItsNamesAndRefusesTheirOtherForms) {
+  server.emplace(Options(folder.path));
+  server->Prepare({.kind = Kind::Fresh, .name = "upper", .nickName = "Abc"});
+  server->Prepare({.kind = Kind::Fresh, .name = "lower", .nickName = "abc"});
+  server.reset();
+  {
+    gw::server::Database earlier(Database());
+    earlier.Run(
+        "CREATE TABLE earlier (userid INTEGER PRIMARY KEY, nick_name BLOB NOT NULL UNIQUE, account BLOB NOT NULL)");
+    earlier.Run("INSERT INTO earlier SELECT userid, nick_name, account FROM roles");
+    earlier.Run("DROP TABLE roles");
+    earlier.Run("ALTER TABLE earlier RENAME TO roles");
+  }
+  for (int start = 0; start < 2; ++start) {
+    server.emplace(Options(folder.path));
+    EXPECT_EQ(server->Read("upper").base->nickName, "Abc");
+    EXPECT_EQ(server->Read("lower").base->nickName, "abc");
+    Peer newcomer(*server);
+    ASSERT_EQ(LogIn(newcomer, GateToken("newcomer")).error, ErrorCode::ERR_NotNickUser);
+    const pb::C2G_CreateRole named{.playerBase = pb::PlayerBaseDataServer{.nickName = "ABC"}};
+    EXPECT_EQ(newcomer.Call(named).error, ErrorCode::ERR_NickAlreadyRegister) << "start " << start;
+  }
+}
+
 // So that its owner can be told, and the record mended from a copy.
 TEST_F(ServerDataFolder, ADamagedAccountRecordIsNamedInTheLog) {
   server.emplace(Options(folder.path));

@@ -4,7 +4,11 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+
+#include <utf8proc.h>
 
 namespace gw {
 namespace {
@@ -12,27 +16,40 @@ namespace {
 constexpr std::string_view whiteSpace = " \t\r\n";
 
 constexpr char32_t kJoiner = 0x200D, kKeycap = 0x20E3;
+constexpr char32_t kFirstSkinTone = 0x1F3FB, kLastSkinTone = 0x1F3FF;
+// Symbols that show as an empty cell or stand for what could not be read.
+constexpr char32_t kBlankSymbols[] = {0x2800, 0xFFFC, 0xFFFD};
 
-// Characters that show nothing of their own or change how their neighbours show: controls, blanks and fillers,
-// soft hyphens, joiners, direction marks and overrides, line and paragraph separators, variation selectors, the byte
-// order mark, tags and the replacement characters.
-constexpr std::pair<char32_t, char32_t> kUnseen[] = {
-    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},  {0x115F, 0x1160},
-    {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},  {0x205F, 0x206F},
-    {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFF}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
-
+// Controls, format characters, private use, unassigned numbers, surrogates and separators, and whatever Unicode
+// says to draw as nothing (fillers, variation selectors, the grapheme joiner), though it be a letter or a mark.
 bool IsUnseen(char32_t character) {
-  if ((character & 0xFFFE) == 0xFFFE) return true;  // The last two of every plane are no characters.
-  return std::ranges::any_of(kUnseen,
-                             [&](const auto& range) { return character >= range.first && character <= range.second; });
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(character))) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP: return true;
+    default:
+      return utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable ||
+             std::ranges::count(kBlankSymbols, character) > 0;
+  }
 }
 
-// Pictures and symbols that have an emoji form, which a variation selector or a joiner may follow.
+// A mark sits on the character before it; a name's first has none.
+bool IsMark(char32_t character) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
+// Pictures that a variation selector or a joiner may follow. Skin tones are no pictures of their own, but one may
+// stand between a person and the joiner.
 bool IsEmoji(char32_t character) {
-  constexpr char32_t single[] = {0xA9, 0xAE, 0x203C, 0x2049, 0x2122, 0x2139, 0x3030, 0x303D, 0x3297, 0x3299};
-  return (character >= 0x1F000 && character <= 0x1FAFF) || (character >= 0x2190 && character <= 0x2BFF) ||
-         std::ranges::count(single, character) > 0;
+  return utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->boundclass ==
+             UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
+         (character >= kFirstSkinTone && character <= kLastSkinTone);
 }
 
 bool IsKeycapBase(char32_t character) {
@@ -47,6 +64,19 @@ bool BuildsEmoji(const std::vector<char32_t>& characters, size_t i) {
   if (characters[i] == 0xFE0E || characters[i] == 0xFE0F)
     return IsEmoji(before) || (IsKeycapBase(before) && after == kKeycap);
   return characters[i] == kJoiner && (IsEmoji(before) || before == 0xFE0F) && IsEmoji(after);
+}
+
+// The text through utf8proc with the given options. A text that is not UTF-8 by our reading comes back as it is, so
+// that nothing the checks would refuse is mended into something else first.
+std::string Mapped(std::string_view text, int options) {
+  if (!IsValidUtf8(text)) return std::string(text);
+  utf8proc_uint8_t* mapped = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
+                   &mapped, static_cast<utf8proc_option_t>(options));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
+  if (length < 0) return std::string(text);
+  return {reinterpret_cast<const char*>(mapped), static_cast<size_t>(length)};
 }
 
 template <class Number>
@@ -202,10 +232,17 @@ bool IsVisibleWord(std::string_view text) {
   if (!IsValidUtf8(text)) return false;
   std::vector<char32_t> characters;
   for (size_t offset = 0; offset < text.size();) characters.push_back(NextCharacter(text, offset));
+  if (!characters.empty() && IsMark(characters.front())) return false;
   for (size_t i = 0; i < characters.size(); ++i) {
     if (IsUnseen(characters[i]) && !BuildsEmoji(characters, i)) return false;
   }
   return true;
+}
+
+std::string NormalForm(std::string_view text) { return Mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE); }
+
+std::string FoldedForm(std::string_view text) {
+  return Mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD | UTF8PROC_IGNORE);
 }
 
 }  // namespace gw

@@ -54,9 +54,16 @@ std::string Substitute(std::string_view pattern, const Values&... values) {
 char32_t NextCharacter(std::string_view text, size_t& offset);
 // Whether the text is UTF-8 throughout: no broken byte, longer form, surrogate or number beyond Unicode.
 bool IsValidUtf8(std::string_view text);
-// Whether every character of a valid UTF-8 text shows as itself: no control, blank, filler, joiner, direction mark
-// or separator. Joiners and variation selectors are kept inside emoji, and quotes and other signs are ordinary.
+// Whether every character of a valid UTF-8 text shows as itself: no control, format character, blank, filler,
+// separator, private or unassigned character, and no mark first. Joiners and variation selectors are kept inside
+// emoji, and quotes and other signs are ordinary.
 bool IsVisibleWord(std::string_view text);
+// The composed form (NFC), in which a name is stored and shown.
+std::string NormalForm(std::string_view text);
+// The form in which two names are the same name and a blocked word is found: compatible forms replaced, letter case
+// folded, characters that show nothing left out (NFKC_Casefold).
+std::string FoldedForm(std::string_view text);
+// Both give a text that is not UTF-8 back as it came, for the checks to refuse.
 // One string for each character.
 std::vector<std::string> Characters(std::string_view text);
 // The length as the servers count it: a character beyond U+FFFF counts twice.

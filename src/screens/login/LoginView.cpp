@@ -201,8 +201,9 @@ void LoginView::DrawRandomName() {
   Preferences::SetString("nickname", TypedName());
 }
 
+// The server checks the same in the same order, and keeps the name composed as it is sent.
 void LoginView::ConfirmName() {
-  const std::string name = TypedName();
+  const std::string name = NormalForm(TypedName());
   if (name.empty()) return ShowTipByKey("Login_error2");
   if (Utf16Length(name) > kLongestName) return ShowTipByKey("Login_error5");
   const bool isClean = Config().IsPingbizi(name);
