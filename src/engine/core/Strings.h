@@ -61,9 +61,9 @@ bool IsVisibleWord(std::string_view text);
 // The composed form (NFC), in which a name is stored and shown.
 std::string NormalForm(std::string_view text);
 // The form in which two names are the same name and a blocked word is found: compatible forms replaced, letter case
-// folded, characters that show nothing left out (NFKC_Casefold).
+// folded, characters that show nothing left out (NFKC_Casefold). Both give a text that is not UTF-8 back as it came,
+// for the checks to refuse.
 std::string FoldedForm(std::string_view text);
-// Both give a text that is not UTF-8 back as it came, for the checks to refuse.
 // One string for each character.
 std::vector<std::string> Characters(std::string_view text);
 // The length as the servers count it: a character beyond U+FFFF counts twice.
