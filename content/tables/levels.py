@@ -154,8 +154,8 @@ def boss_rows(stage):
 def other_levels():
     yield battle(201, "无尽之塔", ENDLESS, VALLEY, 8, 5, 7, leader=VALLEY.boss) | dict(StartCoin=400)
     yield battle(301, "竞技场", PVP, ARENA, 1, 1, 1)
-    # The daily events. The year beast pays the day's troop, which the server leaves to the client; the snow monster
-    # pays the winter stores that it came for.
+    # The daily events. The year beast pays the day's troop, which the server adds from its own list by the day; the
+    # snow monster pays the winter stores that it came for.
     for difficulty in (1, 2, 3):
         yield battle(900 + difficulty, "年兽来袭", DAILY_EVENT, FOREST, 15 * difficulty - 5, 4, 7, leader=VALLEY.boss)
     snow_stores = award((GOLD, 6000), worth(HERO_EXP, 4000), (POTION, 1))

@@ -1,20 +1,39 @@
 // The rewards of campaign levels. The battle runs on the client, so a win is taken on trust, but no reward that is
-// meant to come once comes twice.
+// meant to come once comes twice, and only a win opens the next level.
 
+#include "config/Kinds.h"
 #include "config/NewRole.h"
 #include "config/Tunables.h"
 #include "server/Player.h"
+#include "server/features/Campaign.pb.h"
 
 namespace gw::server {
 namespace {
 
 enum RewardGroup { kEveryWin, kFirstWin, kAllStars };
 
-// The level to fight next. The record is the client's to create.
-int FurthestHardLevel(const Player& player) {
-  const auto& events = player.account.events;
-  const auto stars = std::ranges::find(events, OneEventId::kHardStars, &pb::PlayerOneEventDataServer::oneEventId);
-  return stars == events.end() ? kFirstCampaignLevel : stars->extend;
+std::string WinKey(ConfigGetAward type, int levelId) {
+  return fmt::format("campaign:{}:{}", static_cast<int>(type), levelId);
+}
+
+// A role that played hard levels before the server kept how far it got has the first win of each in the ledger.
+int FurthestFirstHardWin(const Player& player) {
+  int furthest = kFirstCampaignLevel;
+  for (int chapter = 1; chapter <= player.tables.GetMigongZhangjieCount(); ++chapter) {
+    for (const Row<cfg::Migong> level : player.tables.GetChapter(chapter)) {
+      if (player.TimesDone(WinKey(ConfigGetAward::PveKNTonguan, level->MiGongID)) > 0) {
+        furthest = std::max(furthest, level->NextLevel);
+      }
+    }
+  }
+  return furthest;
+}
+
+// The hard level to fight next. The client shows it from its record of hard stars, but only a hard win moves it on.
+int& FurthestHardLevel(Player& player) {
+  int& furthest = player.State<HardCampaign>().furthestLevel;
+  if (furthest == 0) furthest = FurthestFirstHardWin(player);
+  return furthest;
 }
 
 const cfg::Migong& CampaignLevel(Player& player, int id) {
@@ -54,7 +73,7 @@ void Win(Player& player, const pb::C2G_GetAwardByConfig& request, int furthestLe
   Require(level.MiGongID <= furthestLevel, "关卡尚未解锁");
   Require(player.base.playerLevel >= neededLevel, "等级不足");
   PayForWin(player, level);
-  const std::string key = fmt::format("campaign:{}:{}", request.type, level.MiGongID);
+  const std::string key = WinKey(static_cast<ConfigGetAward>(request.type), level.MiGongID);
   if (level.MiGongID == furthestLevel && player.TryClaim(key)) GrantGroup(player, level, kFirstWin);
   if (request.oherID == 1 && player.TryClaim(key + ":stars")) GrantGroup(player, level, kAllStars);
   GrantChallenges(player, level, key, request.otherAward);
@@ -71,12 +90,35 @@ void WinOrSweep(Player& player, const pb::C2G_GetAwardByConfig& request) {
   player.base.pveMaxLevel = std::max(player.base.pveMaxLevel, level.NextLevel);
 }
 
+// The record is written here too, since the client saves it only when the win brings a new star.
 void WinHard(Player& player, const pb::C2G_GetAwardByConfig& request) {
-  Win(player, request, FurthestHardLevel(player), CampaignLevel(player, request.awardId).ChaptersLv1);
+  const cfg::Migong& level = CampaignLevel(player, request.awardId);
+  Require(player.base.pveMaxLevel >= kHardCampaignOpensAt, "通关5-1解锁");
+  Win(player, request, FurthestHardLevel(player), level.ChaptersLv1);
+  int& furthest = FurthestHardLevel(player);
+  furthest = std::max(furthest, level.NextLevel);
+  player.Event(OneEventId::kHardStars).extend = furthest;
 }
 
-const auto feature =
-    Feature().HandleAward(ConfigGetAward::PveTonguan, WinOrSweep).HandleAward(ConfigGetAward::PveKNTonguan, WinHard);
+// The stars are the client's; the level to fight next is the server's.
+void KeepFurthestHardLevel(Player& player, pb::PlayerOneEventDataServer& record,
+                           const pb::PlayerOneEventDataServer& written) {
+  record.eventStr = written.eventStr;
+  record.extend = FurthestHardLevel(player);
+}
+
+// So that a role whose record says otherwise sees the hard levels that it may fight.
+void ShowFurthestHardLevel(Player& player) {
+  auto& events = player.account.events;
+  const auto stars = std::ranges::find(events, OneEventId::kHardStars, &pb::PlayerOneEventDataServer::oneEventId);
+  if (stars != events.end()) stars->extend = FurthestHardLevel(player);
+}
+
+const auto feature = Feature()
+                         .HandleAward(ConfigGetAward::PveTonguan, WinOrSweep)
+                         .HandleAward(ConfigGetAward::PveKNTonguan, WinHard)
+                         .KeepsRecord(OneEventId::kHardStars, KeepFurthestHardLevel)
+                         .OnFreshLogin(ShowFurthestHardLevel);
 
 }  // namespace
 }  // namespace gw::server

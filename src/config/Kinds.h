@@ -120,5 +120,7 @@ inline constexpr int kPlayerExpItemId = 16;
 inline constexpr int kHeroPieceItemId = 11001;
 
 inline constexpr int kLevelsPerChapter = 8;
+// The hard levels open once the normal campaign has reached this level, the second of chapter 5.
+inline constexpr int kHardCampaignOpensAt = 52;
 
 }  // namespace gw

@@ -4,7 +4,6 @@
 namespace gw::SkillConversion {
 
 inline constexpr int kLowestQuality = 2, kHighestQuality = 4;
-inline constexpr int kCardsPerDraw = 5;
 
 constexpr bool IsTaught(int quality) { return quality >= kLowestQuality && quality <= kHighestQuality; }
 constexpr int Refund(int quality) { return IsTaught(quality) ? quality * 10 : 0; }

@@ -49,7 +49,8 @@ class NetworkPlayerManager : public Singleton<NetworkPlayerManager> {
 
   // Until this is called the mirror works on its own and sends nothing.
   void SetRequests(std::unique_ptr<MirrorRequests> newRequests);
-  // Drops what no login answer replaces: the one-event records, the troops and the skill book.
+  // Drops the records of the account before: the one-event records, which a login answer only adds to, the mission
+  // progress read from them, the troops and the skill book.
   void ForgetAccount();
   // The server's skill book and troops, which a login answer brings. Whoever holds a troop record sees its new values.
   void LoadBookAndTroops(const std::vector<pb::PlayerSkillData>& skills,

@@ -1,4 +1,5 @@
 #include "battle/units/SoldierUnitC.h"
+#include "config/Kinds.h"
 #include "engine/scene/Templates.h"
 #include "net/Session.h"
 #include "player/NetworkPlayerManager.h"
@@ -84,7 +85,7 @@ TEST_F(Endings, ACityHealedBackToFullKeepsItsStar) {
 }
 
 TEST_F(Endings, AHardLevelIsBookedApartFromTheNormalOne) {
-  EnterHall({.pveMaxLevel = 31});
+  EnterHall({.pveMaxLevel = kHardCampaignOpensAt});
   Shorten(11);
   EnterLevel(11);
   TempDataSave::Instance().dungeonsType = 1;
@@ -93,7 +94,7 @@ TEST_F(Endings, AHardLevelIsBookedApartFromTheNormalOne) {
   const Shared<PlayerOneEventData> stars = Mirror().GetFindOneEventData(OneEventId::kHardStars);
   EXPECT_THAT(stars->EventStr, testing::StartsWith("7|0"));
   EXPECT_EQ(stars->Extend, 12);
-  EXPECT_EQ(Mirror().PlayerBaseData->pveMaxLevel, 31);
+  EXPECT_EQ(Mirror().PlayerBaseData->pveMaxLevel, kHardCampaignOpensAt);
   EXPECT_EQ(Received<pb::C2G_GetAwardByConfig>().at(0).type, static_cast<int>(ConfigGetAward::PveKNTonguan));
   EXPECT_THAT(tips, testing::IsEmpty());
 }

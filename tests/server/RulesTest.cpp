@@ -4,6 +4,7 @@
 
 #include "config/CardDraws.h"
 #include "config/DailyEvents.h"
+#include "config/Kinds.h"
 #include "config/NewRole.h"
 #include "config/OneEventId.h"
 #include "config/SkillConversion.h"
@@ -138,6 +139,73 @@ TEST_F(ServerRules, AWriteOfThePortraitsRecordAddsNoneThatWasNotBought) {
   EXPECT_EQ(wear(priced), "");
   EXPECT_EQ(wear(rankingPrize), "尚未拥有该头像");
   EXPECT_EQ(write("1|4"), "1|4");  // A write may give portraits up.
+}
+
+// The hard level to fight next is the server's. A write of the hard stars record cannot move it on, and a sweep, which
+// is of the same type on both tabs, asks for a level that was cleared on one of them.
+TEST_F(ServerRules, AWriteOfTheHardStarsRecordOpensNoHardLevel) {
+  constexpr int kLastLevel = 88;
+  Enter({.kind = Kind::Fresh});
+  server->Edit([](Player& player) { player.base.pveMaxLevel = kHardCampaignOpensAt; });
+  const Account start = server->Read();
+  peer.Call(pb::C2G_UpdateOneEvent{{{"7|7|7", OneEventId::kHardStars, 9999}}});
+  EXPECT_EQ(Event(OneEventId::kHardStars).extend, kFirstCampaignLevel);
+  EXPECT_EQ(Event(OneEventId::kHardStars).eventStr, "7|7|7");
+  EXPECT_EQ(Award(ConfigGetAward::PveTonguan, kLastLevel, kSweptLevel).message, "通关后才能扫荡");
+  EXPECT_EQ(Award(ConfigGetAward::PveKNTonguan, kLastLevel, 0).message, "关卡尚未解锁");
+  EXPECT_EQ(server->Read().base, start.base);
+  EXPECT_EQ(server->Read().items, start.items);
+}
+
+TEST_F(ServerRules, AHardWinOpensTheNextHardLevelAndItsSweep) {
+  constexpr int kLevel = kFirstCampaignLevel;
+  Enter({.kind = Kind::Fresh});
+  server->Edit([](Player& player) {
+    player.base.playerLevel = 60;
+    player.base.energy = 1000;
+  });
+  // The normal campaign is held behind while no hard level is fought, so that a sweep shows what the hard wins opened.
+  const auto win = [this](int level) {
+    server->Edit([](Player& player) { player.base.pveMaxLevel = kHardCampaignOpensAt; });
+    const std::string refusal = Award(ConfigGetAward::PveKNTonguan, level, 0).message;
+    server->Edit([](Player& player) { player.base.pveMaxLevel = kFirstCampaignLevel; });
+    return refusal;
+  };
+  const auto sweep = [this](int level) { return Award(ConfigGetAward::PveTonguan, level, kSweptLevel).message; };
+  EXPECT_EQ(sweep(kLevel), "通关后才能扫荡");
+  EXPECT_EQ(win(kLevel + 1), "关卡尚未解锁");
+
+  EXPECT_EQ(win(kLevel), "");
+  EXPECT_EQ(Event(OneEventId::kHardStars).extend, kLevel + 1);
+  peer.Call(pb::C2G_UpdateOneEvent{{{"7", OneEventId::kHardStars, kLevel}}});  // As a claim of a lost win saves it.
+  EXPECT_EQ(Event(OneEventId::kHardStars).extend, kLevel + 1);
+  EXPECT_EQ(sweep(kLevel), "");
+  EXPECT_EQ(sweep(kLevel + 1), "通关后才能扫荡");
+
+  EXPECT_EQ(win(kLevel + 1), "");
+  EXPECT_EQ(win(kLevel), "");  // A level fought again takes nothing back.
+  EXPECT_EQ(Event(OneEventId::kHardStars).extend, kLevel + 2);
+  EXPECT_EQ(sweep(kLevel + 1), "");
+}
+
+// A role that won hard levels before the server kept how far it got keeps what the first wins in its ledger show,
+// whatever its record says, and sees that at its next login.
+TEST_F(ServerRules, AStoredRoleKeepsTheHardLevelsOfItsFirstWins) {
+  constexpr int kLevel = kFirstCampaignLevel;
+  server->Prepare({.kind = Kind::Fresh});
+  server->Edit([](Player& player) {
+    for (const int level : {kLevel, kLevel + 1}) {
+      player.NoteDone(fmt::format("campaign:{}:{}", static_cast<int>(ConfigGetAward::PveKNTonguan), level));
+    }
+    player.Event(OneEventId::kHardStars).extend = 9999;
+  });
+  const pb::G2C_LoginGateGame login = LogIn(peer, GateToken());
+  const auto stars =
+      std::ranges::find(login.oneEventList, OneEventId::kHardStars, &pb::PlayerOneEventDataServer::oneEventId);
+  ASSERT_NE(stars, login.oneEventList.end());
+  EXPECT_EQ(stars->extend, kLevel + 2);
+  EXPECT_EQ(Award(ConfigGetAward::PveTonguan, kLevel + 1, kSweptLevel).message, "");
+  EXPECT_EQ(Award(ConfigGetAward::PveTonguan, kLevel + 2, kSweptLevel).message, "通关后才能扫荡");
 }
 
 // A draw's price is spent, and its cards that were at their top level come back as skill points: as much as the server
@@ -301,7 +369,7 @@ TEST_F(ServerRules, AMissionLeaderRewardWaitsForItsGoal) {
 // once it is not.
 TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
   constexpr int kLevel = kFirstCampaignLevel + 4, kHardLevel = kFirstCampaignLevel;
-  Enter({.kind = Kind::Fresh, .pveMaxLevel = kLevel + 1});
+  Enter({.kind = Kind::Fresh, .pveMaxLevel = kHardCampaignOpensAt});
   using Reach = void (*)(Player&, int);
   const Reach playerLevel = [](Player& player, int level) { player.base.playerLevel = level; };
   const Reach campaignLevel = [](Player& player, int level) { player.base.pveMaxLevel = level; };
@@ -325,6 +393,8 @@ TEST_F(ServerRules, UpgradesAndModesAskForWhatTheTablesAskFor) {
         {"campaign win", playerLevel, player.tables.GetMigongDataById(kLevel)->ChaptersLv, "等级不足",
          [this] { return Award(ConfigGetAward::PveTonguan, kLevel, 0).message; }},
         {"hard win", playerLevel, player.tables.GetMigongDataById(kHardLevel)->ChaptersLv1, "等级不足",
+         [this] { return Award(ConfigGetAward::PveKNTonguan, kHardLevel, 0).message; }},
+        {"hard levels", campaignLevel, kHardCampaignOpensAt, "通关5-1解锁",
          [this] { return Award(ConfigGetAward::PveKNTonguan, kHardLevel, 0).message; }},
     };
     // The shipped events ask for no level, so one of them is made to.

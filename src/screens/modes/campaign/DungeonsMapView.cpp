@@ -1,6 +1,7 @@
 #include "screens/modes/campaign/DungeonsMapView.h"
 
 #include "assets/UILoadAsssetSystem.h"
+#include "config/Kinds.h"
 #include "config/SplitUtil.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -19,7 +20,6 @@ namespace gw {
 namespace {
 
 constexpr int kLastChapter = 8;
-constexpr int kDifficultTabLevel = 52;
 
 constexpr int kFirstGuidedLevel = 12, kLastGuidedLevel = 15;
 
@@ -88,7 +88,7 @@ void DungeonsMapView::ShowBtn() {
     Notify(UINotifEnum::OPEN_FORMAT_PANEL, LineUpOf(curSelectType));
   });
   NormalBtn->SetListener([this] { SelectTab(CampaignTab::Normal); });
-  const bool isLocked = PveMaxLevel() < kDifficultTabLevel;
+  const bool isLocked = PveMaxLevel() < kHardCampaignOpensAt;
   DiffLockImg->SetActive(isLocked);
   DiffBtn->SetListener([this, isLocked] { isLocked ? ShowTip("通关5-1解锁") : SelectTab(CampaignTab::Difficult); });
 }

@@ -23,7 +23,6 @@ constexpr std::array kPoolNames = {"全部", "战士系", "法师系", "领袖�
 constexpr int kPaidInGems = 2;
 using SkillConversion::IsTaught, SkillConversion::Refund, SkillConversion::kLowestQuality,
     SkillConversion::kHighestQuality;
-static_assert(kCardsInSpread == SkillConversion::kCardsPerDraw);
 
 bool IsPool(int pool) { return pool >= 0 && pool < Count(kPoolNames); }
 const char* gettypeName(int pool) { return kPoolNames[IsPool(pool) ? pool : 0]; }
