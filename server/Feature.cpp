@@ -52,6 +52,13 @@ Feature& Feature::KeepsRecord(int oneEventId, RecordMerge merge) {
   return *this;
 }
 
+Feature& Feature::Ranks(int board, RankHook hook) {
+  if (!Registry::Instance().boards.emplace(board, hook).second) {
+    throw std::logic_error(fmt::format("two features rank on board {}", board));
+  }
+  return *this;
+}
+
 Feature& Feature::OnPrepare(PrepareHook hook) {
   Registry::Instance().prepare.push_back(hook);
   return *this;

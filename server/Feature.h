@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "config/ConfigGetAward.h"
 #include "proto/Forward.pb.h"
 #include "proto/Message.h"
+#include "server/store/Standing.h"
 
 namespace gw::server {
 
+struct Account;
 class Player;
 struct PreparedAccount;
 
@@ -22,6 +25,8 @@ struct Handler {
 
 using Hook = void (*)(Player&);
 using PrepareHook = void (*)(Player&, const PreparedAccount&);
+// Where the account stands on one board, or nothing when it has no entry there.
+using RankHook = std::optional<Standing> (*)(const Account&);
 using AwardHandler = void (*)(Player&, const pb::C2G_GetAwardByConfig&);
 // Folds what the client wrote into the stored record, keeping what the server counts.
 using RecordMerge = void (*)(Player&, pb::PlayerOneEventDataServer& stored,
@@ -54,6 +59,9 @@ class Feature {
   Feature& OnFreshLogin(Hook hook);
   // Runs at every login and sync, after a day change: for whatever accrues or expires with time.
   Feature& OnSync(Hook hook);
+  // A ranking board of the feature's, by a number of its own. Whenever an account is stored, its place on the board
+  // is stored with it, so that the board is read without reading any account.
+  Feature& Ranks(int board, RankHook hook);
   // Gives a well-played account something to show of this feature.
   Feature& OnPrepare(PrepareHook hook);
 

@@ -36,7 +36,13 @@ Player::Player(Account stored, const ConfigManager& tables, Calendar clock, std:
 
 int Player::Roll(int min, int max) { return std::uniform_int_distribution(min, std::max(min, max))(random); }
 
-std::vector<Account> Player::OtherAccounts() const { return store.LoadAllBut(base.userid); }
+std::optional<Account> Player::OtherAccount(int64_t userid) const {
+  return userid == base.userid ? std::nullopt : store.Load(userid);
+}
+
+std::vector<std::string> Player::Standings(int board, Order order, int64_t count, int64_t excluded) const {
+  return store.Standings(board, order, count, excluded);
+}
 
 pb::PlayerHeroData* Player::FindHero(int heroId) {
   const auto found = std::ranges::find(account.heroes, heroId, &pb::PlayerHeroData::heroId);

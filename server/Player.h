@@ -67,7 +67,10 @@ class Player {
   void RequireOpen(int gateId, int reached, std::string_view refusal) const {
     Require(tables.IsGateOpen(gateId, reached), refusal);
   }
-  std::vector<Account> OtherAccounts() const;
+  // Another role's account, or nothing when there is none by that id or it is the player's own.
+  std::optional<Account> OtherAccount(int64_t userid) const;
+  // The entries of a ranking board's first roles, which a feature has ranked with Feature::Ranks.
+  std::vector<std::string> Standings(int board, Order order, int64_t count, int64_t excluded = 0) const;
 
   // Costs and rewards. Currencies count as items.
   int Stock(int itemId) const;

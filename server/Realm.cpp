@@ -61,6 +61,7 @@ Realm::Realm(const ServerOptions& options)
       store(options.dataDir),
       random(options.seed ? *options.seed : std::random_device()()) {
   tables->LoadFolder(options.contentDir / "tables");
+  store.MakeStandings([this](const Account& account) { Rank(account); });
 }
 
 Realm::~Realm() = default;
@@ -246,6 +247,11 @@ Player Realm::Open(int64_t userid) {
 void Realm::Save(Player& player) {
   player.Settle();
   store.Save(player.account);
+  Rank(player.account);
+}
+
+void Realm::Rank(const Account& account) {
+  for (const auto& [board, hook] : Registry::Instance().boards) store.Rank(board, account.base->userid, hook(account));
 }
 
 }  // namespace gw::server

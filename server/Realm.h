@@ -70,7 +70,9 @@ class Realm {
   Reply CreateRole(Caller& caller, pb::Message& request);
   Player Open(Account account);
   Player Open(int64_t userid);
+  // Stores the account with its places on the ranking boards, so that they are never older than it.
   void Save(Player& player);
+  void Rank(const Account& account);
 
   const ServerOptions options;
   const std::unique_ptr<ConfigManager> tables;

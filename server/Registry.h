@@ -19,6 +19,7 @@ struct Registry {
   std::vector<Hook> freshLogin;
   std::vector<Hook> sync;
   std::vector<PrepareHook> prepare;
+  std::map<int, RankHook> boards;
 };
 
 }  // namespace gw::server

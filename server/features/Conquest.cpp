@@ -14,6 +14,8 @@ constexpr int kCaptivePlaces = 4;
 constexpr int kMaxNeighbors = 10;
 constexpr int kMaxReports = 20;
 constexpr size_t kMaxReportBytes = 2000;
+// The players who have joined, each with its own record, in the order of their ids.
+constexpr int kMembersBoard = 4;
 
 Conquest& Joined(Player& player) {
   Conquest& state = player.State<Conquest>();
@@ -22,10 +24,15 @@ Conquest& Joined(Player& player) {
 }
 
 Account Rival(const Player& player, int64_t userId) {
-  for (const Account& account : player.OtherAccounts()) {
-    if (account.base->userid == userId && StateOf<Conquest>(account).own) return account;
-  }
-  throw Refusal("对手不存在");
+  std::optional<Account> rival = player.OtherAccount(userId);
+  if (!rival || !StateOf<Conquest>(*rival).own) throw Refusal("对手不存在");
+  return *std::move(rival);
+}
+
+std::optional<Standing> Membership(const Account& account) {
+  const auto own = StateOf<Conquest>(account).own;
+  if (!own) return std::nullopt;
+  return Standing{.entry = pb::Encode(*own)};
 }
 
 // The first save is what joins the player. The name and the rank are the server's own.
@@ -46,9 +53,9 @@ pb::G2C_SetPlayerPvpFormation SaveLineUp(Player& player, const pb::C2G_SetPlayer
 pb::G2C_GetSelfPvpInfo GetOwnRecord(Player& player, const pb::C2G_GetSelfPvpInfo&) {
   const Conquest& state = Joined(player);
   pb::G2C_GetSelfPvpInfo answer{.playerPvpInfo = state.own, .captiveList = state.captives};
-  for (const Account& account : player.OtherAccounts()) {
-    const auto neighbor = StateOf<Conquest>(account).own;
-    if (neighbor && Count(answer.neighborList) < kMaxNeighbors) answer.neighborList.push_back(*neighbor);
+  for (const std::string& neighbor :
+       player.Standings(kMembersBoard, Order::LowestFirst, kMaxNeighbors, player.base.userid)) {
+    answer.neighborList.push_back(pb::Decode<pb::PlayerPVPData>(neighbor));
   }
   return answer;
 }
@@ -118,7 +125,8 @@ const auto feature = Feature()
                          .Handle(Release)
                          .Handle(ListReports)
                          .Handle(DeleteReport)
-                         .Handle(SaveReport);
+                         .Handle(SaveReport)
+                         .Ranks(kMembersBoard, Membership);
 
 }  // namespace
 }  // namespace gw::server

@@ -8,12 +8,23 @@
 namespace gw::server {
 namespace {
 
-using Board = pb::Optional<pb::HighPlayerData> RankingEntries::*;
+using Entry = pb::Optional<pb::HighPlayerData> RankingEntries::*;
 
-constexpr size_t kRankingLength = 100;
+constexpr int64_t kRankingLength = 100;
 constexpr size_t kMaxLineUpBytes = 200;
 
-void Enter(Player& player, Board board, pb::HighPlayerData entry) {
+// The boards, by their numbers in the store, each with its entry in the record and the order in which it ranks. A
+// conquest entry's `levels` is a rank, so there the lowest leads.
+struct Board {
+  int id;
+  Entry entry;
+  Order order;
+};
+constexpr Board kGuard{1, &RankingEntries::guard, Order::HighestFirst};
+constexpr Board kTower{2, &RankingEntries::tower, Order::HighestFirst};
+constexpr Board kConquest{3, &RankingEntries::conquest, Order::LowestFirst};
+
+void Enter(Player& player, Entry board, pb::HighPlayerData entry) {
   Require(entry.levels >= 0 && entry.playerformation.size() <= kMaxLineUpBytes, "成绩无效");
   entry.playerId = player.base.userid;
   entry.playerName = player.base.nickName;
@@ -21,18 +32,19 @@ void Enter(Player& player, Board board, pb::HighPlayerData entry) {
   player.State<RankingEntries>().*board = entry;
 }
 
-// Best first. A conquest entry's `levels` is a rank, so there the lowest leads.
-std::vector<pb::HighPlayerData> Standings(const Player& player, Board board) {
-  std::vector<Account> accounts = player.OtherAccounts();
-  accounts.push_back(player.account);
+template <const Board& board>
+std::optional<Standing> StandingOf(const Account& account) {
+  const auto entry = StateOf<RankingEntries>(account).*board.entry;
+  if (!entry) return std::nullopt;
+  return Standing{entry->levels, pb::Encode(*entry)};
+}
+
+// Best first, ties in the order of the players' ids.
+std::vector<pb::HighPlayerData> Standings(const Player& player, const Board& board) {
   std::vector<pb::HighPlayerData> entries;
-  for (const Account& account : accounts) {
-    if (const auto entry = StateOf<RankingEntries>(account).*board) entries.push_back(*entry);
+  for (const std::string& entry : player.Standings(board.id, board.order, kRankingLength)) {
+    entries.push_back(pb::Decode<pb::HighPlayerData>(entry));
   }
-  const int direction = board == &RankingEntries::conquest ? 1 : -1;
-  std::ranges::sort(entries, {},
-                    [=](const auto& entry) { return std::pair(direction * entry.levels, entry.playerId); });
-  entries.resize(std::min(entries.size(), kRankingLength));
   for (int place = 0; pb::HighPlayerData & entry : entries) entry.rankLv = ++place;
   return entries;
 }
@@ -43,7 +55,7 @@ pb::G2C_UpHighPlayerData ReportGuard(Player& player, const pb::C2G_UpHighPlayerD
 }
 
 pb::G2C_GetHighPlayerList ListGuard(Player& player, const pb::C2G_GetHighPlayerList&) {
-  return {.highPlayerList = Standings(player, &RankingEntries::guard)};
+  return {.highPlayerList = Standings(player, kGuard)};
 }
 
 pb::G2C_UpWujinptaData ReportTower(Player& player, const pb::C2G_UpWujinptaData& request) {
@@ -52,7 +64,7 @@ pb::G2C_UpWujinptaData ReportTower(Player& player, const pb::C2G_UpWujinptaData&
 }
 
 pb::G2C_GetWujinptaList ListTower(Player& player, const pb::C2G_GetWujinptaList&) {
-  return {.highPlayerList = Standings(player, &RankingEntries::tower)};
+  return {.highPlayerList = Standings(player, kTower)};
 }
 
 pb::G2C_UpPVPHighPlayerData ReportConquest(Player& player, const pb::C2G_UpPVPHighPlayerData& request) {
@@ -62,7 +74,7 @@ pb::G2C_UpPVPHighPlayerData ReportConquest(Player& player, const pb::C2G_UpPVPHi
 
 // There is one league, whichever is asked for.
 pb::G2C_GetPVPHighPlayerList ListConquest(Player& player, const pb::C2G_GetPVPHighPlayerList&) {
-  const std::vector<pb::HighPlayerData> entries = Standings(player, &RankingEntries::conquest);
+  const std::vector<pb::HighPlayerData> entries = Standings(player, kConquest);
   const auto own = std::ranges::find(entries, player.base.userid, &pb::HighPlayerData::playerId);
   return {.highPlayerList = entries, .selfPaiMing = own == entries.end() ? 0 : own->rankLv};
 }
@@ -73,7 +85,10 @@ const auto feature = Feature()
                          .Handle(ReportTower)
                          .Handle(ListTower)
                          .Handle(ReportConquest)
-                         .Handle(ListConquest);
+                         .Handle(ListConquest)
+                         .Ranks(kGuard.id, StandingOf<kGuard>)
+                         .Ranks(kTower.id, StandingOf<kTower>)
+                         .Ranks(kConquest.id, StandingOf<kConquest>);
 
 }  // namespace
 }  // namespace gw::server

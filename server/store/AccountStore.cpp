@@ -8,6 +8,8 @@ namespace gw::server {
 namespace {
 
 constexpr int64_t kTokensKept = 8;
+// Accounts decoded at a time while the boards are first filled, so that a large database is never read whole.
+constexpr int64_t kRolesPerPage = 64;
 
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
   return dataDir.empty() ? std::filesystem::path() : dataDir / "accounts.sqlite";
@@ -86,15 +88,6 @@ std::optional<Account> AccountStore::Load(int64_t userid) {
   return Decode(rows[0]);
 }
 
-std::vector<Account> AccountStore::LoadAllBut(int64_t userid) {
-  std::vector<Account> accounts;
-  for (const auto& row :
-       database.Run("SELECT userid, nick_name, account FROM roles WHERE userid != ? ORDER BY userid", {userid})) {
-    accounts.push_back(Decode(row));
-  }
-  return accounts;
-}
-
 // Names the account whose record cannot be read, so that its owner can be found and the record mended.
 Account AccountStore::Decode(const Database::Row& role) {
   try {
@@ -114,6 +107,57 @@ void AccountStore::Save(const Account& account) {
 
 bool AccountStore::IsNickNameTaken(std::string_view nickName) {
   return !database.Run("SELECT 1 FROM roles WHERE folded_name = ?", {FoldedForm(nickName)}).empty();
+}
+
+void AccountStore::MakeStandings(const std::function<void(const Account&)>& rank) {
+  Database::Transaction transaction(database);
+  if (!database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'standings'").empty()) return;
+  database.Run(
+      "CREATE TABLE standings (board INTEGER NOT NULL, userid INTEGER NOT NULL, figure INTEGER NOT NULL,"
+      " entry BLOB NOT NULL, PRIMARY KEY (board, userid))");
+  database.Run("CREATE INDEX standings_by_figure ON standings (board, figure, userid)");
+  for (int64_t last = 0;;) {
+    const auto rows = database.Run(
+        "SELECT userid, nick_name, account FROM roles WHERE userid > ? ORDER BY userid LIMIT ?", {last, kRolesPerPage});
+    if (rows.empty()) break;
+    for (const auto& row : rows) {
+      std::optional<Account> account;
+      try {
+        account = Decode(row);
+      } catch (const std::runtime_error& failure) {
+        // It ranks again once mended and saved.
+        fmt::print(stderr, "server: {}; it is left off the ranking boards\n", failure.what());
+      }
+      if (account) rank(*account);
+    }
+    last = ParseInt64(rows.back().at(0));
+  }
+  transaction.Commit();
+}
+
+void AccountStore::Rank(int board, int64_t userid, const std::optional<Standing>& standing) {
+  if (!standing) {
+    database.Run("DELETE FROM standings WHERE board = ? AND userid = ?", {board, userid});
+    return;
+  }
+  // An unchanged place is not written again.
+  database.Run(
+      "INSERT INTO standings VALUES (?1, ?2, ?3, ?4) ON CONFLICT (board, userid) DO UPDATE SET figure = ?3, entry = ?4"
+      " WHERE figure IS NOT ?3 OR entry IS NOT ?4",
+      {board, userid, standing->figure, standing->entry});
+}
+
+std::vector<std::string> AccountStore::Standings(int board, Order order, int64_t count, int64_t excluded) {
+  const auto rows =
+      order == Order::LowestFirst
+          ? database.Run("SELECT entry FROM standings WHERE board = ? AND userid != ? ORDER BY figure, userid LIMIT ?",
+                         {board, excluded, count})
+          : database.Run(
+                "SELECT entry FROM standings WHERE board = ? AND userid != ? ORDER BY figure DESC, userid LIMIT ?",
+                {board, excluded, count});
+  std::vector<std::string> entries;
+  for (const auto& row : rows) entries.push_back(row.at(0));
+  return entries;
 }
 
 }  // namespace gw::server

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "server/Account.pb.h"
 #include "server/store/Database.h"
 #include "server/store/FolderLock.h"
+#include "server/store/Standing.h"
 
 namespace gw::server {
 
@@ -44,10 +46,17 @@ class AccountStore {
   std::optional<Admission> RedeemToken(std::string_view token);
 
   std::optional<Account> Load(int64_t userid);
-  std::vector<Account> LoadAllBut(int64_t userid);
   void Save(const Account& account);
   // Whether a stored name has the same folded form: "café" composed or not, in capitals or full width, is one name.
   bool IsNickNameTaken(std::string_view nickName);
+
+  // The ranking boards, kept beside the roles so that a board is read without decoding any account. A database made
+  // before them has them filled from its accounts by `rank`, once, in the transaction that makes them.
+  void MakeStandings(const std::function<void(const Account&)>& rank);
+  // Nothing takes the role off the board.
+  void Rank(int board, int64_t userid, const std::optional<Standing>& standing);
+  // The entries of the first `count` roles on the board, ties in the order of their userids, leaving out `excluded`.
+  std::vector<std::string> Standings(int board, Order order, int64_t count, int64_t excluded = 0);
 
  private:
   static Account Decode(const Database::Row& role);

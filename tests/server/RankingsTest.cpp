@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "server/store/Database.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace gw::server {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kWon = 1;
+constexpr int kStartRank = 1000;
+constexpr const char* kLineUp = "1|2|";
+
+// What each role reports, in the order in which the roles are made, so that the ties of "cid" and "ann" fall to the
+// lower id and not to the name.
+struct Reports {
+  const char* name;
+  std::optional<int> guard, tower, conquest;
+  int power;
+};
+constexpr Reports kRoles[] = {
+    {"cid", 30, {}, 3, 300},
+    {"ann", 30, 5, 3, 100},
+    {"bob", 50, 5, 1, 200},
+    {"dan", {}, {}, {}, 400},
+};
+
+class ServerRankings : public ServerTest {
+ protected:
+  ServerRankings() { Restart(); }
+
+  void Restart() {
+    server.reset();
+    server.emplace(Options(folder.path));
+    server->SetTime(kNoon);
+  }
+  std::filesystem::path Database() const { return folder.path / "accounts.sqlite"; }
+  int64_t Userid(const std::string& name) { return server->Read(name).base->userid; }
+
+  // Each role joins the conquest and reports as a client does.
+  void MakeRoles() {
+    for (const Reports& role : kRoles) {
+      server->Prepare({.kind = Kind::Fresh, .name = role.name, .nickName = role.name});
+      Peer client(*server);
+      ASSERT_EQ(LogIn(client, GateToken(role.name)).error, 0);
+      const auto entry = [](int levels) { return pb::HighPlayerData{.levels = levels, .playerformation = kLineUp}; };
+      ASSERT_EQ(client
+                    .Call(pb::C2G_SetPlayerPvpFormation{.playerPvpInfo = pb::PlayerPVPBaseData{.power = role.power},
+                                                        .saveFormation = 1})
+                    .error,
+                0);
+      if (role.guard) ASSERT_EQ(client.Call(pb::C2G_UpHighPlayerData{entry(*role.guard)}).error, 0);
+      if (role.tower) ASSERT_EQ(client.Call(pb::C2G_UpWujinptaData{entry(*role.tower)}).error, 0);
+      if (role.conquest) ASSERT_EQ(client.Call(pb::C2G_UpPVPHighPlayerData{entry(*role.conquest), 1}).error, 0);
+    }
+  }
+
+  pb::HighPlayerData Entry(const std::string& name, int levels, int place) {
+    const Account account = server->Read(name);
+    return {name, account.base->portrait, levels, place, account.base->userid, kLineUp};
+  }
+  pb::PlayerPVPData Member(const std::string& name, int power, int rank = kStartRank) {
+    const Account account = server->Read(name);
+    return {
+        .playerPVPInfo = pb::PlayerPVPBaseData{account.base->userid, name, account.base->portrait, 1, power, rank, 1},
+        .saveFormation = 1};
+  }
+
+  // The lists as "ann" sees them: best first, ties by id, with the places numbered; her neighbours are the other
+  // members in the order of their ids.
+  void ExpectStandings(const std::vector<pb::PlayerPVPData>& neighbors) {
+    Peer ann(*server);
+    ASSERT_EQ(LogIn(ann, GateToken("ann")).error, 0);
+    const auto guard = ann.Call(pb::C2G_GetHighPlayerList{});
+    EXPECT_EQ(guard.error, 0) << guard.message;
+    EXPECT_EQ(guard.highPlayerList, (std::vector{Entry("bob", 50, 1), Entry("cid", 30, 2), Entry("ann", 30, 3)}));
+    EXPECT_EQ(ann.Call(pb::C2G_GetWujinptaList{}).highPlayerList,
+              (std::vector{Entry("ann", 5, 1), Entry("bob", 5, 2)}));
+    const auto conquest = ann.Call(pb::C2G_GetPVPHighPlayerList{.rankLevel = 1});
+    EXPECT_EQ(conquest.highPlayerList, (std::vector{Entry("bob", 1, 1), Entry("cid", 3, 2), Entry("ann", 3, 3)}));
+    EXPECT_EQ(conquest.selfPaiMing, 3);
+    const auto own = ann.Call(pb::C2G_GetSelfPvpInfo{});
+    EXPECT_EQ(own.error, 0) << own.message;
+    EXPECT_EQ(own.playerPvpInfo, Member("ann", 100));
+    EXPECT_EQ(own.neighborList, neighbors);
+  }
+
+  const ScratchFolder folder;
+};
+
+TEST_F(ServerRankings, TheListsRankByTheirFigureThenByIdAndFollowEachChange) {
+  MakeRoles();
+  ExpectStandings({Member("cid", 300), Member("bob", 200), Member("dan", 400)});
+
+  // A role without an entry has no place; a fight won shows in the winner's record to everyone else.
+  Peer dan(*server);
+  ASSERT_EQ(LogIn(dan, GateToken("dan")).error, 0);
+  EXPECT_EQ(dan.Call(pb::C2G_GetPVPHighPlayerList{.rankLevel = 1}).selfPaiMing, 0);
+  ASSERT_EQ(dan.Call(pb::C2G_SetPvpFightReslut{.fightUserId = Userid("bob"), .winResult = kWon}).winResult, kWon);
+  EXPECT_EQ(dan.Call(pb::C2G_GetSelfPvpInfo{}).neighborList,
+            (std::vector{Member("cid", 300), Member("ann", 100), Member("bob", 200)}));
+  ExpectStandings({Member("cid", 300), Member("bob", 200), Member("dan", 400, kStartRank - 1)});
+  EXPECT_EQ(dan.Call(pb::C2G_SetPvpFightReslut{.fightUserId = Userid("dan"), .winResult = kWon}).message, "对手不存在");
+}
+
+// A role whose record cannot be read stays where it stood for the others, and is named when it is itself loaded.
+TEST_F(ServerRankings, ARankingReadsNoOtherAccount) {
+  MakeRoles();
+  const int64_t dan = Userid("dan");
+  const std::vector neighbors{Member("cid", 300), Member("bob", 200), Member("dan", 400)};
+  gw::server::Database(Database()).Run("UPDATE roles SET account = ? WHERE userid = ?", {"\xff\xff\xff", dan});
+  ExpectStandings(neighbors);
+
+  Peer owner(*server);
+  testing::internal::CaptureStderr();
+  EXPECT_NE(LogIn(owner, GateToken("dan")).error, 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(fmt::format("the record of account {} (dan) is damaged", dan)));
+}
+
+// The entries of a database from before the boards lived only in the accounts; they rank once it is opened again,
+// and a record that cannot be read is named and left off.
+TEST_F(ServerRankings, ADatabaseFromBeforeTheBoardsRanksItsEntries) {
+  MakeRoles();
+  const int64_t dan = Userid("dan");
+  server.reset();
+  {
+    gw::server::Database database(Database());
+    database.Run("DROP TABLE IF EXISTS standings");
+    database.Run("UPDATE roles SET account = ? WHERE userid = ?", {"\xff\xff\xff", dan});
+  }
+  testing::internal::CaptureStderr();
+  Restart();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(fmt::format("the record of account {} (dan) is damaged", dan)));
+  ExpectStandings({Member("cid", 300), Member("bob", 200)});
+  Restart();
+  ExpectStandings({Member("cid", 300), Member("bob", 200)});
+}
+
+}  // namespace
+}  // namespace gw::server
