@@ -169,7 +169,7 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
   }
   Player player = Open(*std::move(account));
   // A client that reconnects does not reload its shop, so it has to learn of a day change from its next sync.
-  if (!admission->isReconnect) LogInAfresh(player);
+  EnterGame(player, admission->isReconnect);
   Save(player);
   caller = admitted;
   caller.hasRole = true;
