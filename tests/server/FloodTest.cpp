@@ -448,6 +448,18 @@ TEST_F(ServerFlood, LoginsOfANameAtOnceAreToldThatOneIsUnderWay) {
   EXPECT_LT(underWay, kAtOnce);
 }
 
+// Started under a soft limit of 1,024 open files, the server would run out of descriptors long before the hard limit.
+TEST_F(ServerFlood, TheServerRaisesItsSoftLimitOfOpenFilesToTheHardOne) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{std::min<rlim_t>(1024, limit.rlim_max), limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  player.reset();
+  server.emplace(Limited());
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
+}
+
 // Real password hashes, which take long by design.
 TEST_F(ServerFlood, WrongPasswordsDoNotSlowThePlayers) {
   RestartWithRealHashes();
