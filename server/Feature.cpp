@@ -35,8 +35,8 @@ Feature& Feature::OnNewDay(Hook hook) {
   return *this;
 }
 
-Feature& Feature::OnFreshLogin(Hook hook) {
-  Registry::Instance().freshLogin.push_back(hook);
+Feature& Feature::OnLogin(Hook hook) {
+  Registry::Instance().login.push_back(hook);
   return *this;
 }
 

@@ -55,8 +55,8 @@ class Feature {
   // Runs for the day of the role's creation and for each later day on which it plays, at that day's first login or
   // sync. While it runs, Account::day is still the day before that it played, or 0.
   Feature& OnNewDay(Hook hook);
-  // Runs at a login but not at a reconnect: for what the client keeps only while it runs.
-  Feature& OnFreshLogin(Hook hook);
+  // Runs at every gate login, a reconnect's too, before the answer that tells the client its balances.
+  Feature& OnLogin(Hook hook);
   // Runs at every login and sync, after a day change: for whatever accrues or expires with time.
   Feature& OnSync(Hook hook);
   // A ranking board of the feature's, by a number of its own. Whenever an account is stored, its place on the board

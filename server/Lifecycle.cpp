@@ -55,9 +55,9 @@ void StartRole(Player& player) {
   CatchUp(player);
 }
 
-void LogInAfresh(Player& player) {
-  RunHooks(Registry::Instance().freshLogin, player);
-  CatchUp(player);
+void EnterGame(Player& player, bool isReconnect) {
+  RunHooks(Registry::Instance().login, player);
+  if (!isReconnect) CatchUp(player);
 }
 
 bool CatchUp(Player& player) {

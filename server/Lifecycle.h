@@ -11,8 +11,8 @@ struct PreparedAccount;
 void StartRole(Player& player);
 // Brings the role up to the present. True when that took it into a new day.
 bool CatchUp(Player& player);
-// A login that is no reconnect; it catches up too.
-void LogInAfresh(Player& player);
+// A gate login. One that is no reconnect catches up too.
+void EnterGame(Player& player, bool isReconnect);
 // Takes a role that has just started to the state that a test wants.
 void PrepareRole(Player& player, const PreparedAccount& wanted);
 

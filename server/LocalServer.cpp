@@ -1,6 +1,10 @@
 #include "server/LocalServer.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "server/Player.h"
 #include "server/Realm.h"
@@ -8,11 +12,30 @@
 #include "server/network/WebServer.h"
 
 namespace gw::server {
+namespace {
+
+// Each connection takes a descriptor. Under a soft limit of 1,024, as programs are often started, a flood of slow web
+// clients takes them all long before the hard limit would. Every part of the server waits on its sockets with epoll or
+// poll, never select, so descriptors past 1,024 are safe.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+  const rlim_t soft = limit.rlim_cur;
+  limit.rlim_cur = limit.rlim_max;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+    fmt::print(stderr, "server: cannot raise the limit of open files from {} to {}: {}\n", soft, limit.rlim_max,
+               strerror(errno));
+  }
+}
+
+}  // namespace
 
 LocalServer::LocalServer(const ServerOptions& options)
     : realm(std::make_unique<Realm>(options)),
       game(std::make_unique<GameServer>(*realm, options)),
-      web(std::make_unique<WebServer>(*realm, *game, options)) {}
+      web(std::make_unique<WebServer>(*realm, *game, options)) {
+  RaiseOpenFileLimit();
+}
 
 LocalServer::~LocalServer() = default;
 

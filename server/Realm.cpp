@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kMaxNickNameLength = 6;
 constexpr const char* kDiskFull = "服务器磁盘已满，请稍后再试";
-// What a gate token made for a refused web login may stand for, by its number.
-constexpr std::array<std::string_view, 3> kWebRefusals = {LoginTurns::kTooManyTries, LoginTurns::kBusy, kDiskFull};
+// What a gate token made for a refused web login may stand for, by its number. Tokens given out keep their numbers,
+// so a new reason goes at the end.
+constexpr std::array<std::string_view, 4> kWebRefusals = {LoginTurns::kTooManyTries, LoginTurns::kBusy, kDiskFull,
+                                                          LoginTurns::kLoginUnderWay};
 
 template <pb::Answer Answer>
 std::string AnswerFrame(const pb::Message& request, Answer answer) {
@@ -168,7 +170,7 @@ Reply Realm::LogIn(Caller& caller, pb::Message& request) {
   }
   Player player = Open(*std::move(account));
   // A client that reconnects does not reload its shop, so it has to learn of a day change from its next sync.
-  if (!admission->isReconnect) LogInAfresh(player);
+  EnterGame(player, admission->isReconnect);
   Save(player);
   caller = admitted;
   caller.hasRole = true;

@@ -16,7 +16,7 @@ struct Registry {
   std::map<int, RecordMerge> keptRecords;
   std::vector<Hook> roleCreated;
   std::vector<Hook> newDay;
-  std::vector<Hook> freshLogin;
+  std::vector<Hook> login;
   std::vector<Hook> sync;
   std::vector<PrepareHook> prepare;
   std::map<int, RankHook> boards;

@@ -51,7 +51,8 @@ void TakeRefundOwed(Player& player, int skillPoint) {
   player.NoteDone(kSkillPointRefundOwed, Lasts::Forever, skillPoint);
 }
 
-// A client that ended before it asked for a draw's refund is paid it at its next login, so no kept draw loses it.
+// A client that ended or lost its connection before it asked for a draw's refund is paid it at its next login, a
+// reconnect too, so no kept draw loses it. The login's answer tells the client its new balance.
 void PayRefundStillOwed(Player& player) {
   const int owed = player.TimesDone(kSkillPointRefundOwed);
   if (owed <= 0) return;
@@ -98,7 +99,7 @@ const auto feature = Feature()
                          .Handle(SpendPoints)
                          .Handle(ChangeLooks)
                          .OnRoleCreated(GiveStartingPoints)
-                         .OnFreshLogin(PayRefundStillOwed);
+                         .OnLogin(PayRefundStillOwed);
 
 }  // namespace
 }  // namespace gw::server

@@ -11,6 +11,7 @@
 
 #include "engine/core/Strings.h"
 #include "server/store/FolderLock.h"
+#include "server/store/OwnFiles.h"
 
 namespace gw::server {
 namespace {
@@ -33,17 +34,29 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 // SQLite opens its files by name and follows links: through one it would make or write a file elsewhere, with the
-// password hashes in it, and a hard link shares them under another name.
-void RefuseUnlessPlain(const std::filesystem::path& file) {
-  struct stat status{};
-  if (lstat(file.c_str(), &status) != 0) return;
-  if (!S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(file);
+// password hashes in it, and a hard link shares them under another name. Each is looked at through a descriptor that
+// follows no link; by now the folder is its owner's alone, so nobody else can put another file under the name before
+// SQLite opens it.
+void RequireOwnPlainFile(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return;
+  if (descriptor < 0 && errno == ELOOP) throw NotAPlainFile(file);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
+  try {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(file);
+    RequireOwnFile(descriptor, file);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  close(descriptor);
 }
 
 // It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
-// permissions. The mode of a file that exists is its owner's choice.
+// permissions. One that exists may keep a mode that shares it with nobody else.
 void CreateForOwner(const std::filesystem::path& file) {
-  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RefuseUnlessPlain(file.string() + journal);
+  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RequireOwnPlainFile(file.string() + journal);
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor >= 0) {
     const bool isOwners = fchmod(descriptor, 0600) == 0;

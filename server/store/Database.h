@@ -27,7 +27,7 @@ class Database {
   using Row = std::vector<std::string>;
 
   // An empty path gives a database in memory. Throws, naming the file, when it cannot be written, is damaged, or it or
-  // a journal of it is a link or anything but a plain file.
+  // a journal of it is a link or anything but a plain file, belongs to another user or may be written by others.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement. Its text is a literal: values only ever enter as parameters.

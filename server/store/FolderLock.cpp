@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/core/Strings.h"
+#include "server/store/OwnFiles.h"
 
 namespace gw::server {
 
@@ -24,6 +25,20 @@ bool IsPlainFile(int descriptor) {
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink <= 1;
 }
 
+// Before anything in it is made or opened, since whoever may write the folder may swap any of its files.
+void RequireOwnFolder(const std::filesystem::path& folder) {
+  MakeOwnFolders(folder);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open {}: {}", folder.string(), strerror(errno)));
+  try {
+    RequireOwnFile(descriptor, folder);
+  } catch (...) {
+    close(descriptor);
+    throw;
+  }
+  close(descriptor);
+}
+
 }  // namespace
 
 std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
@@ -34,7 +49,7 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
 // The lock file holds the process id of its holder, for the message that the next one gets.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   if (folder.empty()) return;
-  std::filesystem::create_directories(folder);
+  RequireOwnFolder(folder);
   const std::filesystem::path file = folder / "lock";
   descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
   const int writeError = errno;
@@ -42,9 +57,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
   if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
-  if (!IsPlainFile(descriptor)) {
+  try {
+    if (!IsPlainFile(descriptor)) throw NotAPlainFile(file);
+    RequireOwnFile(descriptor, file);
+  } catch (...) {
     close(descriptor);
-    throw NotAPlainFile(file);
+    throw;
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;

@@ -58,9 +58,8 @@ LoginTurns::Attempt LoginTurns::Admit(int kind, std::string_view name) {
   const std::scoped_lock lock(mutex);
   const auto found = tries.find(digest);
   const bool isLockedOut = found != tries.end() && found->second.failures.At(Clock::now()) > kMostFailures - 1;
-  if (isLockedOut || !underWay.insert(digest).second) {
-    throw Refusal(kTooManyTries);
-  }
+  if (isLockedOut) throw Refusal(kTooManyTries);
+  if (!underWay.insert(digest).second) throw Refusal(kLoginUnderWay);
   return Attempt(*this, digest);
 }
 

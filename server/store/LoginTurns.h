@@ -25,6 +25,7 @@ class LoginTurns {
   enum class Standing { Clean, Tried, New };
   static constexpr const char* kTooManyTries = "尝试次数过多，请稍后再试";
   static constexpr const char* kBusy = "服务器繁忙，请稍后再试";
+  static constexpr const char* kLoginUnderWay = "该账号正在登录，请稍候";
 
   // One login of a name, from its admission to its end: its place, and then its turn to hash.
   class Attempt {
@@ -50,7 +51,8 @@ class LoginTurns {
 
   LoginTurns();
 
-  // Throws a Refusal, without hashing, when the name has failed too often lately or another login of it is under way.
+  // Throws a Refusal, without hashing, when the name has failed too often lately, or, with words of its own, when
+  // another login of it is under way.
   Attempt Admit(int kind, std::string_view name);
 
  private:

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,18 +28,24 @@ class ServerDataFolder : public ServerTest {
 
 // The owner may have chosen to share the file with a group, or to keep it from being written.
 TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
-  // Whatever the umask, and its journals too.
+  // Whatever the umask, and its journals too; and so are the data folder and the folder that it is made in.
   for (const mode_t mask : {0022, 0, 0277}) {
     for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
       std::filesystem::remove(folder.path / file);
     }
+    const std::filesystem::path made = folder.path / "made", data = made / "data";
+    std::filesystem::remove_all(made);
     const mode_t before = umask(mask);
     server.emplace(Options(folder.path));
     server->Prepare({.kind = Kind::Fresh});
+    EXPECT_NO_THROW(LocalServer{Options(data)});
     umask(before);
     for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
       EXPECT_EQ(std::filesystem::status(folder.path / file).permissions(), perms::owner_read | perms::owner_write)
           << file << " under the umask " << mask;
+    }
+    for (const auto& each : {made, data}) {
+      EXPECT_EQ(std::filesystem::status(each).permissions(), perms::owner_all) << each << " under the umask " << mask;
     }
     server.reset();
   }
@@ -48,6 +56,106 @@ TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
   Peer player(*server);
   EXPECT_EQ(LogIn(player, GateToken()).error, 0);
   EXPECT_EQ(Mode(), kShared);
+}
+
+// Whoever may write the folder or a file of it may move the accounts away, or plant a database of their own whose
+// journals show the password hashes to all. Nothing in a refused folder is made.
+TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIsRefusedNamingItsMode) {
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_TRUE(nobody) << "The tests need the user nobody, who is in a group of his own.";
+  struct Case {
+    const char* file;  // Empty for the folder.
+    mode_t mode;
+    std::optional<uid_t> owner = std::nullopt;
+    std::optional<gid_t> group = std::nullopt;
+  };
+  const Case cases[] = {
+      {"", 0777},
+      {"", 0702},
+      {"", 0770, std::nullopt, nobody->pw_gid},
+      {"", 0700, nobody->pw_uid},
+      {"lock", 0666},
+      {"accounts.sqlite", 0666},
+      {"accounts.sqlite", 0620, std::nullopt, nobody->pw_gid},
+      {"accounts.sqlite", 0600, nobody->pw_uid},
+      {"accounts.sqlite-wal", 0602},
+      {"accounts.sqlite-shm", 0666},
+      {"accounts.sqlite-journal", 0660, std::nullopt, nobody->pw_gid},
+  };
+  server.emplace(Options(folder.path));
+  server->Prepare({.kind = Kind::Fresh});
+  server.reset();
+  const std::string stored = ReadFile(Database()).value();
+  for (const Case& test : cases) {
+    if ((test.owner || test.group) && geteuid() != 0) continue;  // Only root may give a file away.
+    const std::filesystem::path file = *test.file ? folder.path / test.file : folder.path;
+    for (const char* journal : {"accounts.sqlite-wal", "accounts.sqlite-shm", "accounts.sqlite-journal", "lock"}) {
+      std::filesystem::remove(folder.path / journal);
+    }
+    if (!std::filesystem::exists(file)) WriteFileAtomically(file, "");
+    ASSERT_EQ(chown(file.c_str(), test.owner.value_or(geteuid()), test.group.value_or(getegid())), 0);
+    ASSERT_EQ(chmod(file.c_str(), test.mode), 0);
+    EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr(fmt::format("{} (mode {:04o}) ", file.string(), test.mode))))
+        << file << " of mode " << std::oct << test.mode;
+    EXPECT_EQ(ReadFile(Database()), stored);
+    if (!*test.file) EXPECT_FALSE(std::filesystem::exists(folder.path / "lock"));
+    ASSERT_EQ(chown(file.c_str(), geteuid(), getegid()), 0);
+    ASSERT_EQ(chmod(file.c_str(), *test.file ? 0600 : 0700), 0);
+  }
+  EXPECT_NO_THROW(LocalServer(Options(folder.path)).Read());
+}
+
+// What others may only read is made the owner's, and the log says so. A group of the owner's alone is no others.
+TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwnersAlone) {
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_TRUE(nobody);
+  constexpr gid_t kGroupOfNoOne = 54321;
+  ASSERT_FALSE(getgrgid(kGroupOfNoOne));
+  struct Case {
+    const char* file;  // Empty for the folder.
+    mode_t mode, made;
+    std::optional<gid_t> group = std::nullopt;
+  };
+  const Case cases[] = {
+      {"", 0705, 0700},
+      {"", 0750, 0700, nobody->pw_gid},
+      {"", 0770, 0770, kGroupOfNoOne},
+      {"lock", 0604, 0600},
+      {"accounts.sqlite", 0604, 0600},
+      {"accounts.sqlite", 0644, 0600, nobody->pw_gid},
+      {"accounts.sqlite", 0660, 0660, kGroupOfNoOne},
+      {"accounts.sqlite-wal", 0604, 0600},
+  };
+  server.emplace(Options(folder.path));
+  server->Prepare({.kind = Kind::Fresh});
+  server.reset();
+  for (const Case& test : cases) {
+    if (test.group && geteuid() != 0) continue;
+    const std::filesystem::path file = *test.file ? folder.path / test.file : folder.path;
+    if (!std::filesystem::exists(file)) WriteFileAtomically(file, "");
+    ASSERT_EQ(chown(file.c_str(), geteuid(), test.group.value_or(getegid())), 0);
+    ASSERT_EQ(chmod(file.c_str(), test.mode), 0);
+    testing::internal::CaptureStderr();
+    server.emplace(Options(folder.path));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ((std::filesystem::status(file).permissions() & perms::mask), static_cast<perms>(test.made))
+        << file << " of mode " << std::oct << test.mode;
+    if (test.made == test.mode) {
+      EXPECT_THAT(log, testing::Not(HasSubstr(file.string() + " had mode")));
+    } else {
+      EXPECT_THAT(log,
+                  HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users read it; it is now {:04o}\n",
+                                        file.string(), test.mode, test.made)));
+    }
+    Peer player(*server);
+    EXPECT_EQ(LogIn(player, GateToken()).error, 0);
+    server.reset();
+    if (!std::filesystem::exists(file)) continue;  // SQLite removes its journal at the end.
+    ASSERT_EQ(chown(file.c_str(), geteuid(), getegid()), 0);
+    ASSERT_EQ(chmod(file.c_str(), *test.file ? 0600 : 0700), 0);
+  }
 }
 
 // Two servers on one database would each overwrite what the other saved.

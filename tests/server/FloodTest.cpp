@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <fstream>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -415,6 +416,48 @@ TEST_F(ServerFlood, ALoginFloodHashesAFewPasswordsAtATimeAndTurnsTheRestAway) {
   EXPECT_GT(turnedAway, 0);
   // A waiting login is bounded, not quick: 3 s of waiting, then a hash on a busy machine.
   EXPECT_LT(longest, 10s);
+}
+
+// Real password hashes, which take long by design. Logins of one name at once: one goes on, and each of the others is
+// told that a login of the name is under way, at the gate as the client reads it.
+TEST_F(ServerFlood, LoginsOfANameAtOnceAreToldThatOneIsUnderWay) {
+  RestartWithRealHashes();
+  server->Prepare({.kind = Kind::Fresh});
+  constexpr int kAtOnce = 8;
+  std::vector<std::string> tokens(kAtOnce);
+  {
+    std::latch start(kAtOnce);
+    std::vector<std::jthread> logins;
+    for (std::string& token : tokens) {
+      logins.emplace_back([&] {
+        start.arrive_and_wait();
+        token = GateToken();
+      });
+    }
+  }
+  int underWay = 0;
+  for (const std::string& token : tokens) {
+    Peer peer(*server);
+    const auto answer = LogIn(peer, token);
+    if (answer.error == 0) continue;
+    ++underWay;
+    EXPECT_EQ(answer.error, ErrorCode::ERR_AccountOrPasswordError);
+    EXPECT_EQ(answer.message, "该账号正在登录，请稍候");
+  }
+  EXPECT_GT(underWay, 0);
+  EXPECT_LT(underWay, kAtOnce);
+}
+
+// Started under a soft limit of 1,024 open files, the server would run out of descriptors long before the hard limit.
+TEST_F(ServerFlood, TheServerRaisesItsSoftLimitOfOpenFilesToTheHardOne) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlimit lowered{std::min<rlim_t>(1024, limit.rlim_max), limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  player.reset();
+  server.emplace(Limited());
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
 }
 
 // Real password hashes, which take long by design.

@@ -260,15 +260,23 @@ TEST_F(ServerRules, ASkillPointRefundIsWhatTheKeptDrawsConvertedAndIsPaidOnce) {
   EXPECT_EQ(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -5 * converted}).message, "");
   EXPECT_NE(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
 
-  // A client that ends before it asks for the refund finds it in its balance at the next login, and only then.
-  ASSERT_EQ(peer.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = kSkillDrawPoints,
-                                               .drawnCards = {atTop, fresh, fresh, fresh, fresh}})
-                .message,
-            "");
-  const int beforeLogin = points();
-  Peer next(*server);
-  EXPECT_EQ(LogIn(next, GateToken()).playerBase->skillPoint, beforeLogin + converted);
-  EXPECT_NE(next.Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
+  // A client that ends, or loses the draw's answer, before it asks for the refund finds it in its balance at its next
+  // login, a fresh one or a reconnect with the token it had, and only then.
+  const std::string token = GateToken();
+  std::optional<Peer> playing(std::in_place, *server);
+  LogIn(*playing, token);
+  for (const std::string& again : {GateToken(), token}) {
+    server->Edit([](Player& player) { player.NoteDone(kSkillPoints, Lasts::Forever, kSkillDrawPoints); });
+    ASSERT_EQ(playing
+                  ->Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = kSkillDrawPoints,
+                                                  .drawnCards = {atTop, atTop, atTop, atTop, atTop}})
+                  .message,
+              "");
+    const int beforeLogin = points();
+    playing.emplace(*server);
+    EXPECT_EQ(LogIn(*playing, again).playerBase->skillPoint, beforeLogin + 5 * converted);
+    EXPECT_NE(playing->Call(pb::C2G_ChangeOtherHuoBi{.skillPoint = -converted}).error, 0);
+  }
 }
 
 TEST_F(ServerRules, PushesCarryOnlyWhatChangedAndThenTheBaseRecord) {

@@ -14,12 +14,12 @@ namespace gw {
 namespace {
 
 // A small file system of its own that can be filled up or made read-only. It is mounted in a mount namespace that this
-// process enters, so nobody else sees it.
+// process enters, so nobody else sees it, and its top folder is its owner's alone, as a server's data folder must be.
 class CrampedFolder {
  public:
   CrampedFolder() {
     isMounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                mount("tmpfs", path.c_str(), "tmpfs", 0, "size=2m") == 0;
+                mount("tmpfs", path.c_str(), "tmpfs", 0, "size=2m,mode=0700") == 0;
   }
   CrampedFolder(const CrampedFolder&) = delete;
   ~CrampedFolder() {

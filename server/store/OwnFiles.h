@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+
+namespace gw::server {
+
+// Whether users other than the one that runs the server are in the group: as its members, or by having it as their
+// own.
+bool GroupHoldsOthers(gid_t group);
+
+// The data folder and its files hold the password hashes, and whoever may write them may take or empty every account.
+// Throws, naming the file and its mode, when another user owns it or others may write it. Where others may only read
+// it, takes those bits away, through the descriptor so that no file put in its place meanwhile is changed, and says so
+// in the log. A group counts as others when it holds other users.
+void RequireOwnFile(int descriptor, const std::filesystem::path& file);
+
+// Makes the folder and the parents that it lacks, each for its owner alone whatever the umask: through a parent that
+// others may write, they could move the folder away with everything in it.
+void MakeOwnFolders(const std::filesystem::path& folder);
+
+}  // namespace gw::server
