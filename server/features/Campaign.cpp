@@ -118,7 +118,7 @@ const auto feature = Feature()
                          .HandleAward(ConfigGetAward::PveTonguan, WinOrSweep)
                          .HandleAward(ConfigGetAward::PveKNTonguan, WinHard)
                          .KeepsRecord(OneEventId::kHardStars, KeepFurthestHardLevel)
-                         .OnFreshLogin(ShowFurthestHardLevel);
+                         .OnLogin(ShowFurthestHardLevel);
 
 }  // namespace
 }  // namespace gw::server
