@@ -173,6 +173,7 @@ void SessionUpkeep::Resume(const pb::G2C_LoginGateGame& answer) {
   mirror.PlayerBaseData->CopyFromLogin(*answer.playerBase);
   mirror.LoadBookAndTroops(answer.skillBook, answer.troops);
   if (!answer.oneEventList.empty()) mirror.LoadOneEvents(answer.oneEventList);
+  Notify(UINotifEnum::UPDATE_MAIN_RES);
   SendUnsentResults();
   TimeHelper::Invoke([] { Mirror().GetPlayerRechageList(); }, 1);
 }

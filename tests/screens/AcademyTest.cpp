@@ -2,6 +2,7 @@
 #include "config/NewRole.h"
 #include "engine/render/SpriteData.h"
 #include "engine/widgets/Image.h"
+#include "net/PlayerComponent.h"
 #include "tests/support/Play.h"
 
 namespace gw {
@@ -140,6 +141,23 @@ TEST_F(Academy, ConvertedPointsReachTheBalanceThatPaysForDraws) {
   int held = 0;
   server.Edit([&](server::Player& player) { held = player.TimesDone(server::kSkillPoints); });
   EXPECT_EQ(held, balance);
+}
+
+// A draw whose answer is lost is kept by the server, which pays its converted cards at the reconnect: the balance on
+// the screen is the one the reconnect brought.
+TEST_F(Academy, TheBalanceShownAfterAReconnectIsTheServers) {
+  expectsReconnect = true;
+  OpenWithGems(300);
+  LearnEverySkillToTheTop();
+  server.Game().DropAtRequest(1, server::Drop::AfterActing);
+  Tap("OrdinaryRecruitingMore_Button");
+  ASSERT_TRUE(StepUntil([] { return PlayerComponent::Instance().ReconnectCount() > 0; }, 300));
+  Settle();
+  int held = 0;
+  server.Edit([&](server::Player& player) { held = player.TimesDone(server::kSkillPoints); });
+  ASSERT_GT(held, kStartingSkillPoints);
+  EXPECT_EQ(Mirror().PlayerBaseData->skillPoint, held);
+  EXPECT_EQ(TextOf("SkillPointText"), std::to_string(held));
 }
 
 TEST_F(Academy, TheHelpGoesAwayAtATapAnywhere) {

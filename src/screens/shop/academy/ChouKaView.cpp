@@ -74,6 +74,8 @@ class ChouKaViewModule : public BaseUIModule<ChouKaView> {
   ChouKaViewModule() : BaseUIModule("ChoukaPanel", UICanvasType::UI) {
     OpensOn(UINotifEnum::OPEN_CHOUKA_PANEL);
     ClosesOn(UINotifEnum::CLOSE_CHOUKA_PANEL);
+    // A reconnect brings the server's balance, which may hold a refund paid meanwhile.
+    WhileShown(UINotifEnum::UPDATE_MAIN_RES, [this] { selfView.SHowResPanel(); });
     // The academy has no lesson.
     On(UINotifEnum::OPEN_CHOUKA_PLAYERGUIDE, [] {});
   }

@@ -32,13 +32,13 @@ struct SkillChouKa {
 class ChouKaView : public BaseUIView<ChoukaPanelView> {
  public:
   void OnShow() override;
+  void SHowResPanel();
 
  private:
   enum class Draw { Ordinary, Advanced };
 
   void TurnPool(int by);
   void showkachilist();
-  void SHowResPanel();
   void OrdinaryRecruitingPanel();
   Task<> DrawForPoints();
   Task<> DrawForGems(int price);
