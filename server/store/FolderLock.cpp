@@ -28,6 +28,7 @@ bool IsPlainFile(int descriptor) {
 // Before anything in it is made or opened, since whoever may write the folder may swap any of its files.
 void RequireOwnFolder(const std::filesystem::path& folder) {
   MakeOwnFolders(folder);
+  RequireSafeFoldersAbove(folder);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open {}: {}", folder.string(), strerror(errno)));
   try {

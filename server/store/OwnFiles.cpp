@@ -73,6 +73,24 @@ void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
              status.st_mode & kPermissions, kept);
 }
 
+void RequireSafeFoldersAbove(const std::filesystem::path& folder) {
+  const std::filesystem::path real = std::filesystem::canonical(folder);
+  for (std::filesystem::path above = real.parent_path();; above = above.parent_path()) {
+    struct stat status{};
+    if (stat(above.c_str(), &status) != 0) {
+      throw std::runtime_error(fmt::format("cannot read {}: {}", above.string(), strerror(errno)));
+    }
+    if (status.st_uid != geteuid() && status.st_uid != 0) {
+      throw Refused(above, status.st_mode,
+                    fmt::format("belongs to user {}, who could move the data folder away", status.st_uid));
+    }
+    if ((OthersBits(status) & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+      throw Refused(above, status.st_mode, "may be written by other users, who could move the data folder away");
+    }
+    if (above == above.root_path()) break;
+  }
+}
+
 void MakeOwnFolders(const std::filesystem::path& folder) {
   if (folder.empty() || std::filesystem::is_directory(folder)) return;
   if (folder.has_parent_path() && folder.parent_path() != folder) MakeOwnFolders(folder.parent_path());

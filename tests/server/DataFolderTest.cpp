@@ -107,6 +107,25 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIs
   EXPECT_NO_THROW(LocalServer(Options(folder.path)).Read());
 }
 
+// Whoever may write a folder above the data folder may move the data folder away with every account in it, unless
+// the folder is sticky, as /tmp is. So the server refuses such a folder, as the embedded server refuses a client's
+// data folder that an earlier version made under umask 0.
+TEST_F(ServerDataFolder, AFolderAboveThatOthersMayWriteIsRefusedUnlessItIsSticky) {
+  const std::filesystem::path above = folder.path / "shared";
+  const std::filesystem::path data = above / "server";
+  std::filesystem::create_directories(data);
+  ASSERT_EQ(chmod(data.c_str(), 0700), 0);
+  for (const mode_t mode : {0777, 0773}) {
+    ASSERT_EQ(chmod(above.c_str(), mode), 0);
+    EXPECT_THAT(
+        [&] { LocalServer refused(Options(data)); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("{} (mode {:04o}) ", above.string(), mode))));
+    EXPECT_FALSE(std::filesystem::exists(data / "lock"));
+  }
+  ASSERT_EQ(chmod(above.c_str(), 01777), 0);
+  EXPECT_NO_THROW(LocalServer started(Options(data)));
+}
+
 // What others may only read is made the owner's, and the log says so. A group of the owner's alone is no others.
 TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwnersAlone) {
   const passwd* nobody = getpwnam("nobody");
