@@ -80,10 +80,6 @@ void RequireSafeFoldersAbove(const std::filesystem::path& folder) {
     if (stat(above.c_str(), &status) != 0) {
       throw std::runtime_error(fmt::format("cannot read {}: {}", above.string(), strerror(errno)));
     }
-    if (status.st_uid != geteuid() && status.st_uid != 0) {
-      throw Refused(above, status.st_mode,
-                    fmt::format("belongs to user {}, who could move the data folder away", status.st_uid));
-    }
     if ((OthersBits(status) & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
       throw Refused(above, status.st_mode, "may be written by other users, who could move the data folder away");
     }

@@ -16,8 +16,9 @@ bool GroupHoldsOthers(gid_t group);
 // in the log. A group counts as others when it holds other users.
 void RequireOwnFile(int descriptor, const std::filesystem::path& file);
 
-// Throws, naming the folder and its mode, when a folder above this one belongs to a user other than the server's or
-// root, or may be written by others without being sticky: they could move this one away, and with it every account.
+// Throws, naming the folder and its mode, when a folder above this one may be written by others without being sticky:
+// they could move this one away, and with it every account. Who owns such a folder is not asked, since a user
+// namespace shows folders of unmapped users, root's among them, as another user's.
 void RequireSafeFoldersAbove(const std::filesystem::path& folder);
 
 // Makes the folder and the parents that it lacks, each for its owner alone whatever the umask: through a parent that
