@@ -11,9 +11,7 @@ constexpr int64_t kTokensKept = 8;
 // Accounts decoded at a time while the boards are first filled, so that a large database is never read whole.
 constexpr int64_t kRolesPerPage = 64;
 
-std::filesystem::path DatabaseFile(const std::filesystem::path& dataDir) {
-  return dataDir.empty() ? std::filesystem::path() : dataDir / "accounts.sqlite";
-}
+constexpr const char* kDatabaseFile = "accounts.sqlite";
 
 // Names are compared by their folded form, which roles stored by an earlier server get here. Two of those may fold
 // alike, so the index cannot be unique: CreateRole refuses a name that folds onto any stored one.
@@ -31,7 +29,10 @@ void AddFoldedNames(Database& database) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& dataDir) : lock(dataDir), database(DatabaseFile(dataDir)) {
+AccountStore::AccountStore(const std::filesystem::path& dataDir)
+    : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir)),
+      lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
+      database(folder ? Database(*folder, kDatabaseFile) : Database(std::filesystem::path())) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS logins (userid INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name BLOB NOT NULL,"
       " password_hash BLOB NOT NULL, UNIQUE (kind, name))");

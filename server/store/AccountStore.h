@@ -61,7 +61,9 @@ class AccountStore {
  private:
   static Account Decode(const Database::Row& role);
 
-  FolderLock lock;
+  // None for a store in memory.
+  std::unique_ptr<DataFolder> folder;
+  std::unique_ptr<FolderLock> lock;
   Database database;
 };
 

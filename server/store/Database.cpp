@@ -33,19 +33,19 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
-// SQLite opens its files by name and follows links: through one it would make or write a file elsewhere, with the
-// password hashes in it, and a hard link shares them under another name. Each is looked at through a descriptor that
-// follows no link; by now the folder is its owner's alone, so nobody else can put another file under the name before
-// SQLite opens it.
-void RequireOwnPlainFile(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Each file is looked at through a descriptor that follows no link: through one SQLite would make or write a file
+// elsewhere, with the password hashes in it, and a hard link shares them under another name. The folder is its
+// owner's alone, so nobody else can put another file under the name before SQLite opens it.
+void RequireOwnPlainFile(const DataFolder& folder, const std::string& file) {
+  const std::filesystem::path shown = folder.Shown() / file;
+  const int descriptor = openat(folder.Descriptor(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0 && errno == ENOENT) return;
-  if (descriptor < 0 && errno == ELOOP) throw NotAPlainFile(file);
-  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
+  if (descriptor < 0 && errno == ELOOP) throw NotAPlainFile(shown);
+  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", shown.string(), strerror(errno)));
   try {
     struct stat status{};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(file);
-    RequireOwnFile(descriptor, file);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(shown);
+    RequireOwnFile(descriptor, shown);
   } catch (...) {
     close(descriptor);
     throw;
@@ -55,32 +55,69 @@ void RequireOwnPlainFile(const std::filesystem::path& file) {
 
 // It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
 // permissions. One that exists may keep a mode that shares it with nobody else.
-void CreateForOwner(const std::filesystem::path& file) {
-  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RequireOwnPlainFile(file.string() + journal);
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+void CreateForOwner(const DataFolder& folder, std::string_view file) {
+  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RequireOwnPlainFile(folder, std::string(file) + journal);
+  const std::string shown = (folder.Shown() / file).string();
+  const int descriptor = openat(folder.Descriptor(), std::string(file).c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor >= 0) {
     const bool isOwners = fchmod(descriptor, 0600) == 0;
     const int error = errno;
     close(descriptor);
-    if (!isOwners) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(error)));
+    if (!isOwners) throw std::runtime_error(fmt::format("cannot write {}: {}", shown, strerror(error)));
   } else if (errno != EEXIST) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
+    throw std::runtime_error(fmt::format("cannot write {}: {}", shown, strerror(errno)));
   }
+}
+
+// SQLite's own files, except that a name is taken as it is given. SQLite would follow the links of the name itself,
+// the data folder's descriptor among them, and open the files wherever the path leads by then.
+const char* NamedAsGiven() {
+  static sqlite3_vfs vfs = [] {
+    sqlite3_vfs own = *sqlite3_vfs_find("unix");
+    own.zName = "gravelwyn-named-as-given";
+    own.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* named) {
+      const size_t size = strlen(file);
+      if (file[0] != '/' || size >= static_cast<size_t>(room)) return SQLITE_CANTOPEN;
+      memcpy(named, file, size + 1);
+      return SQLITE_OK;
+    };
+    return own;
+  }();
+  static const int registered = sqlite3_vfs_register(&vfs, 0);
+  if (registered != SQLITE_OK) throw std::runtime_error("cannot set up the database's files");
+  return vfs.zName;
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
-    : name(file.empty() ? "database" : file.string()), connection(nullptr, sqlite3_close) {
-  if (!file.empty()) CreateForOwner(file);
+Database::Database(const DataFolder& folder, std::string_view file) : connection(nullptr, sqlite3_close) {
+  Open(folder, file);
+}
+
+Database::Database(const std::filesystem::path& file) : name("database"), connection(nullptr, sqlite3_close) {
+  if (!file.empty()) {
+    ownFolder = std::make_unique<DataFolder>(file.has_parent_path() ? file.parent_path() : ".");
+    Open(*ownFolder, file.filename().string());
+    return;
+  }
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result = sqlite3_open(":memory:", &opened);
+  connection.reset(opened);
+  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
+}
+
+void Database::Open(const DataFolder& folder, std::string_view file) {
+  name = (folder.Shown() / file).string();
+  CreateForOwner(folder, file);
+  sqlite3* opened = nullptr;
+  const int result =
+      sqlite3_open_v2(folder.Reach(file).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, NamedAsGiven());
   connection.reset(opened);
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
   // SQLite opens a file that it may not write for reading only, and then fails at the first change.
   if (sqlite3_db_readonly(opened, "main") == 1) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    const int descriptor = openat(folder.Descriptor(), std::string(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor >= 0) close(descriptor);
     throw std::runtime_error(fmt::format("cannot write {}: {}", name, strerror(descriptor >= 0 ? EACCES : errno)));
   }

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/store/DataFolder.h"
+
 struct sqlite3;
 
 namespace gw::server {
@@ -26,8 +28,11 @@ class Database {
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
-  // An empty path gives a database in memory. Throws, naming the file, when it cannot be written, is damaged, or it or
-  // a journal of it is a link or anything but a plain file, belongs to another user or may be written by others.
+  // A file of the data folder, which outlives the database. Throws, naming the file, when it cannot be written, is
+  // damaged, or it or a journal of it is a link or anything but a plain file, belongs to another user or may be
+  // written by others.
+  Database(const DataFolder& folder, std::string_view file);
+  // The same, the file's folder opened as the data folder is. An empty path gives a database in memory.
   explicit Database(const std::filesystem::path& file);
 
   // Runs one statement. Its text is a literal: values only ever enter as parameters.
@@ -47,9 +52,11 @@ class Database {
   };
 
  private:
+  void Open(const DataFolder& folder, std::string_view file);
   void RefuseIfDamaged();
   void Check(bool succeeded) const;
 
+  std::unique_ptr<DataFolder> ownFolder;
   std::string name;  // For the messages.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

@@ -25,21 +25,6 @@ bool IsPlainFile(int descriptor) {
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink <= 1;
 }
 
-// Before anything in it is made or opened, since whoever may write the folder may swap any of its files.
-void RequireOwnFolder(const std::filesystem::path& folder) {
-  MakeOwnFolders(folder);
-  RequireSafeFoldersAbove(folder);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open {}: {}", folder.string(), strerror(errno)));
-  try {
-    RequireOwnFile(descriptor, folder);
-  } catch (...) {
-    close(descriptor);
-    throw;
-  }
-  close(descriptor);
-}
-
 }  // namespace
 
 std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
@@ -48,15 +33,13 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
 }
 
 // The lock file holds the process id of its holder, for the message that the next one gets.
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  if (folder.empty()) return;
-  RequireOwnFolder(folder);
-  const std::filesystem::path file = folder / "lock";
-  descriptor = open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0600);
+FolderLock::FolderLock(const DataFolder& folder) {
+  const std::filesystem::path file = folder.Shown() / "lock";
+  descriptor = openat(folder.Descriptor(), "lock", O_RDWR | O_CREAT | kOpenFlags, 0600);
   const int writeError = errno;
   if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) throw NotAPlainFile(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
-  if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | kOpenFlags);
+  if (descriptor < 0) descriptor = openat(folder.Descriptor(), "lock", O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
   try {
     if (!IsPlainFile(descriptor)) throw NotAPlainFile(file);
@@ -73,8 +56,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (error != EWOULDBLOCK)
       throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), strerror(error)));
     const std::string pid(size > 0 ? Trim(holder.data()) : "");
-    throw std::runtime_error(
-        fmt::format("{} is in use by another server, process {}", folder.string(), pid.empty() ? "unknown" : pid));
+    throw std::runtime_error(fmt::format("{} is in use by another server, process {}", folder.Shown().string(),
+                                         pid.empty() ? "unknown" : pid));
   }
   const std::string pid = std::to_string(getpid());
   if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) return;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "server/store/DataFolder.h"
+
 namespace gw::server {
 
 // Why a file of the data folder that is a link, a folder or a pipe is refused: the server would write through it.
@@ -12,8 +14,8 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file);
 // process ends however it ends.
 class FolderLock {
  public:
-  // An empty path locks nothing. Throws when the folder cannot be written, or when another process holds it.
-  explicit FolderLock(const std::filesystem::path& folder);
+  // Throws when the folder cannot be written, or when another process holds it.
+  explicit FolderLock(const DataFolder& folder);
   FolderLock(const FolderLock&) = delete;
   ~FolderLock();
 

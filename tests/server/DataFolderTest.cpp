@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "server/store/Database.h"
+#include "server/store/OwnFiles.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -17,6 +18,10 @@ namespace {
 
 using std::filesystem::perms;
 using testing::HasSubstr;
+
+// Ids that no user or group of the system has.
+constexpr uid_t kUserOfNoOne = 54321;
+constexpr gid_t kGroupOfNoOne = 54321;
 
 class ServerDataFolder : public ServerTest {
  protected:
@@ -50,19 +55,21 @@ TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
     server.reset();
   }
 
-  constexpr perms kShared = perms::owner_read | perms::owner_write | perms::group_read;
+  // Shared with a group of the owner's alone it stays so; the user nobody's group holds others on some systems.
+  constexpr perms kOwners = perms::owner_read | perms::owner_write;
+  constexpr perms kShared = kOwners | perms::group_read;
   std::filesystem::permissions(Database(), kShared);
   server.emplace(Options(folder.path));
   Peer player(*server);
   EXPECT_EQ(LogIn(player, GateToken()).error, 0);
-  EXPECT_EQ(Mode(), kShared);
+  EXPECT_EQ(Mode(), GroupHoldsOthers(getegid()) ? kOwners : kShared);
 }
 
 // Whoever may write the folder or a file of it may move the accounts away, or plant a database of their own whose
 // journals show the password hashes to all. Nothing in a refused folder is made.
 TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIsRefusedNamingItsMode) {
   const passwd* nobody = getpwnam("nobody");
-  ASSERT_TRUE(nobody) << "The tests need the user nobody, who is in a group of his own.";
+  ASSERT_TRUE(nobody) << "The tests need the user nobody.";
   struct Case {
     const char* file;  // Empty for the folder.
     mode_t mode;
@@ -74,10 +81,12 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIs
       {"", 0702},
       {"", 0770, std::nullopt, nobody->pw_gid},
       {"", 0700, nobody->pw_uid},
+      {"", 0770, std::nullopt, kGroupOfNoOne},
       {"lock", 0666},
       {"accounts.sqlite", 0666},
       {"accounts.sqlite", 0620, std::nullopt, nobody->pw_gid},
       {"accounts.sqlite", 0600, nobody->pw_uid},
+      {"accounts.sqlite", 0660, std::nullopt, kGroupOfNoOne},
       {"accounts.sqlite-wal", 0602},
       {"accounts.sqlite-shm", 0666},
       {"accounts.sqlite-journal", 0660, std::nullopt, nobody->pw_gid},
@@ -126,11 +135,95 @@ TEST_F(ServerDataFolder, AFolderAboveThatOthersMayWriteIsRefusedUnlessItIsSticky
   EXPECT_NO_THROW(LocalServer started(Options(data)));
 }
 
-// What others may only read is made the owner's, and the log says so. A group of the owner's alone is no others.
+// A link on the way that another user can change, or a folder above that another user owns, lets them lead the path
+// to a folder of their choosing: an empty one, so that every role seems lost, or one of the server user's that the
+// start would then change. Such a path is refused, and nothing is made or changed; a link of the server user's that
+// nobody else can change is followed.
+TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTargetLeftAsItWas) {
+  const std::filesystem::path target = folder.path / "target";
+  std::filesystem::create_directory(target);
+  ASSERT_EQ(chmod(target.c_str(), 0755), 0);
+  WriteFileAtomically(target / "notes.txt", "keep me");
+  const auto folderOf = [&](const char* name, mode_t mode, std::optional<uid_t> owner = std::nullopt) {
+    const std::filesystem::path made = folder.path / name;
+    std::filesystem::create_directory(made);
+    EXPECT_EQ(chmod(made.c_str(), mode), 0);
+    if (owner) EXPECT_EQ(chown(made.c_str(), *owner, -1), 0);
+    return made;
+  };
+  const auto linkIn = [&](const std::filesystem::path& holder, std::optional<uid_t> owner = std::nullopt,
+                          const std::filesystem::path& to = {}) {
+    const std::filesystem::path link = holder / "data";
+    std::filesystem::create_directory_symlink(to.empty() ? target : to, link);
+    if (owner) EXPECT_EQ(lchown(link.c_str(), *owner, -1), 0);
+    return link;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::pair<std::filesystem::path, std::string>()> make;  // The data folder and the refusal.
+    bool needsRoot = false;                                               // To give a file away.
+  };
+  const Case cases[] = {
+      {"a link in a folder that others may write",
+       [&] {
+         const auto open = folderOf("open", 0777);
+         return std::pair(linkIn(open), fmt::format("{} (mode 0777) may be written by other users", open.string()));
+       }},
+      {"a folder to be made in one that others may write",
+       [&] {
+         const auto open = folderOf("open-above", 0777);
+         return std::pair(open / "new" / "data", fmt::format("{} (mode 0777) may be written", open.string()));
+       }},
+      {"another user's link in a sticky folder",
+       [&] {
+         const auto link = linkIn(folderOf("sticky", 01777), kUserOfNoOne);
+         return std::pair(link, fmt::format("{} is a link of user {}", link.string(), kUserOfNoOne));
+       },
+       true},
+      {"another user's link in a private folder",
+       [&] {
+         const auto link = linkIn(folderOf("private", 0700), kUserOfNoOne);
+         return std::pair(link, fmt::format("{} is a link of user {}", link.string(), kUserOfNoOne));
+       },
+       true},
+      {"a folder above that another user owns",
+       [&] {
+         const auto theirs = folderOf("theirs", 0755, kUserOfNoOne);
+         return std::pair(linkIn(theirs),
+                          fmt::format("{} (mode 0755) belongs to user {}", theirs.string(), kUserOfNoOne));
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    if (test.needsRoot && geteuid() != 0) continue;
+    const auto [data, refusal] = test.make();
+    EXPECT_THAT([&] { LocalServer refused(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)))
+        << test.what;
+    EXPECT_EQ(std::filesystem::status(target).permissions(), static_cast<perms>(0755)) << test.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target), {}), 1) << test.what;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "open-above" / "new")) << test.what;
+  }
+
+  // The server user's own links, where nobody else can change them or in a sticky folder, relative ones too.
+  const std::filesystem::path followed[] = {linkIn(folderOf("own", 0700)), linkIn(folderOf("own-sticky", 01777)),
+                                            linkIn(folderOf("own-relative", 0700), std::nullopt, "../target")};
+  for (const auto& data : followed) {
+    EXPECT_NO_THROW(server.emplace(Options(data))) << data;
+    server->Prepare({.kind = Kind::Fresh});
+    server.reset();
+    EXPECT_TRUE(std::filesystem::is_regular_file(target / "accounts.sqlite")) << data;
+    for (const char* file : {"accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm", "lock"}) {
+      std::filesystem::remove(target / file);
+    }
+  }
+}
+
+// What others may only read is made the owner's, and the log says so. A group that the system cannot list may hold
+// anybody.
 TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwnersAlone) {
   const passwd* nobody = getpwnam("nobody");
   ASSERT_TRUE(nobody);
-  constexpr gid_t kGroupOfNoOne = 54321;
   ASSERT_FALSE(getgrgid(kGroupOfNoOne));
   struct Case {
     const char* file;  // Empty for the folder.
@@ -140,11 +233,11 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
   const Case cases[] = {
       {"", 0705, 0700},
       {"", 0750, 0700, nobody->pw_gid},
-      {"", 0770, 0770, kGroupOfNoOne},
+      {"", 0750, 0700, kGroupOfNoOne},
       {"lock", 0604, 0600},
       {"accounts.sqlite", 0604, 0600},
       {"accounts.sqlite", 0644, 0600, nobody->pw_gid},
-      {"accounts.sqlite", 0660, 0660, kGroupOfNoOne},
+      {"accounts.sqlite", 0640, 0600, kGroupOfNoOne},
       {"accounts.sqlite-wal", 0604, 0600},
   };
   server.emplace(Options(folder.path));

@@ -1,0 +1,221 @@
+#include "server/store/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "server/store/OwnFiles.h"
+
+namespace gw::server {
+namespace {
+
+constexpr mode_t kOwnFolderMode = 0700;
+// As many as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+// A descriptor of a folder on the way, closed when the walk leaves it.
+class Held {
+ public:
+  explicit Held(int value) : value(value) {}
+  Held(Held&& other) noexcept : value(std::exchange(other.value, -1)) {}
+  Held& operator=(Held&& other) noexcept {
+    std::swap(value, other.value);
+    return *this;
+  }
+  ~Held() {
+    if (value >= 0) close(value);
+  }
+  int Get() const { return value; }
+  int Release() { return std::exchange(value, -1); }
+
+ private:
+  int value;
+};
+
+// A folder that the walk has reached, under the path where it really is.
+struct Place {
+  Held folder;
+  std::filesystem::path real;
+  struct stat status{};
+};
+
+std::runtime_error Failure(std::string_view what, const std::filesystem::path& file) {
+  return std::runtime_error(fmt::format("cannot {} {}: {}", what, file.string(), strerror(errno)));
+}
+
+std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{}", descriptor); }
+
+Place Open(int folder, const std::filesystem::path& real, const char* name) {
+  Held held(openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (held.Get() < 0) throw Failure("open", real);
+  Place place{std::move(held), real};
+  if (fstat(place.folder.Get(), &place.status) != 0) throw Failure("read", real);
+  return place;
+}
+
+// The names of the path in order, without its root.
+std::deque<std::string> Names(const std::filesystem::path& path) {
+  std::deque<std::string> names;
+  for (const auto& name : path.relative_path()) {
+    if (!name.empty()) names.push_back(name.string());
+  }
+  return names;
+}
+
+// A user namespace that does not map root shows root's files, and those of every other unmapped user, as the
+// overflow user's.
+bool RootIsUnmapped() {
+  std::ifstream map("/proc/self/uid_map");
+  if (!map) return false;
+  for (uint64_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {
+    if (outside == 0 && count > 0) return false;
+  }
+  return true;
+}
+
+uid_t OverflowUser() {
+  std::ifstream file("/proc/sys/kernel/overflowuid");
+  uid_t user = 65534;
+  file >> user;
+  return user;
+}
+
+// Those who can change a folder or link of the server's user anyway.
+bool MayOwnTheWay(uid_t owner) {
+  if (owner == geteuid() || owner == 0) return true;
+  return owner == OverflowUser() && RootIsUnmapped();
+}
+
+void RequireSafeFolder(const Place& place) {
+  const struct stat& status = place.status;
+  if (!MayOwnTheWay(status.st_uid)) {
+    throw Refused(place.real, status.st_mode,
+                  fmt::format("belongs to user {}, who could move the data folder away", status.st_uid));
+  }
+  if (OthersMayWrite(status) && (status.st_mode & S_ISVTX) == 0) {
+    throw Refused(place.real, status.st_mode, "may be written by other users, who could move the data folder away");
+  }
+}
+
+// In a sticky folder others may put links but not change the server user's own.
+void RequireSafeLink(const Place& place, const std::string& name, const struct stat& link) {
+  const std::filesystem::path file = place.real / name;
+  if (!MayOwnTheWay(link.st_uid)) {
+    throw std::runtime_error(
+        fmt::format("{} is a link of user {}, who could point it elsewhere", file.string(), link.st_uid));
+  }
+  if (OthersMayWrite(place.status) && link.st_uid != geteuid()) {
+    throw std::runtime_error(
+        fmt::format("{} is a link in a folder that others may write, and there only the server user's own is followed",
+                    file.string()));
+  }
+}
+
+std::string ReadLink(const Place& place, const std::string& name) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t size = readlinkat(place.folder.Get(), name.c_str(), target.data(), target.size());
+  if (size < 0) throw Failure("read", place.real / name);
+  target.resize(size);
+  return target;
+}
+
+// Makes the folders that are missing, once every folder and link that the path passes through has been checked.
+void MakeFolders(std::vector<Place>& way, const std::deque<std::string>& missing, const std::filesystem::path& shown) {
+  std::filesystem::path rest;
+  for (const std::string& name : missing) rest /= name;
+  rest = rest.lexically_normal();
+  if (!rest.empty() && *rest.begin() == "..") {
+    throw std::runtime_error(
+        fmt::format("cannot make {}: it climbs out of a folder that does not exist", shown.string()));
+  }
+  for (const auto& each : rest) {
+    const std::string name = each.string();
+    if (name.empty() || name == ".") continue;
+    const Place& parent = way.back();
+    const std::filesystem::path real = parent.real / name;
+    if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
+    Place made = Open(parent.folder.Get(), real, name.c_str());
+    // The umask may have taken the owner's own bits away; a descriptor of the path alone is changed through its link.
+    if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
+    way.push_back(std::move(made));
+  }
+}
+
+// Walks the path as the kernel would, from the root a name at a time, but looks into a folder and follows a link only
+// once it has been checked.
+std::vector<Place> WalkTo(const std::filesystem::path& shown) {
+  std::vector<Place> way;
+  way.push_back(Open(AT_FDCWD, "/", "/"));
+  std::deque<std::string> ahead = Names(shown.is_absolute() ? shown : std::filesystem::current_path() / shown);
+  for (int links = 0; !ahead.empty();) {
+    const std::string name = ahead.front();
+    if (name == "." || name == "..") {
+      if (name == ".." && way.size() > 1) way.pop_back();
+      ahead.pop_front();
+      continue;
+    }
+    const Place& here = way.back();
+    RequireSafeFolder(here);
+    struct stat entry{};
+    if (fstatat(here.folder.Get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT) throw Failure("read", here.real / name);
+      MakeFolders(way, ahead, shown);
+      break;
+    }
+    ahead.pop_front();
+    if (S_ISLNK(entry.st_mode)) {
+      RequireSafeLink(here, name, entry);
+      if (++links > kMostLinks)
+        throw std::runtime_error(fmt::format("{} passes through too many links", shown.string()));
+      const std::filesystem::path target = ReadLink(here, name);
+      if (target.is_absolute()) way.erase(way.begin() + 1, way.end());
+      const std::deque<std::string> names = Names(target);
+      ahead.insert(ahead.begin(), names.begin(), names.end());
+      continue;
+    }
+    if (!S_ISDIR(entry.st_mode))
+      throw std::runtime_error(fmt::format("{} is not a folder", (here.real / name).string()));
+    Place next = Open(here.folder.Get(), here.real / name, name.c_str());
+    // Else another was put there between the two looks.
+    if (next.status.st_dev != entry.st_dev || next.status.st_ino != entry.st_ino) {
+      throw std::runtime_error(fmt::format("{} changed while it was checked", next.real.string()));
+    }
+    way.push_back(std::move(next));
+  }
+  return way;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& path) : shown(path) {
+  std::vector<Place> way = WalkTo(path);
+  Held folder(openat(way.back().folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) throw Failure("open", path);
+  RequireOwnFile(folder.Get(), path);
+  // SQLite opens its files by name, so it is handed one that leads through the descriptor.
+  struct stat opened{}, reached{};
+  if (fstat(folder.Get(), &opened) != 0 || stat(DescriptorPath(folder.Get()).c_str(), &reached) != 0 ||
+      opened.st_dev != reached.st_dev || opened.st_ino != reached.st_ino) {
+    throw std::runtime_error(
+        fmt::format("cannot reach {} through /proc/self/fd, which the server needs mounted", path.string()));
+  }
+  descriptor = folder.Release();
+}
+
+DataFolder::~DataFolder() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+std::filesystem::path DataFolder::Reach(std::string_view file) const {
+  return std::filesystem::path(DescriptorPath(descriptor)) / file;
+}
+
+}  // namespace gw::server

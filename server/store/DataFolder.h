@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace gw::server {
+
+// The folder that holds the accounts, opened once, after every folder and link on the way to it has been found to be
+// out of other users' reach, and then reached only through its descriptor: whatever becomes of the path afterwards,
+// the server works in the folder that was checked.
+//
+// Whoever may change a folder or link on the way could put a folder of their choosing in its place, with an empty
+// database or one of their own, or make the server write the password hashes where they can read them.
+class DataFolder {
+ public:
+  // Walks the path a name at a time. Throws, naming it and its mode or owner, for a folder on the way that a user
+  // other than the server's own or root owns, or that others may write and is not sticky; for a link that such a
+  // user owns, or that lies in a folder others may write, unless the folder is sticky and the link the server user's
+  // own; and for the data folder itself as RequireOwnFile does. Only then are the folders that are missing made, each
+  // for its owner alone whatever the umask.
+  explicit DataFolder(const std::filesystem::path& path);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  int Descriptor() const { return descriptor; }
+  // The path as it was given, for messages.
+  const std::filesystem::path& Shown() const { return shown; }
+  // A name of a file in the folder that leads there through the descriptor, for those that open files by name.
+  std::filesystem::path Reach(std::string_view file) const;
+
+ private:
+  std::filesystem::path shown;
+  int descriptor = -1;
+};
+
+}  // namespace gw::server
