@@ -37,7 +37,7 @@ class ServerRankings : public ServerTest {
     server->SetTime(kNoon);
   }
   std::filesystem::path Database() const { return folder.path / "accounts.sqlite"; }
-  int64_t Userid(const std::string& name) { return server->Read(name).base->userid; }
+  int64_t Userid(const std::string& name) const { return bases.at(name).userid; }
 
   // Each role joins the conquest and reports as a client does.
   void MakeRoles() {
@@ -55,17 +55,18 @@ class ServerRankings : public ServerTest {
       if (role.tower) ASSERT_EQ(client.Call(pb::C2G_UpWujinptaData{entry(*role.tower)}).error, 0);
       if (role.conquest) ASSERT_EQ(client.Call(pb::C2G_UpPVPHighPlayerData{entry(*role.conquest), 1}).error, 0);
     }
+    for (const Reports& role : kRoles) bases[role.name] = *server->Read(role.name).base;
   }
 
-  pb::HighPlayerData Entry(const std::string& name, int levels, int place) {
-    const Account account = server->Read(name);
-    return {name, account.base->portrait, levels, place, account.base->userid, kLineUp};
+  // These read no account, since reading one through the server saves it, and a save ranks it anew.
+  pb::HighPlayerData Entry(const std::string& name, int levels, int place) const {
+    const pb::PlayerBaseDataServer& base = bases.at(name);
+    return {name, base.portrait, levels, place, base.userid, kLineUp};
   }
-  pb::PlayerPVPData Member(const std::string& name, int power, int rank = kStartRank) {
-    const Account account = server->Read(name);
-    return {
-        .playerPVPInfo = pb::PlayerPVPBaseData{account.base->userid, name, account.base->portrait, 1, power, rank, 1},
-        .saveFormation = 1};
+  pb::PlayerPVPData Member(const std::string& name, int power, int rank = kStartRank) const {
+    const pb::PlayerBaseDataServer& base = bases.at(name);
+    return {.playerPVPInfo = pb::PlayerPVPBaseData{base.userid, name, base.portrait, 1, power, rank, 1},
+            .saveFormation = 1};
   }
 
   // The lists as "ann" sees them: best first, ties by id, with the places numbered; her neighbours are the other
@@ -88,6 +89,7 @@ class ServerRankings : public ServerTest {
   }
 
   const ScratchFolder folder;
+  std::map<std::string, pb::PlayerBaseDataServer> bases;
 };
 
 TEST_F(ServerRankings, TheListsRankByTheirFigureThenByIdAndFollowEachChange) {
