@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "proto/Wire.h"
 #include "server/Lifecycle.h"
 #include "server/Player.h"
 #include "server/Registry.h"
@@ -252,8 +253,19 @@ void Realm::Save(Player& player) {
   Rank(player.account);
 }
 
+// A record that a board cannot read keeps its role off that board alone, so that its owner still plays and the
+// others still start and rank; once the record is mended, the next save ranks the role again.
 void Realm::Rank(const Account& account) {
-  for (const auto& [board, hook] : Registry::Instance().boards) store.Rank(board, account.base->userid, hook(account));
+  for (const auto& [board, hook] : Registry::Instance().boards) {
+    std::optional<Standing> standing;
+    try {
+      standing = hook(account);
+    } catch (const pb::DecodeError& failure) {
+      fmt::print(stderr, "server: a record of account {} ({}) is damaged: {}; it is left off ranking board {}\n",
+                 account.base->userid, account.base->nickName, failure.what(), board);
+    }
+    store.Rank(board, account.base->userid, standing);
+  }
 }
 
 }  // namespace gw::server

@@ -337,12 +337,13 @@ TEST_F(ServerDataFolder, AnEarlierDatabaseKeepsItsNamesAndRefusesTheirOtherForms
   }
   for (int start = 0; start < 2; ++start) {
     server.emplace(Options(folder.path));
-    EXPECT_EQ(server->Read("upper").base->nickName, "Abc");
-    EXPECT_EQ(server->Read("lower").base->nickName, "abc");
+    // Asked before either role is read, since reading one saves it, and a save writes its folded form.
     Peer newcomer(*server);
     ASSERT_EQ(LogIn(newcomer, GateToken("newcomer")).error, ErrorCode::ERR_NotNickUser);
     const pb::C2G_CreateRole named{.playerBase = pb::PlayerBaseDataServer{.nickName = "ABC"}};
     EXPECT_EQ(newcomer.Call(named).error, ErrorCode::ERR_NickAlreadyRegister) << "start " << start;
+    EXPECT_EQ(server->Read("upper").base->nickName, "Abc");
+    EXPECT_EQ(server->Read("lower").base->nickName, "abc");
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "config/OneEventId.h"
+#include "proto/Wire.h"
+#include "server/features/Rankings.pb.h"
 #include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
@@ -37,7 +40,7 @@ class ServerRankings : public ServerTest {
     server->SetTime(kNoon);
   }
   std::filesystem::path Database() const { return folder.path / "accounts.sqlite"; }
-  int64_t Userid(const std::string& name) { return server->Read(name).base->userid; }
+  int64_t Userid(const std::string& name) const { return bases.at(name).userid; }
 
   // Each role joins the conquest and reports as a client does.
   void MakeRoles() {
@@ -55,17 +58,18 @@ class ServerRankings : public ServerTest {
       if (role.tower) ASSERT_EQ(client.Call(pb::C2G_UpWujinptaData{entry(*role.tower)}).error, 0);
       if (role.conquest) ASSERT_EQ(client.Call(pb::C2G_UpPVPHighPlayerData{entry(*role.conquest), 1}).error, 0);
     }
+    for (const Reports& role : kRoles) bases[role.name] = *server->Read(role.name).base;
   }
 
-  pb::HighPlayerData Entry(const std::string& name, int levels, int place) {
-    const Account account = server->Read(name);
-    return {name, account.base->portrait, levels, place, account.base->userid, kLineUp};
+  // These read no account, since reading one through the server saves it, and a save ranks it anew.
+  pb::HighPlayerData Entry(const std::string& name, int levels, int place) const {
+    const pb::PlayerBaseDataServer& base = bases.at(name);
+    return {name, base.portrait, levels, place, base.userid, kLineUp};
   }
-  pb::PlayerPVPData Member(const std::string& name, int power, int rank = kStartRank) {
-    const Account account = server->Read(name);
-    return {
-        .playerPVPInfo = pb::PlayerPVPBaseData{account.base->userid, name, account.base->portrait, 1, power, rank, 1},
-        .saveFormation = 1};
+  pb::PlayerPVPData Member(const std::string& name, int power, int rank = kStartRank) const {
+    const pb::PlayerBaseDataServer& base = bases.at(name);
+    return {.playerPVPInfo = pb::PlayerPVPBaseData{base.userid, name, base.portrait, 1, power, rank, 1},
+            .saveFormation = 1};
   }
 
   // The lists as "ann" sees them: best first, ties by id, with the places numbered; her neighbours are the other
@@ -87,7 +91,57 @@ class ServerRankings : public ServerTest {
     EXPECT_EQ(own.neighborList, neighbors);
   }
 
+  // Puts bytes that are no record in place of the role's entries, which the guard, tower and conquest boards read.
+  void DamageEntries(const std::string& name) {
+    gw::server::Database database(Database());
+    const auto rows = database.Run("SELECT account FROM roles WHERE userid = ?", {Userid(name)});
+    auto account = pb::Decode<Account>(rows.at(0).at(0));
+    const auto entries = std::ranges::find(account.states, RankingEntries::typeName, &FeatureState::type);
+    ASSERT_NE(entries, account.states.end());
+    entries->record = "\xff\xff\xff";
+    database.Run("UPDATE roles SET account = ? WHERE userid = ?", {pb::Encode(account), Userid(name)});
+  }
+
+  // One line for each board that reads the entries; the conquest's members are ranked from another record.
+  void ExpectBobNamedForEachBoard(const std::string& log) {
+    for (const int board : {1, 2, 3}) {
+      EXPECT_THAT(log, HasSubstr(fmt::format("a record of account {} (bob) is damaged: the bytes are not a valid "
+                                             "record; it is left off ranking board {}\n",
+                                             Userid("bob"), board)));
+    }
+    EXPECT_THAT(log, testing::Not(HasSubstr("board 4")));
+  }
+
+  // "bob" is off the boards that read his entries, and still a member of the conquest, as "ann" sees them.
+  void ExpectBoardsWithoutBob() {
+    Peer ann(*server);
+    ASSERT_EQ(LogIn(ann, GateToken("ann")).error, 0);
+    EXPECT_EQ(ann.Call(pb::C2G_GetHighPlayerList{}).highPlayerList,
+              (std::vector{Entry("cid", 30, 1), Entry("ann", 30, 2)}));
+    EXPECT_EQ(ann.Call(pb::C2G_GetWujinptaList{}).highPlayerList, (std::vector{Entry("ann", 5, 1)}));
+    const auto conquest = ann.Call(pb::C2G_GetPVPHighPlayerList{.rankLevel = 1});
+    EXPECT_EQ(conquest.highPlayerList, (std::vector{Entry("cid", 3, 1), Entry("ann", 3, 2)}));
+    EXPECT_EQ(conquest.selfPaiMing, 2);
+    EXPECT_EQ(ann.Call(pb::C2G_GetSelfPvpInfo{}).neighborList,
+              (std::vector{Member("cid", 300), Member("bob", 200), Member("dan", 400)}));
+  }
+
+  // Bob's owner logs in and writes a one-event record, which is kept; each save names him again.
+  void ExpectBobPlays() {
+    Peer bob(*server);
+    testing::internal::CaptureStderr();
+    const int loginError = LogIn(bob, GateToken("bob")).error;
+    ExpectBobNamedForEachBoard(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(loginError, 0);
+    const pb::PlayerOneEventDataServer followers{"1+5", OneEventId::kFollowers, 0};
+    const auto written = bob.Call(pb::C2G_UpdateOneEvent{{followers}});
+    EXPECT_EQ(written.error, 0) << written.message;
+    Restart();
+    EXPECT_THAT(server->Read("bob").events, testing::Contains(followers));
+  }
+
   const ScratchFolder folder;
+  std::map<std::string, pb::PlayerBaseDataServer> bases;
 };
 
 TEST_F(ServerRankings, TheListsRankByTheirFigureThenByIdAndFollowEachChange) {
@@ -138,6 +192,27 @@ TEST_F(ServerRankings, ADatabaseFromBeforeTheBoardsRanksItsEntries) {
   ExpectStandings({Member("cid", 300), Member("bob", 200)});
   Restart();
   ExpectStandings({Member("cid", 300), Member("bob", 200)});
+}
+
+// Once saved again, the role leaves the boards that read its entries, and all else that it does needs no ranking.
+TEST_F(ServerRankings, ARoleWhoseEntriesCannotBeReadLeavesTheirBoardsAndStillPlays) {
+  MakeRoles();
+  DamageEntries("bob");
+  ExpectBobPlays();
+  ExpectBoardsWithoutBob();
+}
+
+TEST_F(ServerRankings, ADatabaseFromBeforeTheBoardsStartsWithARoleWhoseEntriesCannotBeRead) {
+  MakeRoles();
+  server.reset();
+  gw::server::Database(Database()).Run("DROP TABLE standings");
+  DamageEntries("bob");
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(Restart());
+  ExpectBobNamedForEachBoard(testing::internal::GetCapturedStderr());
+  ASSERT_TRUE(server.has_value());
+  ExpectBoardsWithoutBob();
+  ExpectBobPlays();
 }
 
 }  // namespace
