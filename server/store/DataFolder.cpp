@@ -89,18 +89,18 @@ uid_t OverflowUser() {
 }
 
 // Those who can change a folder or link of the server's user anyway.
-bool MayOwnTheWay(uid_t owner) {
+bool IsTrusted(uid_t owner) {
   if (owner == geteuid() || owner == 0) return true;
   return owner == OverflowUser() && RootIsUnmapped();
 }
 
 void RequireSafeFolder(const Place& place) {
   const struct stat& status = place.status;
-  if (!MayOwnTheWay(status.st_uid)) {
+  if (!IsTrusted(status.st_uid)) {
     throw Refused(place.real, status.st_mode,
                   fmt::format("belongs to user {}, who could move the data folder away", status.st_uid));
   }
-  if (OthersMayWrite(status) && (status.st_mode & S_ISVTX) == 0) {
+  if (OthersMayWrite(place.folder.Get(), status) && (status.st_mode & S_ISVTX) == 0) {
     throw Refused(place.real, status.st_mode, "may be written by other users, who could move the data folder away");
   }
 }
@@ -108,11 +108,11 @@ void RequireSafeFolder(const Place& place) {
 // In a sticky folder others may put links but not change the server user's own.
 void RequireSafeLink(const Place& place, const std::string& name, const struct stat& link) {
   const std::filesystem::path file = place.real / name;
-  if (!MayOwnTheWay(link.st_uid)) {
+  if (!IsTrusted(link.st_uid)) {
     throw std::runtime_error(
         fmt::format("{} is a link of user {}, who could point it elsewhere", file.string(), link.st_uid));
   }
-  if (OthersMayWrite(place.status) && link.st_uid != geteuid()) {
+  if (OthersMayWrite(place.folder.Get(), place.status) && link.st_uid != geteuid()) {
     throw std::runtime_error(
         fmt::format("{} is a link in a folder that others may write, and there only the server user's own is followed",
                     file.string()));
@@ -143,7 +143,8 @@ void MakeFolders(std::vector<Place>& way, const std::deque<std::string>& missing
     const std::filesystem::path real = parent.real / name;
     if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
     Place made = Open(parent.folder.Get(), real, name.c_str());
-    // The umask may have taken the owner's own bits away; a descriptor of the path alone is changed through its link.
+    // The umask may have taken the owner's own bits away. fchmod refuses a descriptor of the path alone, so the mode
+    // is set through the descriptor's link in /proc.
     if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
     way.push_back(std::move(made));
   }

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -19,9 +20,17 @@ bool IsOtherUser(const char* name) {
   return !user || user->pw_uid != geteuid();
 }
 
-// The bits of the mode that others are given: the group's as well, when it holds other users.
-mode_t OthersBits(const struct stat& status) {
-  const bool groupCounts = (status.st_mode & S_IRWXG) != 0 && GroupHoldsOthers(status.st_gid);
+// Where a file has an access list, its mode's group bits are the most that the list gives any user or group it names.
+// Read through the descriptor's link, since a descriptor of the path alone has no attributes of its own.
+bool HasAccessList(int descriptor) {
+  return getxattr(fmt::format("/proc/self/fd/{}", descriptor).c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
+}
+
+// The bits of the mode that others are given: the group's as well, when it holds other users or stands for those
+// that an access list names.
+mode_t OthersBits(int descriptor, const struct stat& status) {
+  const bool groupCounts =
+      (status.st_mode & S_IRWXG) != 0 && (GroupHoldsOthers(status.st_gid) || HasAccessList(descriptor));
   return status.st_mode & (S_IRWXO | (groupCounts ? S_IRWXG : 0));
 }
 
@@ -31,7 +40,9 @@ std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::
   return std::runtime_error(fmt::format("{} (mode {:04o}) {}", file.string(), mode & kPermissions, why));
 }
 
-bool OthersMayWrite(const struct stat& status) { return (OthersBits(status) & (S_IWGRP | S_IWOTH)) != 0; }
+bool OthersMayWrite(int descriptor, const struct stat& status) {
+  return (OthersBits(descriptor, status) & (S_IWGRP | S_IWOTH)) != 0;
+}
 
 // For the start only, before other threads look users up: the lists of users and groups are walked through state that
 // the process shares.
@@ -62,8 +73,8 @@ void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
     throw Refused(file, status.st_mode,
                   fmt::format("belongs to user {}, not to user {} who runs the server", status.st_uid, geteuid()));
   }
-  const mode_t others = OthersBits(status);
-  if (OthersMayWrite(status)) throw Refused(file, status.st_mode, "may be written by other users");
+  const mode_t others = OthersBits(descriptor, status);
+  if ((others & (S_IWGRP | S_IWOTH)) != 0) throw Refused(file, status.st_mode, "may be written by other users");
   if (others == 0) return;
   const mode_t kept = status.st_mode & kPermissions & ~others;
   if (fchmod(descriptor, kept) != 0) {

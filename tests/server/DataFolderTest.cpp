@@ -2,6 +2,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -9,7 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "server/store/Database.h"
-#include "server/store/OwnFiles.h"
+#include "server/store/FolderLock.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -22,6 +23,17 @@ using testing::HasSubstr;
 // Ids that no user or group of the system has.
 constexpr uid_t kUserOfNoOne = 54321;
 constexpr gid_t kGroupOfNoOne = 54321;
+
+// Whether the group lists no member and is no other user's own, as the system's lists of users and groups say.
+bool IsOwnersAlone(gid_t gid) {
+  const group* entry = getgrgid(gid);
+  if (!entry || *entry->gr_mem) return false;
+  for (const auto& line : Split(ReadFile("/etc/passwd").value_or(""), '\n')) {
+    const std::vector<std::string> fields = Split(line, ':');
+    if (fields.size() > 3 && ParseInt64(fields[3]) == gid && ParseInt64(fields[2]) != geteuid()) return false;
+  }
+  return true;
+}
 
 class ServerDataFolder : public ServerTest {
  protected:
@@ -55,14 +67,15 @@ TEST_F(ServerDataFolder, ANewDatabaseIsTheOwnersAloneAndAnOldOneKeepsItsMode) {
     server.reset();
   }
 
-  // Shared with a group of the owner's alone it stays so; the user nobody's group holds others on some systems.
+  // Shared with a group of the owner's alone it stays so; on some systems the user nobody's group holds others, and
+  // then the group's bit is taken away.
   constexpr perms kOwners = perms::owner_read | perms::owner_write;
   constexpr perms kShared = kOwners | perms::group_read;
   std::filesystem::permissions(Database(), kShared);
   server.emplace(Options(folder.path));
   Peer player(*server);
   EXPECT_EQ(LogIn(player, GateToken()).error, 0);
-  EXPECT_EQ(Mode(), GroupHoldsOthers(getegid()) ? kOwners : kShared);
+  EXPECT_EQ(Mode(), IsOwnersAlone(getegid()) ? kShared : kOwners);
 }
 
 // Whoever may write the folder or a file of it may move the accounts away, or plant a database of their own whose
@@ -151,6 +164,13 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     if (owner) EXPECT_EQ(chown(made.c_str(), *owner, -1), 0);
     return made;
   };
+  // An access list that lets a user of no one write: the owner's, that user's, the group's, their most, the others'.
+  const auto entry = [](uint16_t tag, uint16_t perm, uint32_t id = UINT32_MAX) {
+    return std::string{char(tag), char(tag >> 8), char(perm),     char(perm >> 8),
+                       char(id),  char(id >> 8),  char(id >> 16), char(id >> 24)};
+  };
+  const std::string kOtherMayWrite = std::string{2, 0, 0, 0} + entry(0x01, 7) + entry(0x02, 7, kUserOfNoOne) +
+                                     entry(0x04, 5) + entry(0x10, 7) + entry(0x20, 5);
   const auto linkIn = [&](const std::filesystem::path& holder, std::optional<uid_t> owner = std::nullopt,
                           const std::filesystem::path& to = {}) {
     const std::filesystem::path link = holder / "data";
@@ -173,6 +193,14 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
        [&] {
          const auto open = folderOf("open-above", 0777);
          return std::pair(open / "new" / "data", fmt::format("{} (mode 0777) may be written", open.string()));
+       }},
+      {"a folder above that another user may write through its access list",
+       [&] {
+         const auto listed = folderOf("listed", 0755);
+         EXPECT_EQ(setxattr(listed.c_str(), "system.posix_acl_access", kOtherMayWrite.data(), kOtherMayWrite.size(), 0),
+                   0)
+             << strerror(errno);
+         return std::pair(listed / "data", fmt::format("{} (mode 0775) may be written", listed.string()));
        }},
       {"another user's link in a sticky folder",
        [&] {
@@ -209,7 +237,7 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
   const std::filesystem::path followed[] = {linkIn(folderOf("own", 0700)), linkIn(folderOf("own-sticky", 01777)),
                                             linkIn(folderOf("own-relative", 0700), std::nullopt, "../target")};
   for (const auto& data : followed) {
-    EXPECT_NO_THROW(server.emplace(Options(data))) << data;
+    ASSERT_NO_THROW(server.emplace(Options(data))) << data;
     server->Prepare({.kind = Kind::Fresh});
     server.reset();
     EXPECT_TRUE(std::filesystem::is_regular_file(target / "accounts.sqlite")) << data;
@@ -217,6 +245,22 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
       std::filesystem::remove(target / file);
     }
   }
+}
+
+// Once checked, the folder is where the server works, whatever becomes of its path: here it is moved away, and an
+// empty one is put in its place.
+TEST_F(ServerDataFolder, TheFilesAreMadeInTheFolderCheckedWhateverBecomesOfItsPath) {
+  const std::filesystem::path data = folder.path / "data", moved = folder.path / "moved";
+  const DataFolder checked(data);
+  std::filesystem::rename(data, moved);
+  std::filesystem::create_directory(data);
+  {
+    const FolderLock lock(checked);
+    gw::server::Database database(checked, "accounts.sqlite");
+    database.Run("CREATE TABLE kept (x INTEGER)");
+  }
+  for (const char* file : {"lock", "accounts.sqlite"}) EXPECT_TRUE(std::filesystem::exists(moved / file)) << file;
+  EXPECT_TRUE(std::filesystem::is_empty(data));
 }
 
 // What others may only read is made the owner's, and the log says so. A group that the system cannot list may hold
