@@ -27,12 +27,17 @@ constexpr gid_t kGroupOfNoOne = 54321;
 // Whether the group lists no member and is no other user's own, as the system's lists of users and groups say.
 bool IsOwnersAlone(gid_t gid) {
   const group* entry = getgrgid(gid);
-  if (!entry || *entry->gr_mem) return false;
-  for (const auto& line : Split(ReadFile("/etc/passwd").value_or(""), '\n')) {
-    const std::vector<std::string> fields = Split(line, ':');
-    if (fields.size() > 3 && ParseInt64(fields[3]) == gid && ParseInt64(fields[2]) != geteuid()) return false;
+  const passwd* owner = getpwuid(geteuid());
+  if (!entry || !owner) return false;
+  const std::string ownerName = owner->pw_name;
+  for (char* const* member = entry->gr_mem; *member; ++member) {
+    if (*member != ownerName) return false;
   }
-  return true;
+  bool alone = true;
+  setpwent();
+  while (const passwd* user = getpwent()) alone = alone && (user->pw_gid != gid || user->pw_uid == geteuid());
+  endpwent();
+  return alone;
 }
 
 class ServerDataFolder : public ServerTest {
@@ -178,10 +183,15 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     if (owner) EXPECT_EQ(lchown(link.c_str(), *owner, -1), 0);
     return link;
   };
+  const auto setAccessList = [&](const std::filesystem::path& file) {
+    return setxattr(file.c_str(), "system.posix_acl_access", kOtherMayWrite.data(), kOtherMayWrite.size(), 0) == 0;
+  };
+  const bool keepsAccessLists = setAccessList(folderOf("probe", 0700)) || (errno != ENOTSUP && errno != EOPNOTSUPP);
+  const bool isRoot = geteuid() == 0;  // Only root may give a file away.
   struct Case {
     const char* what;
     std::function<std::pair<std::filesystem::path, std::string>()> make;  // The data folder and the refusal.
-    bool needsRoot = false;                                               // To give a file away.
+    bool runs = true;
   };
   const Case cases[] = {
       {"a link in a folder that others may write",
@@ -197,33 +207,32 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
       {"a folder above that another user may write through its access list",
        [&] {
          const auto listed = folderOf("listed", 0755);
-         EXPECT_EQ(setxattr(listed.c_str(), "system.posix_acl_access", kOtherMayWrite.data(), kOtherMayWrite.size(), 0),
-                   0)
-             << strerror(errno);
+         EXPECT_TRUE(setAccessList(listed)) << strerror(errno);
          return std::pair(listed / "data", fmt::format("{} (mode 0775) may be written", listed.string()));
-       }},
+       },
+       keepsAccessLists},
       {"another user's link in a sticky folder",
        [&] {
          const auto link = linkIn(folderOf("sticky", 01777), kUserOfNoOne);
          return std::pair(link, fmt::format("{} is a link of user {}", link.string(), kUserOfNoOne));
        },
-       true},
+       isRoot},
       {"another user's link in a private folder",
        [&] {
          const auto link = linkIn(folderOf("private", 0700), kUserOfNoOne);
          return std::pair(link, fmt::format("{} is a link of user {}", link.string(), kUserOfNoOne));
        },
-       true},
+       isRoot},
       {"a folder above that another user owns",
        [&] {
          const auto theirs = folderOf("theirs", 0755, kUserOfNoOne);
          return std::pair(linkIn(theirs),
                           fmt::format("{} (mode 0755) belongs to user {}", theirs.string(), kUserOfNoOne));
        },
-       true},
+       isRoot},
   };
   for (const Case& test : cases) {
-    if (test.needsRoot && geteuid() != 0) continue;
+    if (!test.runs) continue;
     const auto [data, refusal] = test.make();
     EXPECT_THAT([&] { LocalServer refused(Options(data)); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)))
