@@ -13,6 +13,13 @@ constexpr int64_t kRolesPerPage = 64;
 
 constexpr const char* kDatabaseFile = "accounts.sqlite";
 
+// What the server keeps in its data folder.
+std::vector<std::string> OwnFiles() {
+  std::vector<std::string> files = Database::FilesOf(kDatabaseFile);
+  files.emplace_back(FolderLock::kFile);
+  return files;
+}
+
 // Names are compared by their folded form, which roles stored by an earlier server get here. Two of those may fold
 // alike, so the index cannot be unique: CreateRole refuses a name that folds onto any stored one.
 void AddFoldedNames(Database& database) {
@@ -30,7 +37,7 @@ void AddFoldedNames(Database& database) {
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& dataDir)
-    : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir)),
+    : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir, OwnFiles())),
       lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
       database(folder ? Database(*folder, kDatabaseFile) : Database(std::filesystem::path())) {
   database.Run(

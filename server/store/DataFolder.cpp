@@ -1,14 +1,19 @@
 #include "server/store/DataFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,25 +25,6 @@ namespace {
 constexpr mode_t kOwnFolderMode = 0700;
 // As many as the kernel follows in one path.
 constexpr int kMostLinks = 40;
-
-// A descriptor of a folder on the way, closed when the walk leaves it.
-class Held {
- public:
-  explicit Held(int value) : value(value) {}
-  Held(Held&& other) noexcept : value(std::exchange(other.value, -1)) {}
-  Held& operator=(Held&& other) noexcept {
-    std::swap(value, other.value);
-    return *this;
-  }
-  ~Held() {
-    if (value >= 0) close(value);
-  }
-  int Get() const { return value; }
-  int Release() { return std::exchange(value, -1); }
-
- private:
-  int value;
-};
 
 // A folder that the walk has reached, under the path where it really is.
 struct Place {
@@ -105,17 +91,18 @@ void RequireSafeFolder(const Place& place) {
   }
 }
 
-// In a sticky folder others may put links but not change the server user's own.
+// Another user who may write the folder could have put the link there, by moving or hard-linking one of the server
+// user's own, which keeps its owner: so no link there is followed, in a sticky folder either.
 void RequireSafeLink(const Place& place, const std::string& name, const struct stat& link) {
   const std::filesystem::path file = place.real / name;
   if (!IsTrusted(link.st_uid)) {
     throw std::runtime_error(
         fmt::format("{} is a link of user {}, who could point it elsewhere", file.string(), link.st_uid));
   }
-  if (OthersMayWrite(place.folder.Get(), place.status) && link.st_uid != geteuid()) {
-    throw std::runtime_error(
-        fmt::format("{} is a link in a folder that others may write, and there only the server user's own is followed",
-                    file.string()));
+  if (OthersMayWrite(place.folder.Get(), place.status)) {
+    throw std::runtime_error(fmt::format(
+        "{} is a link in a folder that others may write, who could have put it there; give the folder itself",
+        file.string()));
   }
 }
 
@@ -194,13 +181,61 @@ std::vector<Place> WalkTo(const std::filesystem::path& shown) {
   return way;
 }
 
+// A folder that others may read is made private only when it holds nothing but the server's own files, as one that
+// an earlier server made does. Any other is the user's, given by mistake: the root folder or a home folder, whose
+// mode is not the server's to change.
+void RequireOnlyOwnFiles(int folder, const std::filesystem::path& shown, const std::vector<std::string>& ownFiles) {
+  Held listed(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  DIR* entries = listed.Get() < 0 ? nullptr : fdopendir(listed.Get());
+  if (!entries) throw Failure("read", shown);
+  listed.Release();
+  std::vector<std::string> others;
+  errno = 0;
+  while (const dirent* entry = readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != ".." && std::ranges::count(ownFiles, name) == 0) others.push_back(name);
+  }
+  const int error = errno;
+  closedir(entries);
+  if (error != 0) {
+    errno = error;
+    throw Failure("read", shown);
+  }
+  if (others.empty()) return;
+  std::ranges::sort(others);
+  constexpr size_t kNamed = 3;
+  std::string named = fmt::format("{}", fmt::join(std::span(others).first(std::min(others.size(), kNamed)), ", "));
+  if (others.size() > kNamed) named += fmt::format(" and {} more", others.size() - kNamed);
+  struct stat status{};
+  if (fstat(folder, &status) != 0) throw Failure("read", shown);
+  throw Refused(shown, status.st_mode,
+                fmt::format("may be read by other users and holds what is not the server's ({}); give the server a "
+                            "folder of its own, or one that only its user may read",
+                            named));
+}
+
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& path) : shown(path) {
+DataFolder::DataFolder(const std::filesystem::path& path, const std::vector<std::string>& ownFiles) : shown(path) {
   std::vector<Place> way = WalkTo(path);
   Held folder(openat(way.back().folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) throw Failure("open", path);
-  RequireOwnFile(folder.Get(), path);
+  // Everything is checked before anything is changed, so that a folder refused is left as it was found.
+  const mode_t folderBits = CheckOwnFile(folder.Get(), path);
+  if (folderBits != 0) RequireOnlyOwnFiles(folder.Get(), path, ownFiles);
+  struct Narrowed {
+    Held file;
+    std::filesystem::path shown;
+    mode_t bits;
+  };
+  std::vector<Narrowed> narrowed;
+  for (const std::string& name : ownFiles) {
+    const std::filesystem::path file = path / name;
+    if (std::optional<Held> opened = OpenPlainFile(folder.Get(), name.c_str(), file)) {
+      const mode_t bits = CheckOwnFile(opened->Get(), file);
+      if (bits != 0) narrowed.push_back({std::move(*opened), file, bits});
+    }
+  }
   // SQLite opens its files by name, so it is handed one that leads through the descriptor.
   struct stat opened{}, reached{};
   if (fstat(folder.Get(), &opened) != 0 || stat(DescriptorPath(folder.Get()).c_str(), &reached) != 0 ||
@@ -208,6 +243,8 @@ DataFolder::DataFolder(const std::filesystem::path& path) : shown(path) {
     throw std::runtime_error(
         fmt::format("cannot reach {} through /proc/self/fd, which the server needs mounted", path.string()));
   }
+  TakeFromOthers(folder.Get(), path, folderBits);
+  for (const Narrowed& each : narrowed) TakeFromOthers(each.file.Get(), each.shown, each.bits);
   descriptor = folder.Release();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gw::server {
 
@@ -15,10 +17,12 @@ class DataFolder {
  public:
   // Walks the path a name at a time. Throws, naming it and its mode or owner, for a folder on the way that a user
   // other than the server's own or root owns, or that others may write and is not sticky; for a link that such a
-  // user owns, or that lies in a folder others may write, unless the folder is sticky and the link the server user's
-  // own; and for the data folder itself as RequireOwnFile does. Only then are the folders that are missing made, each
-  // for its owner alone whatever the umask.
-  explicit DataFolder(const std::filesystem::path& path);
+  // user owns, or that lies in a folder others may write; and for the data folder itself as CheckOwnFile does, or when
+  // others may read it and it holds anything but `ownFiles`, the names of the files that the server keeps there.
+  // Those of them that exist must be plain files that pass CheckOwnFile. The folders that are missing are made once
+  // the way to them has passed, each for its owner alone whatever the umask; what others may read of the folder and
+  // its files is taken away only once everything has passed, so that a folder refused is left as it was.
+  DataFolder(const std::filesystem::path& path, const std::vector<std::string>& ownFiles);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
   ~DataFolder();

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "engine/core/Strings.h"
-#include "server/store/FolderLock.h"
 #include "server/store/OwnFiles.h"
 
 namespace gw::server {
@@ -38,25 +37,13 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 // owner's alone, so nobody else can put another file under the name before SQLite opens it.
 void RequireOwnPlainFile(const DataFolder& folder, const std::string& file) {
   const std::filesystem::path shown = folder.Shown() / file;
-  const int descriptor = openat(folder.Descriptor(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0 && errno == ENOENT) return;
-  if (descriptor < 0 && errno == ELOOP) throw NotAPlainFile(shown);
-  if (descriptor < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", shown.string(), strerror(errno)));
-  try {
-    struct stat status{};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1) throw NotAPlainFile(shown);
-    RequireOwnFile(descriptor, shown);
-  } catch (...) {
-    close(descriptor);
-    throw;
-  }
-  close(descriptor);
+  if (const auto opened = OpenPlainFile(folder.Descriptor(), file.c_str(), shown)) RequireOwnFile(opened->Get(), shown);
 }
 
 // It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
 // permissions. One that exists may keep a mode that shares it with nobody else.
 void CreateForOwner(const DataFolder& folder, std::string_view file) {
-  for (const char* journal : {"", "-wal", "-shm", "-journal"}) RequireOwnPlainFile(folder, std::string(file) + journal);
+  for (const std::string& each : Database::FilesOf(file)) RequireOwnPlainFile(folder, each);
   const std::string shown = (folder.Shown() / file).string();
   const int descriptor = openat(folder.Descriptor(), std::string(file).c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -91,13 +78,20 @@ const char* NamedAsGiven() {
 
 }  // namespace
 
+std::vector<std::string> Database::FilesOf(std::string_view file) {
+  std::vector<std::string> files;
+  for (const char* journal : {"", "-wal", "-shm", "-journal"}) files.push_back(std::string(file) + journal);
+  return files;
+}
+
 Database::Database(const DataFolder& folder, std::string_view file) : connection(nullptr, sqlite3_close) {
   Open(folder, file);
 }
 
 Database::Database(const std::filesystem::path& file) : name("database"), connection(nullptr, sqlite3_close) {
   if (!file.empty()) {
-    ownFolder = std::make_unique<DataFolder>(file.has_parent_path() ? file.parent_path() : ".");
+    ownFolder = std::make_unique<DataFolder>(file.has_parent_path() ? file.parent_path() : ".",
+                                             FilesOf(file.filename().string()));
     Open(*ownFolder, file.filename().string());
     return;
   }

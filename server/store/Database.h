@@ -28,6 +28,9 @@ class Database {
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
+  // The file and the journals that SQLite keeps beside it.
+  static std::vector<std::string> FilesOf(std::string_view file);
+
   // A file of the data folder, which outlives the database. Throws, naming the file, when it cannot be written, is
   // damaged, or it or a journal of it is a link or anything but a plain file, belongs to another user or may be
   // written by others.

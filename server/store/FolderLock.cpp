@@ -20,29 +20,24 @@ namespace {
 // points to, or that a hard link shares. Nor may a pipe of that name hold the start up.
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
-bool IsPlainFile(int descriptor) {
+bool HoldsPlainFile(int descriptor) {
   struct stat status{};
-  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink <= 1;
+  return fstat(descriptor, &status) == 0 && IsPlainFile(status);
 }
 
 }  // namespace
 
-std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
-  return std::runtime_error(fmt::format(
-      "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
-}
-
 // The lock file holds the process id of its holder, for the message that the next one gets.
 FolderLock::FolderLock(const DataFolder& folder) {
-  const std::filesystem::path file = folder.Shown() / "lock";
-  descriptor = openat(folder.Descriptor(), "lock", O_RDWR | O_CREAT | kOpenFlags, 0600);
+  const std::filesystem::path file = folder.Shown() / kFile;
+  descriptor = openat(folder.Descriptor(), kFile, O_RDWR | O_CREAT | kOpenFlags, 0600);
   const int writeError = errno;
   if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) throw NotAPlainFile(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
-  if (descriptor < 0) descriptor = openat(folder.Descriptor(), "lock", O_RDONLY | kOpenFlags);
+  if (descriptor < 0) descriptor = openat(folder.Descriptor(), kFile, O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
   try {
-    if (!IsPlainFile(descriptor)) throw NotAPlainFile(file);
+    if (!HoldsPlainFile(descriptor)) throw NotAPlainFile(file);
     RequireOwnFile(descriptor, file);
   } catch (...) {
     close(descriptor);

@@ -1,5 +1,6 @@
 #include "server/store/OwnFiles.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <pwd.h>
@@ -36,6 +37,10 @@ mode_t OthersBits(int descriptor, const struct stat& status) {
 
 }  // namespace
 
+Held::~Held() {
+  if (value >= 0) close(value);
+}
+
 std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::string_view why) {
   return std::runtime_error(fmt::format("{} (mode {:04o}) {}", file.string(), mode & kPermissions, why));
 }
@@ -64,7 +69,24 @@ bool GroupHoldsOthers(gid_t gid) {
   return found;
 }
 
-void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
+std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
+  return std::runtime_error(fmt::format(
+      "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
+}
+
+bool IsPlainFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink <= 1; }
+
+std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown) {
+  Held file(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
+  if (file.Get() < 0 && errno == ELOOP) throw NotAPlainFile(shown);
+  if (file.Get() < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", shown.string(), strerror(errno)));
+  struct stat status{};
+  if (fstat(file.Get(), &status) != 0 || !IsPlainFile(status)) throw NotAPlainFile(shown);
+  return file;
+}
+
+mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
   struct stat status{};
   if (fstat(descriptor, &status) != 0) {
     throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
@@ -75,14 +97,26 @@ void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
   }
   const mode_t others = OthersBits(descriptor, status);
   if ((others & (S_IWGRP | S_IWOTH)) != 0) throw Refused(file, status.st_mode, "may be written by other users");
-  if (others == 0) return;
-  const mode_t kept = status.st_mode & kPermissions & ~others;
+  return others;
+}
+
+void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits) {
+  if (bits == 0) return;
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) {
+    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
+  }
+  const mode_t kept = status.st_mode & kPermissions & ~bits;
   if (fchmod(descriptor, kept) != 0) {
     throw Refused(file, status.st_mode,
                   fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
   }
   fmt::print(stderr, "server: {} had mode {:04o}, which let other users read it; it is now {:04o}\n", file.string(),
              status.st_mode & kPermissions, kept);
+}
+
+void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
+  TakeFromOthers(descriptor, file, CheckOwnFile(descriptor, file));
 }
 
 }  // namespace gw::server

@@ -4,10 +4,29 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace gw::server {
+
+// A descriptor, closed with this object.
+class Held {
+ public:
+  explicit Held(int value) : value(value) {}
+  Held(Held&& other) noexcept : value(std::exchange(other.value, -1)) {}
+  Held& operator=(Held&& other) noexcept {
+    std::swap(value, other.value);
+    return *this;
+  }
+  ~Held();
+  int Get() const { return value; }
+  int Release() { return std::exchange(value, -1); }
+
+ private:
+  int value;
+};
 
 // Whether users other than the one that runs the server are in the group: as its members, or by having it as their
 // own. A group that the system cannot list may hold anybody.
@@ -20,10 +39,27 @@ bool OthersMayWrite(int descriptor, const struct stat& status);
 // A refusal of the file, naming it and its mode.
 std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::string_view why);
 
+// Why a file of the data folder that is a link, a folder or a pipe is refused: the server would write through it.
+std::runtime_error NotAPlainFile(const std::filesystem::path& file);
+
+// A plain file of one name: no folder, pipe or device, and no hard link that shares it under another name.
+bool IsPlainFile(const struct stat& status);
+
+// Opens `name` in the folder to be looked at, following no link and waiting on no pipe. Nothing when there is no
+// such file; throws NotAPlainFile for anything but a plain file.
+std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown);
+
 // The data folder and its files hold the password hashes, and whoever may write them may take or empty every account.
-// Throws, naming the file and its mode, when another user owns it or others may write it. Where others may only read
-// it, takes those bits away, through the descriptor so that no file put in its place meanwhile is changed, and says so
-// in the log. A group counts as others when it holds other users, and so do those that an access list names.
+// Throws, naming the file and its mode, when another user owns it or others may write it. Returns the bits of its
+// mode through which others may still read it, which the server takes away. A group counts as others when it holds
+// other users, and so do those that an access list names.
+mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file);
+
+// Takes those bits away, through the descriptor so that no file put in its place meanwhile is changed, and says so in
+// the log. Nothing is done when there are none.
+void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits);
+
+// Both, for a file that is checked and kept at once.
 void RequireOwnFile(int descriptor, const std::filesystem::path& file);
 
 }  // namespace gw::server

@@ -39,6 +39,11 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
   } cases[] = {{"", {"--colour"}, "colour"},
                {"", {"--platform", "toaster"}, "platform"},
                {"", {"--content-dir", "/no/such/folder"}, "content-dir"},
+               // As an unset variable gives: it would start the server in whatever folder the game started from.
+               {"", {"--data-dir", ""}, "data-dir"},
+               {"", {"--data-dir", "  "}, "data-dir"},
+               {"data-dir = \"\"", {}, "data-dir"},
+               {"data-dir = \" \"", {}, "data-dir"},
                {"colour = 1", {}, "colour"},
                {"tutorial = \"perhaps\"", {}, "tutorial"},
                {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"}};

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -120,6 +121,9 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIs
       std::filesystem::remove(folder.path / journal);
     }
     if (!std::filesystem::exists(file)) WriteFileAtomically(file, "");
+    // A folder that others may read, which a start would make private: a refused one keeps its mode.
+    const mode_t folderMode = *test.file ? 0755 : test.mode;
+    ASSERT_EQ(chmod(folder.path.c_str(), folderMode), 0);
     ASSERT_EQ(chown(file.c_str(), test.owner.value_or(geteuid()), test.group.value_or(getegid())), 0);
     ASSERT_EQ(chmod(file.c_str(), test.mode), 0);
     EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
@@ -127,9 +131,12 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatAnotherUserOwnsOrMayWriteIs
                     HasSubstr(fmt::format("{} (mode {:04o}) ", file.string(), test.mode))))
         << file << " of mode " << std::oct << test.mode;
     EXPECT_EQ(ReadFile(Database()), stored);
-    if (!*test.file) EXPECT_FALSE(std::filesystem::exists(folder.path / "lock"));
+    EXPECT_EQ(std::filesystem::status(folder.path).permissions() & perms::mask, static_cast<perms>(folderMode))
+        << file << " of mode " << std::oct << test.mode;
+    if (test.file != std::string_view("lock")) EXPECT_FALSE(std::filesystem::exists(folder.path / "lock")) << file;
     ASSERT_EQ(chown(file.c_str(), geteuid(), getegid()), 0);
     ASSERT_EQ(chmod(file.c_str(), *test.file ? 0600 : 0700), 0);
+    ASSERT_EQ(chmod(folder.path.c_str(), 0700), 0);
   }
   EXPECT_NO_THROW(LocalServer(Options(folder.path)).Read());
 }
@@ -151,6 +158,65 @@ TEST_F(ServerDataFolder, AFolderAboveThatOthersMayWriteIsRefusedUnlessItIsSticky
   }
   ASSERT_EQ(chmod(above.c_str(), 01777), 0);
   EXPECT_NO_THROW(LocalServer started(Options(data)));
+}
+
+// A folder given by mistake, as the root folder is when an unset variable stands before a slash, or a home folder, is
+// not the server's to make private: one that others may read is narrowed only when it holds the server's files alone,
+// as a folder of an earlier version does. A private one may hold anything.
+TEST_F(ServerDataFolder, AFolderThatOthersMayReadIsMadePrivateOnlyWhenItHoldsTheServersFilesAlone) {
+  const std::filesystem::path data = folder.path / "data";
+  struct Case {
+    mode_t mode;
+    std::vector<const char*> others;  // What the folder holds besides an earlier version's database.
+    bool starts;
+  };
+  const Case cases[] = {
+      {0755, {"notes.txt"}, false},
+      {0705, {"photos/"}, false},
+      {0755, {".profile", "bin/", "etc/", "home/"}, false},
+      {0755, {}, true},
+      {0700, {"notes.txt", "photos/"}, true},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove_all(data);
+    server.emplace(Options(data));
+    const int64_t userid = server->Prepare({.kind = Kind::Fresh});
+    server.reset();
+    std::filesystem::remove(data / "lock");
+    for (const std::string other : test.others) {
+      if (other.ends_with('/')) {
+        std::filesystem::create_directory(data / other);
+      } else {
+        WriteFileAtomically(data / other, "keep me");
+      }
+    }
+    ASSERT_EQ(chmod(data.c_str(), test.mode), 0);
+    const auto listing = [&] {
+      std::set<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(data)) names.insert(entry.path().filename());
+      return names;
+    };
+    const std::set<std::string> before = listing();
+    const std::string shown = fmt::format("{:o} holding {}", test.mode, fmt::join(test.others, " "));
+    if (test.starts) {
+      ASSERT_NO_THROW(server.emplace(Options(data))) << shown;
+      EXPECT_EQ(server->Read().base->userid, userid) << shown;
+      // The group's bits are kept where the group is the owner's alone.
+      const mode_t made = test.mode & (IsOwnersAlone(getegid()) ? 0770 : 0700);
+      EXPECT_EQ(std::filesystem::status(data).permissions() & perms::mask, static_cast<perms>(made)) << shown;
+      server.reset();
+      continue;
+    }
+    const std::string first =
+        std::string(test.others.front()).substr(0, std::string_view(test.others.front()).find('/'));
+    EXPECT_THAT([&] { LocalServer refused(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                    fmt::format("{} (mode {:04o}) may be read by other users and holds what is not the server's ({}",
+                                data.string(), test.mode, first))))
+        << shown;
+    EXPECT_EQ(std::filesystem::status(data).permissions() & perms::mask, static_cast<perms>(test.mode)) << shown;
+    EXPECT_EQ(listing(), before) << shown;
+  }
 }
 
 // A link on the way that another user can change, or a folder above that another user owns, lets them lead the path
@@ -211,6 +277,19 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
          return std::pair(listed / "data", fmt::format("{} (mode 0775) may be written", listed.string()));
        },
        keepsAccessLists},
+      {"the server user's own link in a sticky folder, which another may have moved there",
+       [&] {
+         const auto link = linkIn(folderOf("sticky-own", 01777));
+         return std::pair(link, fmt::format("{} is a link in a folder that others may write", link.string()));
+       }},
+      {"a loop of links",
+       [&] {
+         const auto loop = folderOf("loop", 0700);
+         std::filesystem::create_directory_symlink("there", loop / "here");
+         std::filesystem::create_directory_symlink("here", loop / "there");
+         return std::pair(loop / "here" / "data",
+                          fmt::format("{} passes through too many links", (loop / "here" / "data").string()));
+       }},
       {"another user's link in a sticky folder",
        [&] {
          const auto link = linkIn(folderOf("sticky", 01777), kUserOfNoOne);
@@ -242,8 +321,10 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     EXPECT_FALSE(std::filesystem::exists(folder.path / "open-above" / "new")) << test.what;
   }
 
-  // The server user's own links, where nobody else can change them or in a sticky folder, relative ones too.
-  const std::filesystem::path followed[] = {linkIn(folderOf("own", 0700)), linkIn(folderOf("own-sticky", 01777)),
+  // The server user's own links where nobody else can change them, relative ones too. The target holds a file of
+  // the user's, so it has to be private.
+  ASSERT_EQ(chmod(target.c_str(), 0700), 0);
+  const std::filesystem::path followed[] = {linkIn(folderOf("own", 0700)),
                                             linkIn(folderOf("own-relative", 0700), std::nullopt, "../target")};
   for (const auto& data : followed) {
     ASSERT_NO_THROW(server.emplace(Options(data))) << data;
@@ -257,19 +338,33 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
 }
 
 // Once checked, the folder is where the server works, whatever becomes of its path: here it is moved away, and an
-// empty one is put in its place.
+// empty one is put in its place, before the database is opened, or after it and before the first write, which makes
+// the journals.
 TEST_F(ServerDataFolder, TheFilesAreMadeInTheFolderCheckedWhateverBecomesOfItsPath) {
   const std::filesystem::path data = folder.path / "data", moved = folder.path / "moved";
-  const DataFolder checked(data);
-  std::filesystem::rename(data, moved);
-  std::filesystem::create_directory(data);
-  {
-    const FolderLock lock(checked);
-    gw::server::Database database(checked, "accounts.sqlite");
-    database.Run("CREATE TABLE kept (x INTEGER)");
+  const auto moveAway = [&] {
+    std::filesystem::rename(data, moved);
+    std::filesystem::create_directory(data);
+  };
+  for (const bool isOpenFirst : {false, true}) {
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(moved);
+    const DataFolder checked(data, {"lock", "accounts.sqlite"});
+    if (!isOpenFirst) moveAway();
+    {
+      const FolderLock lock(checked);
+      gw::server::Database database(checked, "accounts.sqlite");
+      if (isOpenFirst) moveAway();
+      database.Run("CREATE TABLE kept (x INTEGER)");
+      EXPECT_TRUE(std::filesystem::exists(moved / "accounts.sqlite-wal")) << isOpenFirst;
+      EXPECT_TRUE(std::filesystem::is_empty(data)) << isOpenFirst;
+    }
+    for (const char* file : {"lock", "accounts.sqlite"}) {
+      EXPECT_TRUE(std::filesystem::exists(moved / file)) << file << isOpenFirst;
+    }
+    EXPECT_FALSE(
+        gw::server::Database(moved / "accounts.sqlite").Run("SELECT 1 FROM pragma_table_info('kept')").empty());
   }
-  for (const char* file : {"lock", "accounts.sqlite"}) EXPECT_TRUE(std::filesystem::exists(moved / file)) << file;
-  EXPECT_TRUE(std::filesystem::is_empty(data));
 }
 
 // What others may only read is made the owner's, and the log says so. A group that the system cannot list may hold
