@@ -101,7 +101,7 @@ void RequireSafeLink(const Place& place, const std::string& name, const struct s
   }
   if (OthersMayWrite(place.folder.Get(), place.status)) {
     throw std::runtime_error(fmt::format(
-        "{} is a link in a folder that others may write, who could have put it there; give the folder itself",
+        "{} is a link in a folder that others may write, who could have put it there; name its target instead",
         file.string()));
   }
 }
