@@ -34,12 +34,25 @@ void AddFoldedNames(Database& database) {
   transaction.Commit();
 }
 
+// Once the lock is held, since two servers would both write the database. A start refused there leaves the folder as
+// it found it; only one that gets this far makes it the owner's alone.
+Database OpenDatabase(const DataFolder& folder, FolderLock& lock) {
+  try {
+    Database database(folder, kDatabaseFile);
+    folder.KeepFromOthers();
+    return database;
+  } catch (...) {
+    lock.Withdraw();
+    throw;
+  }
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& dataDir)
     : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir, OwnFiles())),
       lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
-      database(folder ? Database(*folder, kDatabaseFile) : Database(std::filesystem::path())) {
+      database(folder ? OpenDatabase(*folder, *lock) : Database(std::filesystem::path())) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS logins (userid INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name BLOB NOT NULL,"
       " password_hash BLOB NOT NULL, UNIQUE (kind, name))");

@@ -216,24 +216,16 @@ void RequireOnlyOwnFiles(int folder, const std::filesystem::path& shown, const s
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& path, const std::vector<std::string>& ownFiles) : shown(path) {
+DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::string> ownFiles)
+    : shown(path), ownFiles(std::move(ownFiles)) {
   std::vector<Place> way = WalkTo(path);
   Held folder(openat(way.back().folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) throw Failure("open", path);
-  // Everything is checked before anything is changed, so that a folder refused is left as it was found.
-  const mode_t folderBits = CheckOwnFile(folder.Get(), path);
-  if (folderBits != 0) RequireOnlyOwnFiles(folder.Get(), path, ownFiles);
-  struct Narrowed {
-    Held file;
-    std::filesystem::path shown;
-    mode_t bits;
-  };
-  std::vector<Narrowed> narrowed;
-  for (const std::string& name : ownFiles) {
+  if (CheckOwnFile(folder.Get(), path) != 0) RequireOnlyOwnFiles(folder.Get(), path, this->ownFiles);
+  for (const std::string& name : this->ownFiles) {
     const std::filesystem::path file = path / name;
-    if (std::optional<Held> opened = OpenPlainFile(folder.Get(), name.c_str(), file)) {
-      const mode_t bits = CheckOwnFile(opened->Get(), file);
-      if (bits != 0) narrowed.push_back({std::move(*opened), file, bits});
+    if (const std::optional<Held> opened = OpenPlainFile(folder.Get(), name.c_str(), file)) {
+      CheckOwnFile(opened->Get(), file);
     }
   }
   // SQLite opens its files by name, so it is handed one that leads through the descriptor.
@@ -243,9 +235,17 @@ DataFolder::DataFolder(const std::filesystem::path& path, const std::vector<std:
     throw std::runtime_error(
         fmt::format("cannot reach {} through /proc/self/fd, which the server needs mounted", path.string()));
   }
-  TakeFromOthers(folder.Get(), path, folderBits);
-  for (const Narrowed& each : narrowed) TakeFromOthers(each.file.Get(), each.shown, each.bits);
   descriptor = folder.Release();
+}
+
+void DataFolder::KeepFromOthers() const {
+  TakeFromOthers(descriptor, shown, CheckOwnFile(descriptor, shown));
+  for (const std::string& name : ownFiles) {
+    const std::filesystem::path file = shown / name;
+    if (const std::optional<Held> opened = OpenPlainFile(descriptor, name.c_str(), file)) {
+      RequireOwnFile(opened->Get(), file);
+    }
+  }
 }
 
 DataFolder::~DataFolder() {

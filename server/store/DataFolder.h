@@ -20,9 +20,8 @@ class DataFolder {
   // user owns, or that lies in a folder others may write; and for the data folder itself as CheckOwnFile does, or when
   // others may read it and it holds anything but `ownFiles`, the names of the files that the server keeps there.
   // Those of them that exist must be plain files that pass CheckOwnFile. The folders that are missing are made once
-  // the way to them has passed, each for its owner alone whatever the umask; what others may read of the folder and
-  // its files is taken away only once everything has passed, so that a folder refused is left as it was.
-  DataFolder(const std::filesystem::path& path, const std::vector<std::string>& ownFiles);
+  // the way to them has passed, each for its owner alone whatever the umask. No mode is changed.
+  DataFolder(const std::filesystem::path& path, std::vector<std::string> ownFiles);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
   ~DataFolder();
@@ -33,8 +32,14 @@ class DataFolder {
   // A name of a file in the folder that leads there through the descriptor, for those that open files by name.
   std::filesystem::path Reach(std::string_view file) const;
 
+  // Takes away what others may still read of the folder, and then of those of its own files that exist by now, the
+  // journals that opening the database made among them. Called once the start has found the files good, so that a
+  // start refused leaves the folder as it was.
+  void KeepFromOthers() const;
+
  private:
   std::filesystem::path shown;
+  std::vector<std::string> ownFiles;
   int descriptor = -1;
 };
 

@@ -33,11 +33,11 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 // Each file is looked at through a descriptor that follows no link: through one SQLite would make or write a file
-// elsewhere, with the password hashes in it, and a hard link shares them under another name. The folder is its
-// owner's alone, so nobody else can put another file under the name before SQLite opens it.
+// elsewhere, with the password hashes in it, and a hard link shares them under another name. Nobody else may write
+// the folder, so nobody else can put another file under the name before SQLite opens it.
 void RequireOwnPlainFile(const DataFolder& folder, const std::string& file) {
   const std::filesystem::path shown = folder.Shown() / file;
-  if (const auto opened = OpenPlainFile(folder.Descriptor(), file.c_str(), shown)) RequireOwnFile(opened->Get(), shown);
+  if (const auto opened = OpenPlainFile(folder.Descriptor(), file.c_str(), shown)) CheckOwnFile(opened->Get(), shown);
 }
 
 // It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
@@ -93,6 +93,7 @@ Database::Database(const std::filesystem::path& file) : name("database"), connec
     ownFolder = std::make_unique<DataFolder>(file.has_parent_path() ? file.parent_path() : ".",
                                              FilesOf(file.filename().string()));
     Open(*ownFolder, file.filename().string());
+    ownFolder->KeepFromOthers();
     return;
   }
   sqlite3* opened = nullptr;

@@ -28,17 +28,19 @@ bool HoldsPlainFile(int descriptor) {
 }  // namespace
 
 // The lock file holds the process id of its holder, for the message that the next one gets.
-FolderLock::FolderLock(const DataFolder& folder) {
-  const std::filesystem::path file = folder.Shown() / kFile;
-  descriptor = openat(folder.Descriptor(), kFile, O_RDWR | O_CREAT | kOpenFlags, 0600);
+FolderLock::FolderLock(const DataFolder& data) : folder(data.Descriptor()) {
+  const std::filesystem::path file = data.Shown() / kFile;
+  descriptor = openat(folder, kFile, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0600);
+  made = descriptor >= 0;
+  if (!made && errno == EEXIST) descriptor = openat(folder, kFile, O_RDWR | kOpenFlags);
   const int writeError = errno;
   if (descriptor < 0 && (writeError == ELOOP || writeError == EISDIR)) throw NotAPlainFile(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
-  if (descriptor < 0) descriptor = openat(folder.Descriptor(), kFile, O_RDONLY | kOpenFlags);
+  if (descriptor < 0) descriptor = openat(folder, kFile, O_RDONLY | kOpenFlags);
   if (descriptor < 0) throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(writeError)));
   try {
     if (!HoldsPlainFile(descriptor)) throw NotAPlainFile(file);
-    RequireOwnFile(descriptor, file);
+    CheckOwnFile(descriptor, file);
   } catch (...) {
     close(descriptor);
     throw;
@@ -51,7 +53,7 @@ FolderLock::FolderLock(const DataFolder& folder) {
     if (error != EWOULDBLOCK)
       throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), strerror(error)));
     const std::string pid(size > 0 ? Trim(holder.data()) : "");
-    throw std::runtime_error(fmt::format("{} is in use by another server, process {}", folder.Shown().string(),
+    throw std::runtime_error(fmt::format("{} is in use by another server, process {}", data.Shown().string(),
                                          pid.empty() ? "unknown" : pid));
   }
   const std::string pid = std::to_string(getpid());
@@ -61,6 +63,13 @@ FolderLock::FolderLock(const DataFolder& folder) {
     close(descriptor);
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
   }
+}
+
+void FolderLock::Withdraw() {
+  struct stat held{}, named{};
+  if (!made || fstat(descriptor, &held) != 0 || fstatat(folder, kFile, &named, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) unlinkat(folder, kFile, 0);
+  made = false;
 }
 
 FolderLock::~FolderLock() {

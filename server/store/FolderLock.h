@@ -19,8 +19,14 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   ~FolderLock();
 
+  // Removes the file where this lock made it, for a start refused once it was held, which is to leave the folder as
+  // it found it.
+  void Withdraw();
+
  private:
+  int folder = -1;
   int descriptor = -1;
+  bool made = false;
 };
 
 }  // namespace gw::server

@@ -228,6 +228,10 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
   std::filesystem::create_directory(target);
   ASSERT_EQ(chmod(target.c_str(), 0755), 0);
   WriteFileAtomically(target / "notes.txt", "keep me");
+  // One that the server would take and make private.
+  const std::filesystem::path taken = folder.path / "taken";
+  std::filesystem::create_directory(taken);
+  ASSERT_EQ(chmod(taken.c_str(), 0755), 0);
   const auto folderOf = [&](const char* name, mode_t mode, std::optional<uid_t> owner = std::nullopt) {
     const std::filesystem::path made = folder.path / name;
     std::filesystem::create_directory(made);
@@ -279,8 +283,17 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
        keepsAccessLists},
       {"the server user's own link in a sticky folder, which another may have moved there",
        [&] {
-         const auto link = linkIn(folderOf("sticky-own", 01777));
+         const auto link = linkIn(folderOf("sticky-own", 01777), std::nullopt, taken);
          return std::pair(link, fmt::format("{} is a link in a folder that others may write", link.string()));
+       }},
+      {"more links than the kernel would follow",
+       [&] {
+         const auto chain = folderOf("chain", 0700);
+         std::filesystem::create_directory_symlink(target, chain / "41");
+         for (int link = 40; link >= 1; --link) {
+           std::filesystem::create_directory_symlink(std::to_string(link + 1), chain / std::to_string(link));
+         }
+         return std::pair(chain / "1", fmt::format("{} passes through too many links", (chain / "1").string()));
        }},
       {"a loop of links",
        [&] {
@@ -319,6 +332,8 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     EXPECT_EQ(std::filesystem::status(target).permissions(), static_cast<perms>(0755)) << test.what;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target), {}), 1) << test.what;
     EXPECT_FALSE(std::filesystem::exists(folder.path / "open-above" / "new")) << test.what;
+    EXPECT_EQ(std::filesystem::status(taken).permissions(), static_cast<perms>(0755)) << test.what;
+    EXPECT_TRUE(std::filesystem::is_empty(taken)) << test.what;
   }
 
   // The server user's own links where nobody else can change them, relative ones too. The target holds a file of
@@ -394,7 +409,8 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
   for (const Case& test : cases) {
     if (test.group && geteuid() != 0) continue;
     const std::filesystem::path file = *test.file ? folder.path / test.file : folder.path;
-    if (!std::filesystem::exists(file)) WriteFileAtomically(file, "");
+    // As a server that was stopped leaves them: SQLite itself would give an empty journal the database's mode.
+    if (!std::filesystem::exists(file)) WriteFileAtomically(file, std::string(32, '\0'));
     ASSERT_EQ(chown(file.c_str(), geteuid(), test.group.value_or(getegid())), 0);
     ASSERT_EQ(chmod(file.c_str(), test.mode), 0);
     testing::internal::CaptureStderr();
@@ -439,11 +455,21 @@ TEST_F(ServerDataFolder, ASecondServerOnTheFolderIsRefusedAndToldWhoHoldsIt) {
   EXPECT_NO_THROW(server.emplace(Options(folder.path)));
 }
 
-TEST_F(ServerDataFolder, ADamagedDatabaseIsNamed) {
+// Found once the lock is held: the start takes the lock away again unless an earlier server left it, and changes no
+// mode, though it would have made the folder private.
+TEST_F(ServerDataFolder, ADamagedDatabaseIsNamedAndItsFolderLeftAsItWas) {
   std::ofstream(Database()) << std::string(4096, 'x');
-  EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
-              testing::ThrowsMessage<std::runtime_error>(
-                  testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
+  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(Database().c_str(), 0644), 0);
+  for (const bool isLockLeft : {false, true}) {
+    if (isLockLeft) WriteFileAtomically(folder.path / "lock", "1");
+    EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
+    EXPECT_EQ(std::filesystem::status(folder.path).permissions() & perms::mask, static_cast<perms>(0755));
+    EXPECT_EQ(std::filesystem::status(Database()).permissions() & perms::mask, static_cast<perms>(0644));
+    EXPECT_EQ(std::filesystem::exists(folder.path / "lock"), isLockLeft);
+  }
 }
 
 // A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.
