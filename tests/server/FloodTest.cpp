@@ -8,8 +8,10 @@
 #include <fstream>
 #include <latch>
 #include <mutex>
+#include <set>
 #include <thread>
 
+#include "server/store/LoginTurns.h"
 #include "tests/server/ServerTest.h"
 
 namespace gw::server {
@@ -119,6 +121,29 @@ class ServerFlood : public ServerTest {
 
   Milliseconds Heartbeat() { return SlowestHeartbeat(*player); }
 
+  // What an honest client meets when it logs in with the right password: the web's answer, and the gate's unless the
+  // web brought no token or the gate closed the connection without a word.
+  struct Login {
+    std::string web;
+    std::optional<pb::G2C_LoginGateGame> gate;
+
+    bool IsIn() const { return gate && gate->error == 0; }
+    std::string Told() const {
+      const std::string atGate = gate ? fmt::format("the gate {} {}", gate->error, gate->message)
+                                      : "the gate closed the connection without an answer";
+      return fmt::format("the web answered {}, {}", web, atGate);
+    }
+  };
+  // It connects once it has its token, as the client does.
+  Login LogInAs(const std::string& name) {
+    Login login{.web = PostLogin(LoginBody(name, "password"), server->WebToken()).second};
+    if (const std::optional<std::string> token = TokenIn(login.web)) {
+      Peer peer(*server);
+      login.gate = peer.TryCall(pb::C2G_LoginGateGame{*token, "1.0.0"});
+    }
+    return login;
+  }
+
   std::vector<std::unique_ptr<Idler>> Connect(int count) const {
     std::vector<std::unique_ptr<Idler>> idlers;
     for (int i = 0; i < count; ++i) idlers.push_back(std::make_unique<Idler>(PortOf(server->GameAddress())));
@@ -182,8 +207,9 @@ TEST_F(ServerFlood, PlayersLogInThroughConnectionsThatNeverDoAndKeepTheirRoom) {
 
   // The players' room is full now: a login over it ends its connection, and those in stay in.
   server->Prepare({.kind = Kind::Fresh, .name = "extra", .nickName = "extra"});
+  const std::string token = GateToken("extra");
   Peer extra(*server);
-  extra.Send(pb::WriteFrame(pb::C2G_LoginGateGame{GateToken("extra"), "1.0.0"}));
+  extra.Send(pb::WriteFrame(pb::C2G_LoginGateGame{token, "1.0.0"}));
   EXPECT_FALSE(extra.Receive());
   done = true;
   for (std::optional<Peer>& playing : players) EXPECT_EQ(playing->Call(pb::C2G_HeartBeat{}).error, 0);
@@ -203,8 +229,9 @@ TEST_F(ServerFlood, AnAccountKeepsOneConnectionAndOneWithoutARoleOnlyForAWhile) 
   const auto lastLogin = Clock::now();
   for (size_t i = 0; i + 1 < holders.size(); ++i) EXPECT_FALSE(holders[i]->Receive()) << i;
   EXPECT_LT(Clock::now() - lastLogin, Limited().limits.frameTime + kPrompt);
+  const std::string newcomerToken = GateToken("newcomer");
   Peer newcomer(*server);
-  ASSERT_EQ(LogIn(newcomer, GateToken("newcomer")).error, ErrorCode::ERR_NotNickUser);
+  ASSERT_EQ(LogIn(newcomer, newcomerToken).error, ErrorCode::ERR_NotNickUser);
   EXPECT_EQ(newcomer.Call(pb::C2G_CreateRole{.playerBase = pb::PlayerBaseDataServer{.nickName = "新人"}}).error, 0);
   std::optional<Peer> latecomer;
   Enter(latecomer, "latecomer");
@@ -523,44 +550,62 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
                        .name = name,
                        .nickName = fmt::format("f{}{}{}", test.accounts, test.password[0], account)});
     }
+    // The flooded accounts that have been told that they tried too often, and whether new names have been told that
+    // the server is busy: each is turned away as a flood then.
+    std::mutex mutex;
+    std::set<std::string> turnedAway;
+    const auto turnedAwayCount = [&] {
+      const std::scoped_lock lock(mutex);
+      return turnedAway.size();
+    };
     std::atomic<bool> flooding = true;
     std::vector<std::jthread> flood;
     for (int thread = 0; thread < 16; ++thread) {
       flood.emplace_back([&] {
-        for (const auto end = Clock::now() + 20s; flooding && Clock::now() < end;) {
+        for (const auto end = Clock::now() + 40s; flooding && Clock::now() < end;) {
           const int at = tries++;
           const std::string name =
               test.accounts == 0 ? fmt::format("new{}", at) : fmt::format("{}-{}", flooded, at % test.accounts);
-          PostLogin(fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, test.password),
-                    server->WebToken());
+          const std::string answer = PostLogin(LoginBody(name, test.password), server->WebToken()).second;
+          const char* refusal = test.accounts == 0 ? LoginTurns::kBusy : LoginTurns::kTooManyTries;
+          if (answer.find(refusal) == std::string::npos) continue;
+          const std::scoped_lock lock(mutex);
+          turnedAway.insert(test.accounts == 0 ? "new" : name);
         }
       });
     }
-    // Until each flooded account has failed once, or logged in a few times.
-    std::this_thread::sleep_for(3s);
+    // Until each flooded account has failed or logged in often enough to be turned away, and new names have filled
+    // their places. A machine busy with other work hashes slowly, and takes longer to get there.
+    const size_t floodedNames = std::max(test.accounts, 1);
+    const auto start = Clock::now();
+    while (Clock::now() < start + 3s || (turnedAwayCount() < floodedNames && Clock::now() < start + 15s)) {
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(turnedAwayCount(), floodedNames) << "some of the flooded names were still let in after 15 s";
     for (int other = 0; other < kOthers; ++other) {
-      const std::string token = GateToken(fmt::format("other{}", other));
-      Peer peer(*server);
-      const auto answer = LogIn(peer, token);
-      EXPECT_EQ(answer.error, 0) << answer.message;
+      const Login login = LogInAs(fmt::format("other{}", other));
+      EXPECT_TRUE(login.IsIn()) << login.Told();
     }
     EXPECT_LT(Heartbeat(), kPrompt);
     if (test.accounts == 1) {
-      Peer owner(*server);
-      const auto answer = LogIn(owner, GateToken(flooded + "-0"));
-      EXPECT_EQ(answer.error, ErrorCode::ERR_AccountOrPasswordError);
-      EXPECT_EQ(answer.message, "尝试次数过多，请稍后再试");
+      // An assertion would leave the flood running until its end.
+      const Login owner = LogInAs(flooded + "-0");
+      EXPECT_TRUE(owner.gate) << owner.Told();
+      if (owner.gate) {
+        EXPECT_EQ(owner.gate->error, ErrorCode::ERR_AccountOrPasswordError) << owner.Told();
+        EXPECT_EQ(owner.gate->message, "尝试次数过多，请稍后再试");
+      }
     }
     flooding = false;
     flood.clear();
     // Once the flood has stopped, its failures fade, and the owner is let in.
     if (test.accounts == 1) {
-      bool isIn = false;
-      for (const auto end = Clock::now() + 8s; !isIn && Clock::now() < end; std::this_thread::sleep_for(250ms)) {
-        Peer owner(*server);
-        isIn = LogIn(owner, GateToken(flooded + "-0")).error == 0;
+      Login owner;
+      for (const auto end = Clock::now() + 8s; !owner.IsIn() && Clock::now() < end;
+           std::this_thread::sleep_for(250ms)) {
+        owner = LogInAs(flooded + "-0");
       }
-      EXPECT_TRUE(isIn);
+      EXPECT_TRUE(owner.IsIn()) << owner.Told();
     }
   }
 }

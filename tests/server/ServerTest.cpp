@@ -45,12 +45,23 @@ std::pair<int, std::string> PostLogin(const std::string& host, const std::string
   return {result->status, result->body};
 }
 
+std::string LoginBody(const std::string& name, const std::string& password) {
+  return fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, password);
+}
+
+std::optional<std::string> TokenIn(const std::string& answer) {
+  const std::vector<std::string> pieces = Split(answer, '"');
+  const auto key = std::ranges::find(pieces, "token");
+  if (pieces.end() - key < 3) return std::nullopt;
+  return key[2];
+}
+
 std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name,
                       const std::string& password) {
-  const std::string request =
-      fmt::format(R"({{"uid":"{}","token":"{}","server_id":1,"login_type":1}})", name, password);
-  const std::vector<std::string> pieces = Split(PostLogin(host, request, accessToken).second, '"');
-  return pieces.at(std::ranges::find(pieces, "token") - pieces.begin() + 2);
+  const std::string answer = PostLogin(host, LoginBody(name, password), accessToken).second;
+  std::optional<std::string> token = TokenIn(answer);
+  if (!token) throw std::runtime_error("the web login brought no token: " + answer);
+  return *std::move(token);
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

@@ -21,15 +21,24 @@ class Peer {
   // Nothing once the server has closed the connection. Throws when it stays silent.
   std::optional<pb::Frame> Receive();
 
-  // Pushes that come before the answer are kept in `pushes`.
+  // Pushes that come before the answer are kept in `pushes`. Nothing when the server closes the connection first.
+  template <pb::Request Request>
+  std::optional<typename Request::Response> TryCall(const Request& request) {
+    Send(pb::WriteFrame(request));
+    while (const std::optional<pb::Frame> frame = Receive()) {
+      if (frame->opcode == Request::Response::opcode) return pb::Decode<typename Request::Response>(frame->body);
+      pushes.push_back(*frame);
+    }
+    return std::nullopt;
+  }
   template <pb::Request Request>
   typename Request::Response Call(const Request& request) {
-    Send(pb::WriteFrame(request));
-    for (;;) {
-      const pb::Frame frame = Receive().value();
-      if (frame.opcode == Request::Response::opcode) return pb::Decode<typename Request::Response>(frame.body);
-      pushes.push_back(frame);
+    std::optional<typename Request::Response> answer = TryCall(request);
+    if (!answer) {
+      throw std::runtime_error(
+          fmt::format("the server closed the connection before it answered {}", Request::typeName));
     }
+    return *std::move(answer);
   }
 
   std::vector<pb::Frame> pushes;
@@ -39,10 +48,14 @@ class Peer {
   pb::FrameReader reader;
 };
 
+// The body of a web login's request.
+std::string LoginBody(const std::string& name, const std::string& password);
 // The status and the body of a web login's answer, and the gate token that a good one brings.
 std::pair<int, std::string> PostLogin(const std::string& host, const std::string& body, const std::string& accessToken);
 std::string GateToken(const std::string& host, const std::string& accessToken, const std::string& name,
                       const std::string& password);
+// The gate token in a web login's answer; nothing when it brings none.
+std::optional<std::string> TokenIn(const std::string& answer);
 
 // The local server without the client.
 class ServerTest : public testing::Test {
