@@ -68,10 +68,10 @@ TEST_F(KilledServerSoak, NothingThatWasAnsweredIsLost) {
         std::this_thread::sleep_for(pause);
         process.Kill();
       });
-      const auto buyOnAndOn = [&] {
-        while (buyer.Call(pb::C2G_TestPlayerRechage{"1", 1}).error == 0) ++answered;
-      };
-      EXPECT_THROW(buyOnAndOn(), std::bad_optional_access);
+      // Until the kill closes the connection before an answer.
+      std::optional<pb::G2C_TestPlayerRechage> answer;
+      while ((answer = buyer.TryCall(pb::C2G_TestPlayerRechage{"1", 1})) && answer->error == 0) ++answered;
+      EXPECT_FALSE(answer) << "a purchase was refused with " << answer->error;
     }
     // The purchase under way may have been made or not.
     const float purchases = (moneySpent() - before) / kPriceOfFirstPack;
