@@ -34,25 +34,7 @@ void AddFoldedNames(Database& database) {
   transaction.Commit();
 }
 
-// Once the lock is held, since two servers would both write the database. A start refused there leaves the folder as
-// it found it; only one that gets this far makes it the owner's alone.
-Database OpenDatabase(const DataFolder& folder, FolderLock& lock) {
-  try {
-    Database database(folder, kDatabaseFile);
-    folder.KeepFromOthers();
-    return database;
-  } catch (...) {
-    lock.Withdraw();
-    throw;
-  }
-}
-
-}  // namespace
-
-AccountStore::AccountStore(const std::filesystem::path& dataDir)
-    : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir, OwnFiles())),
-      lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
-      database(folder ? OpenDatabase(*folder, *lock) : Database(std::filesystem::path())) {
+void MakeTables(Database& database) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS logins (userid INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name BLOB NOT NULL,"
       " password_hash BLOB NOT NULL, UNIQUE (kind, name))");
@@ -64,6 +46,32 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir)
       " account BLOB NOT NULL)");
   AddFoldedNames(database);
 }
+
+// Once the lock is held, since two servers would both write the database. A start refused on the way, at a damaged
+// database or a full disk, leaves the folder as it found it; only one that gets through makes it the owner's alone.
+Database OpenDatabase(const DataFolder* folder, FolderLock* lock) {
+  if (!folder) {
+    Database database{std::filesystem::path()};
+    MakeTables(database);
+    return database;
+  }
+  try {
+    Database database(*folder, kDatabaseFile);
+    MakeTables(database);
+    folder->KeepFromOthers();
+    return database;
+  } catch (...) {
+    lock->Withdraw();
+    throw;
+  }
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& dataDir)
+    : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir, OwnFiles())),
+      lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
+      database(OpenDatabase(folder.get(), lock.get())) {}
 
 std::optional<AccountStore::Login> AccountStore::FindPasswordHash(const Credentials& credentials) {
   const auto rows = database.Run("SELECT userid, password_hash FROM logins WHERE kind = ? AND name = ?",

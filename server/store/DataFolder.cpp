@@ -37,8 +37,6 @@ std::runtime_error Failure(std::string_view what, const std::filesystem::path& f
   return std::runtime_error(fmt::format("cannot {} {}: {}", what, file.string(), strerror(errno)));
 }
 
-std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{}", descriptor); }
-
 Place Open(int folder, const std::filesystem::path& real, const char* name) {
   Held held(openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (held.Get() < 0) throw Failure("open", real);
@@ -130,8 +128,7 @@ void MakeFolders(std::vector<Place>& way, const std::deque<std::string>& missing
     const std::filesystem::path real = parent.real / name;
     if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
     Place made = Open(parent.folder.Get(), real, name.c_str());
-    // The umask may have taken the owner's own bits away. fchmod refuses a descriptor of the path alone, so the mode
-    // is set through the descriptor's link in /proc.
+    // The umask may have taken the owner's own bits away.
     if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
     way.push_back(std::move(made));
   }
@@ -214,6 +211,26 @@ void RequireOnlyOwnFiles(int folder, const std::filesystem::path& shown, const s
                             named));
 }
 
+// A file of the server's that has passed CheckOwnFile, with the bits that others may still read it through.
+struct Checked {
+  Held file;
+  std::filesystem::path shown;
+  mode_t bits;
+};
+
+std::vector<Checked> CheckOwnFiles(int folder, const std::filesystem::path& shown,
+                                   const std::vector<std::string>& names) {
+  std::vector<Checked> files;
+  for (const std::string& name : names) {
+    const std::filesystem::path file = shown / name;
+    if (std::optional<Held> opened = OpenPlainFile(folder, name.c_str(), file)) {
+      const mode_t bits = CheckOwnFile(opened->Get(), file);
+      files.push_back({std::move(*opened), file, bits});
+    }
+  }
+  return files;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::string> ownFiles)
@@ -222,12 +239,7 @@ DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::strin
   Held folder(openat(way.back().folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() < 0) throw Failure("open", path);
   if (CheckOwnFile(folder.Get(), path) != 0) RequireOnlyOwnFiles(folder.Get(), path, this->ownFiles);
-  for (const std::string& name : this->ownFiles) {
-    const std::filesystem::path file = path / name;
-    if (const std::optional<Held> opened = OpenPlainFile(folder.Get(), name.c_str(), file)) {
-      CheckOwnFile(opened->Get(), file);
-    }
-  }
+  CheckOwnFiles(folder.Get(), path, this->ownFiles);
   // SQLite opens its files by name, so it is handed one that leads through the descriptor.
   struct stat opened{}, reached{};
   if (fstat(folder.Get(), &opened) != 0 || stat(DescriptorPath(folder.Get()).c_str(), &reached) != 0 ||
@@ -238,14 +250,13 @@ DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::strin
   descriptor = folder.Release();
 }
 
+// All is checked again before anything is changed, the files that opening the database made among them. The folder
+// goes first, so that nobody else can open its files any more.
 void DataFolder::KeepFromOthers() const {
-  TakeFromOthers(descriptor, shown, CheckOwnFile(descriptor, shown));
-  for (const std::string& name : ownFiles) {
-    const std::filesystem::path file = shown / name;
-    if (const std::optional<Held> opened = OpenPlainFile(descriptor, name.c_str(), file)) {
-      RequireOwnFile(opened->Get(), file);
-    }
-  }
+  const mode_t folderBits = CheckOwnFile(descriptor, shown);
+  const std::vector<Checked> files = CheckOwnFiles(descriptor, shown, ownFiles);
+  TakeFromOthers(descriptor, shown, folderBits);
+  for (const Checked& file : files) TakeFromOthers(file.file.Get(), file.shown, file.bits);
 }
 
 DataFolder::~DataFolder() {

@@ -49,26 +49,41 @@ FolderLock::FolderLock(const DataFolder& data) : folder(data.Descriptor()) {
     const int error = errno;
     std::array<char, 32> holder{};
     const ssize_t size = pread(descriptor, holder.data(), holder.size() - 1, 0);
-    close(descriptor);
-    if (error != EWOULDBLOCK)
+    if (error != EWOULDBLOCK) {
+      Withdraw();
+      close(descriptor);
       throw std::runtime_error(fmt::format("cannot lock {}: {}", file.string(), strerror(error)));
+    }
+    close(descriptor);
     const std::string pid(size > 0 ? Trim(holder.data()) : "");
     throw std::runtime_error(fmt::format("{} is in use by another server, process {}", data.Shown().string(),
                                          pid.empty() ? "unknown" : pid));
+  }
+  // A start that was refused takes away the lock that it made, and one that opened the file before it went would hold
+  // a lock of no name, beside a server that makes a new one.
+  if (!IsNamed()) {
+    close(descriptor);
+    throw std::runtime_error(fmt::format("{} was taken away while it was locked; start again", file.string()));
   }
   const std::string pid = std::to_string(getpid());
   if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) return;
   if (ftruncate(descriptor, 0) != 0 ||
       pwrite(descriptor, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    const int error = errno;
+    Withdraw();
     close(descriptor);
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(errno)));
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), strerror(error)));
   }
 }
 
-void FolderLock::Withdraw() {
+bool FolderLock::IsNamed() const {
   struct stat held{}, named{};
-  if (!made || fstat(descriptor, &held) != 0 || fstatat(folder, kFile, &named, AT_SYMLINK_NOFOLLOW) != 0) return;
-  if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) unlinkat(folder, kFile, 0);
+  return fstat(descriptor, &held) == 0 && fstatat(folder, kFile, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void FolderLock::Withdraw() {
+  if (made && IsNamed()) unlinkat(folder, kFile, 0);
   made = false;
 }
 

@@ -24,6 +24,9 @@ class FolderLock {
   void Withdraw();
 
  private:
+  // Whether the folder's lock is still the file held.
+  bool IsNamed() const;
+
   int folder = -1;
   int descriptor = -1;
   bool made = false;

@@ -24,7 +24,7 @@ bool IsOtherUser(const char* name) {
 // Where a file has an access list, its mode's group bits are the most that the list gives any user or group it names.
 // Read through the descriptor's link, since a descriptor of the path alone has no attributes of its own.
 bool HasAccessList(int descriptor) {
-  return getxattr(fmt::format("/proc/self/fd/{}", descriptor).c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
+  return getxattr(DescriptorPath(descriptor).c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
 }
 
 // The bits of the mode that others are given: the group's as well, when it holds other users or stands for those
@@ -76,10 +76,11 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
 
 bool IsPlainFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink <= 1; }
 
+std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{}", descriptor); }
+
 std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown) {
-  Held file(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  Held file(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
-  if (file.Get() < 0 && errno == ELOOP) throw NotAPlainFile(shown);
   if (file.Get() < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", shown.string(), strerror(errno)));
   struct stat status{};
   if (fstat(file.Get(), &status) != 0 || !IsPlainFile(status)) throw NotAPlainFile(shown);
@@ -107,16 +108,12 @@ void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bi
     throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
   }
   const mode_t kept = status.st_mode & kPermissions & ~bits;
-  if (fchmod(descriptor, kept) != 0) {
+  if (chmod(DescriptorPath(descriptor).c_str(), kept) != 0) {
     throw Refused(file, status.st_mode,
                   fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
   }
   fmt::print(stderr, "server: {} had mode {:04o}, which let other users read it; it is now {:04o}\n", file.string(),
              status.st_mode & kPermissions, kept);
-}
-
-void RequireOwnFile(int descriptor, const std::filesystem::path& file) {
-  TakeFromOthers(descriptor, file, CheckOwnFile(descriptor, file));
 }
 
 }  // namespace gw::server

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -45,8 +46,13 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file);
 // A plain file of one name: no folder, pipe or device, and no hard link that shares it under another name.
 bool IsPlainFile(const struct stat& status);
 
-// Opens `name` in the folder to be looked at, following no link and waiting on no pipe. Nothing when there is no
-// such file; throws NotAPlainFile for anything but a plain file.
+// The name of the descriptor's file in /proc, through which a descriptor of the path alone has its mode changed and
+// its attributes read.
+std::string DescriptorPath(int descriptor);
+
+// Opens `name` in the folder to be looked at, following no link. Nothing when there is no such file; throws
+// NotAPlainFile for anything but a plain file. The descriptor is of the path alone: closing one that could read the
+// file would drop the locks that SQLite holds on it, if it has the file open.
 std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown);
 
 // The data folder and its files hold the password hashes, and whoever may write them may take or empty every account.
@@ -58,8 +64,5 @@ mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file);
 // Takes those bits away, through the descriptor so that no file put in its place meanwhile is changed, and says so in
 // the log. Nothing is done when there are none.
 void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits);
-
-// Both, for a file that is checked and kept at once.
-void RequireOwnFile(int descriptor, const std::filesystem::path& file);
 
 }  // namespace gw::server

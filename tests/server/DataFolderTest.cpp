@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <pwd.h>
@@ -427,11 +428,31 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
     }
     Peer player(*server);
     EXPECT_EQ(LogIn(player, GateToken()).error, 0);
+    // The journals that SQLite made as it opened the database took its mode, and are made the owner's too.
+    for (const char* journal : {"accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+      EXPECT_EQ(std::filesystem::status(folder.path / journal).permissions() & perms::others_all, perms::none)
+          << journal << " beside " << file << " of mode " << std::oct << test.mode;
+    }
     server.reset();
     if (!std::filesystem::exists(file)) continue;  // SQLite removes its journal at the end.
     ASSERT_EQ(chown(file.c_str(), geteuid(), getegid()), 0);
     ASSERT_EQ(chmod(file.c_str(), *test.file ? 0600 : 0700), 0);
   }
+}
+
+// SQLite holds locks on its files for as long as it has them open, and a process loses all of its locks on a file
+// when it closes any descriptor of it. Had the start looked at the files that way once SQLite had opened them, another
+// program on the database would take itself for the only one there and could remove the journal that the server
+// still writes. A reader of the shared memory keeps a read lock on its byte 128.
+TEST_F(ServerDataFolder, TheLocksThatTheDatabaseHoldsOnItsFilesStayWhileTheServerRuns) {
+  const ServerProcess process(folder.path);
+  const int memory = open((folder.path / "accounts.sqlite-shm").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(memory, 0) << strerror(errno);
+  struct flock probe{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 128, .l_len = 1};
+  ASSERT_EQ(fcntl(memory, F_GETLK, &probe), 0) << strerror(errno);
+  close(memory);
+  EXPECT_EQ(probe.l_type, F_RDLCK);
+  EXPECT_EQ(probe.l_pid, process.Pid());
 }
 
 // Two servers on one database would each overwrite what the other saved.
@@ -462,13 +483,19 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamedAndItsFolderLeftAsItWas) {
   ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
   ASSERT_EQ(chmod(Database().c_str(), 0644), 0);
   for (const bool isLockLeft : {false, true}) {
-    if (isLockLeft) WriteFileAtomically(folder.path / "lock", "1");
+    if (isLockLeft) {
+      WriteFileAtomically(folder.path / "lock", "1");
+      ASSERT_EQ(chmod((folder.path / "lock").c_str(), 0644), 0);
+    }
     EXPECT_THAT([&] { LocalServer damaged(Options(folder.path)); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::AllOf(HasSubstr(Database().string()), HasSubstr("not a database"))));
     EXPECT_EQ(std::filesystem::status(folder.path).permissions() & perms::mask, static_cast<perms>(0755));
     EXPECT_EQ(std::filesystem::status(Database()).permissions() & perms::mask, static_cast<perms>(0644));
     EXPECT_EQ(std::filesystem::exists(folder.path / "lock"), isLockLeft);
+    if (isLockLeft) {
+      EXPECT_EQ(std::filesystem::status(folder.path / "lock").permissions() & perms::mask, static_cast<perms>(0644));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/server/ServerTest.h"
 
 #include <httplib.h>
+#include <signal.h>
 
 #include "engine/io/Content.h"
 
@@ -62,6 +63,30 @@ std::string GateToken(const std::string& host, const std::string& accessToken, c
   std::optional<std::string> token = TokenIn(answer);
   if (!token) throw std::runtime_error("the web login brought no token: " + answer);
   return *std::move(token);
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
+  output_ = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {} --pay-secret {}", program.string(),
+                              dataDir.string(), kToken, kToken)
+                      .c_str(),
+                  "r");
+  pid_ = ParseInt(LastWordOfLine());
+  loginHost = LastWordOfLine();
+  gameAddress = LastWordOfLine();
+}
+
+ServerProcess::~ServerProcess() {
+  Kill();
+  pclose(output_);
+}
+
+void ServerProcess::Kill() const { kill(pid_, SIGKILL); }
+
+std::string ServerProcess::LastWordOfLine() {
+  char line[256];
+  if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server did not start");
+  return Words(line).back();
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

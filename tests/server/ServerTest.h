@@ -57,6 +57,27 @@ std::string GateToken(const std::string& host, const std::string& accessToken, c
 // The gate token in a web login's answer; nothing when it brings none.
 std::optional<std::string> TokenIn(const std::string& answer);
 
+// The server's own program, on a data folder; killed at the end.
+class ServerProcess {
+ public:
+  static constexpr const char* kToken = "token";
+
+  explicit ServerProcess(const std::filesystem::path& dataDir);
+  ServerProcess(const ServerProcess&) = delete;
+  ~ServerProcess();
+
+  void Kill() const;
+  int Pid() const { return pid_; }
+
+  std::string loginHost, gameAddress;
+
+ private:
+  std::string LastWordOfLine();
+
+  FILE* output_;
+  int pid_;
+};
+
 // The local server without the client.
 class ServerTest : public testing::Test {
  protected:

@@ -1,5 +1,3 @@
-#include <signal.h>
-
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -9,42 +7,6 @@
 
 namespace gw::server {
 namespace {
-
-// The server's own program, on a data folder.
-class ServerProcess {
- public:
-  static constexpr const char* kToken = "token";
-
-  explicit ServerProcess(const std::filesystem::path& dataDir) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
-    output_ = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --token {} --pay-secret {}", program.string(),
-                                dataDir.string(), kToken, kToken)
-                        .c_str(),
-                    "r");
-    pid_ = ParseInt(LastWordOfLine());
-    loginHost = LastWordOfLine();
-    gameAddress = LastWordOfLine();
-  }
-  ServerProcess(const ServerProcess&) = delete;
-  ~ServerProcess() {
-    Kill();
-    pclose(output_);
-  }
-
-  void Kill() const { kill(pid_, SIGKILL); }
-
-  std::string loginHost, gameAddress;
-
- private:
-  std::string LastWordOfLine() {
-    char line[256];
-    if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server did not start");
-    return Words(line).back();
-  }
-
-  FILE* output_;
-  int pid_;
-};
 
 using KilledServerSoak = ServerTest;
 
