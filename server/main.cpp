@@ -26,8 +26,7 @@ int main(int argc, char** argv) try {
   CLI::App app("Gravelwyn's login service and game server, on loopback.", "gravelwyn-server");
   app.set_version_flag("--version", GRAVELWYN_VERSION);
   app.add_option("--content-dir", options.contentDir, "The content folder")->check(CLI::ExistingDirectory);
-  const CLI::Validator nonEmpty(
-      [](const std::string& text) { return gw::Trim(text).empty() ? "must not be empty or only spaces" : ""; }, "");
+  const CLI::Validator nonEmpty([](const std::string& text) { return gw::BlankFault(text); }, "");
   // An unset variable on the command line would otherwise give the folder that the server was started in.
   app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required()->check(nonEmpty);
   app.add_option("--web-port", options.webPort, "The login service's port; by default a free one");

@@ -113,8 +113,7 @@ void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {
   app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   // An empty folder would keep nothing past the run, and put the local accounts in whatever folder the game was
   // started from.
-  const CLI::Validator folder(
-      [](const std::string& text) { return Trim(text).empty() ? "must not be empty or only spaces" : ""; }, "DIR");
+  const CLI::Validator folder([](const std::string& text) { return BlankFault(text); }, "DIR");
   app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept")
       ->check(folder);
   app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(Platforms()));

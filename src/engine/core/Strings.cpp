@@ -121,6 +121,8 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
 }
 
+std::string BlankFault(std::string_view text) { return Trim(text).empty() ? "must not be empty or only spaces" : ""; }
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {

@@ -16,6 +16,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // The pieces between runs of white space; never an empty one.
 std::vector<std::string> Words(std::string_view text);
 std::string_view Trim(std::string_view text);
+// What a command-line value that must hold something lacks: empty when it holds more than white space.
+std::string BlankFault(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Changes ASCII letters only.
 std::string ToLower(std::string_view text);
