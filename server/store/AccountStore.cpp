@@ -48,7 +48,8 @@ void MakeTables(Database& database) {
 }
 
 // Once the lock is held, since two servers would both write the database. A start refused on the way, at a damaged
-// database or a full disk, leaves the folder as it found it; only one that gets through makes it the owner's alone.
+// database or a full disk, changes no mode and takes away a lock that it made; only one that gets through makes the
+// folder the owner's alone.
 Database OpenDatabase(const DataFolder* folder, FolderLock* lock) {
   if (!folder) {
     Database database{std::filesystem::path()};

@@ -34,7 +34,7 @@ class DataFolder {
 
   // Takes away what others may still read of the folder, and then of those of its own files that exist by now, the
   // journals that opening the database made among them. Called once the start has found the files good, so that a
-  // start refused leaves the folder as it was.
+  // start refused changes no mode.
   void KeepFromOthers() const;
 
  private:

@@ -42,6 +42,7 @@ FolderLock::FolderLock(const DataFolder& data) : folder(data.Descriptor()) {
     if (!HoldsPlainFile(descriptor)) throw NotAPlainFile(file);
     CheckOwnFile(descriptor, file);
   } catch (...) {
+    Withdraw();
     close(descriptor);
     throw;
   }

@@ -430,7 +430,8 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
     EXPECT_EQ(LogIn(player, GateToken()).error, 0);
     // The journals that SQLite made as it opened the database took its mode, and are made the owner's too.
     for (const char* journal : {"accounts.sqlite-wal", "accounts.sqlite-shm"}) {
-      EXPECT_EQ(std::filesystem::status(folder.path / journal).permissions() & perms::others_all, perms::none)
+      EXPECT_EQ(std::filesystem::status(folder.path / journal).permissions() & (perms::group_all | perms::others_all),
+                perms::none)
           << journal << " beside " << file << " of mode " << std::oct << test.mode;
     }
     server.reset();
@@ -443,8 +444,13 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
 // SQLite holds locks on its files for as long as it has them open, and a process loses all of its locks on a file
 // when it closes any descriptor of it. Had the start looked at the files that way once SQLite had opened them, another
 // program on the database would take itself for the only one there and could remove the journal that the server
-// still writes. A reader of the shared memory keeps a read lock on its byte 128.
+// still writes. A reader of the shared memory keeps a read lock on its byte 128. The files are left readable by others
+// from a start before, so that this start makes them the owner's while SQLite has them open.
 TEST_F(ServerDataFolder, TheLocksThatTheDatabaseHoldsOnItsFilesStayWhileTheServerRuns) {
+  ServerProcess(folder.path).Kill();
+  for (const char* file : {"accounts.sqlite", "accounts.sqlite-shm"}) {
+    ASSERT_EQ(chmod((folder.path / file).c_str(), 0604), 0) << file;
+  }
   const ServerProcess process(folder.path);
   const int memory = open((folder.path / "accounts.sqlite-shm").c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(memory, 0) << strerror(errno);
@@ -453,6 +459,8 @@ TEST_F(ServerDataFolder, TheLocksThatTheDatabaseHoldsOnItsFilesStayWhileTheServe
   close(memory);
   EXPECT_EQ(probe.l_type, F_RDLCK);
   EXPECT_EQ(probe.l_pid, process.Pid());
+  EXPECT_EQ(std::filesystem::status(folder.path / "accounts.sqlite-shm").permissions() & perms::mask,
+            perms::owner_read | perms::owner_write);
 }
 
 // Two servers on one database would each overwrite what the other saved.
