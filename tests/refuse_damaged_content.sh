@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
 # table, on one without the hall's sprite sheet, and on a system without the text font; and then with the server
-# inside it, on a damaged database, and on an empty data folder, as an unset variable gives. Each must end at once,
-# naming what is missing, damaged or empty on its error output, without --verbose.
+# inside it, on a damaged database, on an empty data folder, as an unset variable gives, and on a data folder whose
+# value is missing. Each must end at once, naming what is missing, damaged or empty on its error output, without
+# --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -44,17 +45,23 @@ with open(sys.argv[1], "r+b") as file:
 END
 refuses "$folder/content" "$folder/data/server/accounts.sqlite is damaged: "
 
-# Nothing may be made in the folder that the game was started from, on the command line or in a settings file.
+# Nothing may be made in the folder that the game was started from: not for a data folder left empty on the command
+# line or in a settings file, nor for one whose value is missing.
+starts_nowhere() {  # NAMED COMMAND...
+  local named=$1 status=0
+  shift
+  (cd "$folder/elsewhere" && env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$@") \
+    >"$folder/output" 2>"$folder/errors" || status=$?
+  cat "$folder/errors"
+  [[ $status -ne 0 && $status -ne 124 ]]
+  grep -qF -- "$named" "$folder/errors"
+  [[ -z $(ls -A "$folder/elsewhere") ]]
+}
 mkdir "$folder/elsewhere"
 for empty in '' '  '; do
   printf 'data-dir = "%s"\n' "$empty" >"$folder/settings.toml"
-  for given in "--data-dir=$empty" "--settings=$folder/settings.toml"; do
-    status=0
-    (cd "$folder/elsewhere" && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$program" \
-      --content-dir "$folder/content" "$given") >"$folder/output" 2>"$folder/errors" || status=$?
-    cat "$folder/errors"
-    [[ $status -ne 0 && $status -ne 124 ]]
-    grep -q 'data-dir' "$folder/errors"
-    [[ -z $(ls -A "$folder/elsewhere") ]]
-  done
+  starts_nowhere data-dir "$program" --content-dir "$folder/content" "--data-dir=$empty"
+  starts_nowhere data-dir "$program" --content-dir "$folder/content" "--settings=$folder/settings.toml"
 done
+starts_nowhere '--data-dir: must not be empty' "$program" --content-dir "$folder/content" --data-dir= --verbose
+starts_nowhere '--data-dir: the value is missing' "$program" --content-dir "$folder/content" --data-dir --verbose

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "engine/core/Arguments.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Content.h"
 
@@ -183,8 +184,7 @@ class SettingsFile : public CLI::ConfigTOML {
     if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();
     try {
-      std::vector<std::string> arguments{"--" + name + "=" + value};
-      probe.parse(arguments);
+      ParseArguments(probe, {"--" + name + "=" + value});
     } catch (const CLI::ParseError& error) {
       const std::string_view reason = error.what();
       fail(value.empty() || reason.find(value) == std::string_view::npos ? reason : "not a valid value");
@@ -209,7 +209,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
   AddOptions(app, options, platform);
 
   try {
-    app.parse(argc, argv);
+    ParseArguments(app, argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }

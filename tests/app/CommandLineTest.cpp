@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "engine/core/Strings.h"
+
 namespace gw {
 namespace {
 
@@ -46,12 +48,46 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
                {"data-dir = \" \"", {}, "data-dir"},
                {"colour = 1", {}, "colour"},
                {"tutorial = \"perhaps\"", {}, "tutorial"},
-               {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"}};
+               {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
+               // As `--data-dir=$DATA` or an unquoted `--data-dir $DATA` give when DATA is unset: neither may take
+               // the next option as the folder.
+               {"", {"--data-dir="}, "--data-dir: must not be empty"},
+               {"", {"--data-dir=", "--verbose"}, "--data-dir: must not be empty"},
+               {"", {"--data-dir", "--verbose"}, "--data-dir: the value is missing; what follows it, --verbose, is"},
+               {"", {"--data-dir", "--platform=ios"}, "--data-dir: the value is missing; what follows it, --platform,"},
+               {"", {"--data-dir", "-h"}, "--data-dir: the value is missing; what follows it, -h, is"},
+               {"", {"--login-token", "--pay-secret=s3cr3t"}, "--login-token: the value is missing"}};
   for (const auto& [settings, arguments, named] : cases) {
+    SCOPED_TRACE(testing::PrintToString(settings) + " " + Join(arguments, " "));
     testing::internal::CaptureStderr();
     const auto result = Read(settings, arguments);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*" + named + "[^\n]*\n"));
-    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << named;
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(output, testing::MatchesRegex("[^\n]*" + named + "[^\n]*\n"));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
+  }
+}
+
+// A token may begin with a dash, and an empty address still means none, even over the settings file's.
+TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOptionAndAnEmptyOneTakesNothingElse) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string token;
+    std::string host;
+    bool isVerbose;
+  } cases[] = {{{"--login-token", "-x", "--verbose"}, "-x", "http://b:2", true},
+               {{"--login-token=-x"}, "-x", "http://b:2", false},
+               {{"--login-token", "--x", "--login-host", "http://a:1"}, "--x", "http://a:1", false},
+               {{"--login-host=", "--verbose"}, "", "", true},
+               {{"--login-host=", "--login-token", "t"}, "t", "", false}};
+  for (const auto& [arguments, token, host, isVerbose] : cases) {
+    SCOPED_TRACE(Join(arguments, " "));
+    const auto result = Read("login-host = \"http://b:2\"", arguments);
+    ASSERT_TRUE(std::holds_alternative<LaunchOptions>(result));
+    const LaunchOptions& options = std::get<LaunchOptions>(result);
+    EXPECT_EQ(options.settings.loginAccessToken, token);
+    EXPECT_EQ(options.settings.loginHost, host);
+    EXPECT_EQ(options.isVerbose, isVerbose);
   }
 }
 
@@ -72,12 +108,13 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                {"s3cr3tQ==", "line 1: no such setting"},
                {" = \"s3cr3t\"", "line 1: no such setting"}};
   for (const auto& [settings, reported] : cases) {
+    SCOPED_TRACE(testing::PrintToString(settings));
     testing::internal::CaptureStderr();
     const auto result = Read(settings, {});
     const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_THAT(output, testing::HasSubstr(reported));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
-    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << settings;
+    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
   }
 }
 
@@ -110,14 +147,15 @@ TEST_F(CommandLine, AnAddressMustBeAWebAddressAndAFlagTrueOrFalse) {
       {"tutorial-animation = -1", "--tutorial-animation: must be true or false"},
   };
   for (const auto& [line, reported] : cases) {
+    SCOPED_TRACE(line);
     testing::internal::CaptureStderr();
     const auto result = Read(line, {});
     const std::string output = testing::internal::GetCapturedStderr();
     if (reported.empty()) {
-      EXPECT_TRUE(std::holds_alternative<LaunchOptions>(result)) << line << ": " << output;
+      EXPECT_TRUE(std::holds_alternative<LaunchOptions>(result)) << output;
     } else {
-      EXPECT_THAT(output, testing::HasSubstr(reported)) << line;
-      EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0))) << line;
+      EXPECT_THAT(output, testing::HasSubstr(reported));
+      EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
     }
   }
 }
