@@ -129,11 +129,16 @@ class SettingsFile : public CLI::ConfigTOML {
  public:
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
     std::vector<CLI::ConfigItem> items;
+    std::map<std::string, int> firstLines;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
       std::istringstream one(line);
       for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(one)) {
         Check(item, number, line);
+        // CLI11 would take the first line and drop the other without a word.
+        if (const auto [first, isNew] = firstLines.emplace(item.name, number); !isNew)
+          throw CLI::ConfigError(
+              fmt::format("settings line {} ({}): already given on line {}", number, item.name, first->second));
         items.push_back(std::move(item));
       }
     }

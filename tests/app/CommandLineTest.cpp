@@ -38,25 +38,28 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
     std::string settings;
     std::vector<const char*> arguments;
     std::string named;
-  } cases[] = {{"", {"--colour"}, "colour"},
-               {"", {"--platform", "toaster"}, "platform"},
-               {"", {"--content-dir", "/no/such/folder"}, "content-dir"},
-               // As an unset variable gives: it would start the server in whatever folder the game started from.
-               {"", {"--data-dir", ""}, "data-dir"},
-               {"", {"--data-dir", "  "}, "data-dir"},
-               {"data-dir = \"\"", {}, "data-dir"},
-               {"data-dir = \" \"", {}, "data-dir"},
-               {"colour = 1", {}, "colour"},
-               {"tutorial = \"perhaps\"", {}, "tutorial"},
-               {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
-               // As `--data-dir=$DATA` or an unquoted `--data-dir $DATA` give when DATA is unset: neither may take
-               // the next option as the folder.
-               {"", {"--data-dir="}, "--data-dir: must not be empty"},
-               {"", {"--data-dir=", "--verbose"}, "--data-dir: must not be empty"},
-               {"", {"--data-dir", "--verbose"}, "--data-dir: the value is missing; what follows it, --verbose, is"},
-               {"", {"--data-dir", "--platform=ios"}, "--data-dir: the value is missing; what follows it, --platform,"},
-               {"", {"--data-dir", "-h"}, "--data-dir: the value is missing; what follows it, -h, is"},
-               {"", {"--login-token", "--pay-secret=s3cr3t"}, "--login-token: the value is missing"}};
+  } cases[] = {
+      {"", {"--colour"}, "colour"},
+      {"", {"--platform", "toaster"}, "platform"},
+      {"", {"--content-dir", "/no/such/folder"}, "content-dir"},
+      // As an unset variable gives: it would start the server in whatever folder the game started from.
+      {"", {"--data-dir", ""}, "data-dir"},
+      {"", {"--data-dir", "  "}, "data-dir"},
+      {"data-dir = \"\"", {}, "data-dir"},
+      {"data-dir = \" \"", {}, "data-dir"},
+      {"colour = 1", {}, "colour"},
+      {"tutorial = \"perhaps\"", {}, "tutorial"},
+      {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
+      // As `--data-dir=$DATA` or an unquoted `--data-dir $DATA` give when DATA is unset: neither may take
+      // the next option as the folder.
+      {"", {"--data-dir="}, "--data-dir: must not be empty"},
+      {"", {"--data-dir=", "--verbose"}, "--data-dir: must not be empty"},
+      {"", {"--data-dir", "--verbose"}, "--data-dir: the value is missing; what follows it, --verbose, is"},
+      {"", {"--data-dir", "--platform=ios"}, "--data-dir: the value is missing; what follows it, --platform,"},
+      {"", {"--data-dir", "-h"}, "--data-dir: the value is missing; what follows it, -h, is"},
+      {"", {"--login-token", "--pay-secret=s3cr3t"}, "--login-token: the value is missing"},
+      {"data-dir = \"/a\"\ntutorial = true\ndata-dir = \"/b\"", {}, "line 3 \\(data-dir\\): already given on line 1"},
+      {"tutorial = true\ntutorial = true", {"--tutorial", "false"}, "line 2 \\(tutorial\\): already given on line 1"}};
   for (const auto& [settings, arguments, named] : cases) {
     SCOPED_TRACE(testing::PrintToString(settings) + " " + Join(arguments, " "));
     testing::internal::CaptureStderr();
