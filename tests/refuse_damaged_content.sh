@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
 # table, on one without the hall's sprite sheet, and on a system without the text font; and then with the server
-# inside it, on a damaged database, on an empty data folder, as an unset variable gives, and on a data folder whose
-# value is missing. Each must end at once, naming what is missing, damaged or empty on its error output, without
-# --verbose.
+# inside it, on a damaged database, on an empty data folder, as an unset variable gives, on a data folder whose value
+# is missing, and without a home folder. Each must end at once, naming what is missing, damaged or empty on its error
+# output, without --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -46,7 +46,7 @@ END
 refuses "$folder/content" "$folder/data/server/accounts.sqlite is damaged: "
 
 # Nothing may be made in the folder that the game was started from: not for a data folder left empty on the command
-# line or in a settings file, nor for one whose value is missing.
+# line or in a settings file, nor for one whose value is missing, nor without a home folder.
 starts_nowhere() {  # NAMED COMMAND...
   local named=$1 status=0
   shift
@@ -65,3 +65,14 @@ for empty in '' '  '; do
 done
 starts_nowhere '--data-dir: must not be empty' "$program" --content-dir "$folder/content" --data-dir= --verbose
 starts_nowhere '--data-dir: the value is missing' "$program" --content-dir "$folder/content" --data-dir --verbose
+# As a user whom the system does not list, in a folder that it may write.
+unlisted=54321
+if [[ $(id -u) -eq 0 ]] && ! getent passwd $unlisted >/dev/null; then
+  chmod 711 "$folder"
+  chmod 777 "$folder/elsewhere"
+  for home in '-u HOME' 'HOME='; do
+    # shellcheck disable=SC2086 # `-u HOME` is two words.
+    starts_nowhere 'HOME is unset or empty, and the system lists none for this user; give --settings and --data-dir' \
+      setpriv --reuid $unlisted --regid $unlisted --clear-groups env $home "$program" --content-dir "$folder/content"
+  done
+fi

@@ -14,12 +14,10 @@
 namespace gw {
 namespace {
 
-std::string DefaultSettingsFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  const auto folder =
-      config && *config ? std::filesystem::path(config) : std::filesystem::path(home ? home : "") / ".config";
-  return folder / "gravelwyn" / "settings.toml";
+// Empty without a home folder.
+std::filesystem::path DefaultSettingsFile() {
+  const std::filesystem::path config = Application::UserFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config / "gravelwyn" / "settings.toml";
 }
 
 const std::map<std::string, PlatformKind>& Platforms() {
@@ -197,16 +195,32 @@ class SettingsFile : public CLI::ConfigTOML {
   }
 };
 
+// Without a home folder a default folder would be taken from wherever the game was started, so each default that is
+// still needed once the command line and the settings file are read must have one.
+void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settingsFile,
+                        const std::filesystem::path& dataFolder) {
+  std::vector<std::string> needed;
+  if (settingsFile.empty() && app.count("--settings") == 0) needed.emplace_back("--settings");
+  if (dataFolder.empty() && app.count("--data-dir") == 0) needed.emplace_back("--data-dir");
+  if (needed.empty()) return;
+  throw CLI::RequiredError(
+      fmt::format("no home folder: HOME is unset or empty, and the system lists none for this user; give {}",
+                  Join(needed, " and ")),
+      CLI::ExitCodes::RequiredError);
+}
+
 }  // namespace
 
 std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
-  LaunchOptions options{.application = {.dataFolder = Application::DefaultDataFolder(), .useDesktop = true},
+  const std::filesystem::path dataFolder = Application::DefaultDataFolder();
+  const std::filesystem::path settingsFile = DefaultSettingsFile();
+  LaunchOptions options{.application = {.dataFolder = dataFolder, .useDesktop = true},
                         .contentFolder = Content::DefaultFolder()};
   std::string platform = "desktop";
 
   CLI::App app("Gravelwyn, a strategy game with real-time battles.", "gravelwyn");
   app.set_version_flag("--version", Application::Version());
-  app.set_config("--settings", DefaultSettingsFile(), "A file of `name = value` lines, with these options' names");
+  app.set_config("--settings", settingsFile.string(), "A file of `name = value` lines, with these options' names");
   app.config_formatter(std::make_shared<SettingsFile>());
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.failure_message(
@@ -215,6 +229,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
 
   try {
     ParseArguments(app, argc, argv);
+    CheckTheHomeFolder(app, settingsFile, dataFolder);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -20,7 +21,6 @@ class CommandLine : public testing::Test {
     return ReadCommandLine(static_cast<int>(arguments.size()), arguments.data());
   }
 
- private:
   std::string file_ = testing::TempDir() + "gravelwyn-settings-" + std::to_string(getpid()) + ".toml";
 };
 
@@ -91,6 +91,56 @@ TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOptionAndAnEmptyOneTakesNothingElse
     EXPECT_EQ(options.settings.loginAccessToken, token);
     EXPECT_EQ(options.settings.loginHost, host);
     EXPECT_EQ(options.isVerbose, isVerbose);
+  }
+}
+
+// Started without HOME, in a child, as a user whom the system does not list unless `isListed`; the child prints the
+// data folder that it would use.
+TEST_F(CommandLine, WithoutAHomeFolderOnlyTheFoldersThatAreGivenAreUsed) {
+  constexpr uid_t unlisted = 54321;
+  if (geteuid() != 0 || getpwuid(unlisted)) GTEST_SKIP() << "acts as an unlisted user, which needs root";
+  const std::string refused = "no home folder: HOME is unset or empty, and the system lists none for this user; give ";
+  const struct {
+    const char* home;      // None: unset.
+    const char* xdg;       // XDG_CONFIG_HOME and XDG_DATA_HOME.
+    const char* settings;  // None: no --settings.
+    std::vector<const char*> arguments;
+    std::string printed;
+    bool isListed = false;
+  } cases[] = {{nullptr, nullptr, nullptr, {}, refused + "--settings and --data-dir\n"},
+               {"", nullptr, nullptr, {"--data-dir", "/d"}, refused + "--settings\n"},
+               {nullptr, "relative", nullptr, {}, refused + "--settings and --data-dir\n"},
+               {nullptr, nullptr, "", {"--data-dir", "/d"}, "data folder /d\n"},
+               {nullptr, nullptr, "data-dir = \"/e\"", {}, "data folder /e\n"},
+               {nullptr, "/x", nullptr, {}, "data folder /x/gravelwyn\n"},
+               {nullptr,
+                nullptr,
+                nullptr,
+                {},
+                fmt::format("data folder {}/.local/share/gravelwyn\n", getpwuid(0)->pw_dir),
+                true}};
+  for (const auto& [home, xdg, settings, arguments, printed, isListed] : cases) {
+    SCOPED_TRACE(fmt::format("HOME {} XDG {} settings {} {}", home ? home : "unset", xdg ? xdg : "unset",
+                             settings ? settings : "none", Join(arguments, " ")));
+    std::vector<const char*> argv{"gravelwyn"};
+    if (settings) {
+      std::ofstream(file_) << settings;
+      argv.insert(argv.end(), {"--settings", file_.c_str()});
+    }
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const auto start = [&] {
+      if (!isListed && setuid(unlisted) != 0) std::_Exit(2);
+      for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        xdg ? setenv(variable, xdg, 1) : unsetenv(variable);
+      home ? setenv("HOME", home, 1) : unsetenv("HOME");
+      const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+      if (const auto* options = std::get_if<LaunchOptions>(&result)) {
+        fmt::print(stderr, "data folder {}\n", options->application.dataFolder.string());
+        std::_Exit(0);
+      }
+      std::_Exit(1);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(printed.starts_with("data") ? 0 : 1), printed);
   }
 }
 
