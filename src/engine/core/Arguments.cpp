@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <ranges>
+#include <algorithm>
 
 namespace gw {
 namespace {
