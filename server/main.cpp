@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "engine/core/Arguments.h"
 #include "engine/core/Strings.h"
 #include "server/LocalServer.h"
 
@@ -39,7 +40,11 @@ int main(int argc, char** argv) try {
       ->envname("GRAVELWYN_PAY_SECRET")
       ->required()
       ->check(nonEmpty);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    gw::ParseArguments(app, argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
 
   const sigset_t stopSignals = BlockStopSignals();
   const gw::server::LocalServer server(options);

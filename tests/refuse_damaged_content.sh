@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
 # table, on one without the hall's sprite sheet, and on a system without the text font; and then with the server
-# inside it, on a damaged database, and on an empty data folder, as an unset variable gives. Each must end at once,
-# naming what is missing, damaged or empty on its error output, without --verbose.
+# inside it, on a damaged database, on an empty data folder, as an unset variable gives, on a data folder whose value
+# is missing, and without a home folder. Each must end at once, naming what is missing, damaged or empty on its error
+# output, without --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -44,17 +45,34 @@ with open(sys.argv[1], "r+b") as file:
 END
 refuses "$folder/content" "$folder/data/server/accounts.sqlite is damaged: "
 
-# Nothing may be made in the folder that the game was started from, on the command line or in a settings file.
+# Nothing may be made in the folder that the game was started from: not for a data folder left empty on the command
+# line or in a settings file, nor for one whose value is missing, nor without a home folder.
+starts_nowhere() {  # NAMED COMMAND...
+  local named=$1 status=0
+  shift
+  (cd "$folder/elsewhere" && env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$@") \
+    >"$folder/output" 2>"$folder/errors" || status=$?
+  cat "$folder/errors"
+  [[ $status -ne 0 && $status -ne 124 ]]
+  grep -qF -- "$named" "$folder/errors"
+  [[ -z $(ls -A "$folder/elsewhere") ]]
+}
 mkdir "$folder/elsewhere"
 for empty in '' '  '; do
   printf 'data-dir = "%s"\n' "$empty" >"$folder/settings.toml"
-  for given in "--data-dir=$empty" "--settings=$folder/settings.toml"; do
-    status=0
-    (cd "$folder/elsewhere" && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 "$program" \
-      --content-dir "$folder/content" "$given") >"$folder/output" 2>"$folder/errors" || status=$?
-    cat "$folder/errors"
-    [[ $status -ne 0 && $status -ne 124 ]]
-    grep -q 'data-dir' "$folder/errors"
-    [[ -z $(ls -A "$folder/elsewhere") ]]
-  done
+  starts_nowhere data-dir "$program" --content-dir "$folder/content" "--data-dir=$empty"
+  starts_nowhere data-dir "$program" --content-dir "$folder/content" "--settings=$folder/settings.toml"
 done
+starts_nowhere '--data-dir: must not be empty' "$program" --content-dir "$folder/content" --data-dir= --verbose
+starts_nowhere '--data-dir: the value is missing' "$program" --content-dir "$folder/content" --data-dir --verbose
+# As a user whom the system does not list, in a folder that it may write.
+unlisted=54321
+if [[ $(id -u) -eq 0 ]] && ! getent passwd $unlisted >/dev/null; then
+  chmod 711 "$folder"
+  chmod 777 "$folder/elsewhere"
+  for home in '-u HOME' 'HOME='; do
+    # shellcheck disable=SC2086 # `-u HOME` is two words.
+    starts_nowhere 'HOME is unset or empty, and the system lists none for this user; give --settings and --data-dir' \
+      setpriv --reuid $unlisted --regid $unlisted --clear-groups env $home "$program" --content-dir "$folder/content"
+  done
+fi

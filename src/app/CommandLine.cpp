@@ -7,18 +7,17 @@
 #include <cctype>
 #include <sstream>
 
+#include "engine/core/Arguments.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Content.h"
 
 namespace gw {
 namespace {
 
-std::string DefaultSettingsFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  const auto folder =
-      config && *config ? std::filesystem::path(config) : std::filesystem::path(home ? home : "") / ".config";
-  return folder / "gravelwyn" / "settings.toml";
+// Empty without a home folder.
+std::filesystem::path DefaultSettingsFile() {
+  const std::filesystem::path config = Application::UserFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? config : config / "gravelwyn" / "settings.toml";
 }
 
 const std::map<std::string, PlatformKind>& Platforms() {
@@ -128,11 +127,16 @@ class SettingsFile : public CLI::ConfigTOML {
  public:
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
     std::vector<CLI::ConfigItem> items;
+    std::map<std::string, int> firstLines;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
       std::istringstream one(line);
       for (CLI::ConfigItem& item : CLI::ConfigTOML::from_config(one)) {
         Check(item, number, line);
+        // CLI11 would take the first line and drop the other without a word.
+        if (const auto [first, isNew] = firstLines.emplace(item.name, number); !isNew)
+          throw CLI::ConfigError(
+              fmt::format("settings line {} ({}): already given on line {}", number, item.name, first->second));
         items.push_back(std::move(item));
       }
     }
@@ -183,8 +187,7 @@ class SettingsFile : public CLI::ConfigTOML {
     if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();
     try {
-      std::vector<std::string> arguments{"--" + name + "=" + value};
-      probe.parse(arguments);
+      ParseArguments(probe, {"--" + name + "=" + value});
     } catch (const CLI::ParseError& error) {
       const std::string_view reason = error.what();
       fail(value.empty() || reason.find(value) == std::string_view::npos ? reason : "not a valid value");
@@ -192,16 +195,32 @@ class SettingsFile : public CLI::ConfigTOML {
   }
 };
 
+// Without a home folder a default folder would be taken from wherever the game was started, so each default that is
+// still needed once the command line and the settings file are read must have one.
+void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settingsFile,
+                        const std::filesystem::path& dataFolder) {
+  std::vector<std::string> needed;
+  if (settingsFile.empty() && app.count("--settings") == 0) needed.emplace_back("--settings");
+  if (dataFolder.empty() && app.count("--data-dir") == 0) needed.emplace_back("--data-dir");
+  if (needed.empty()) return;
+  throw CLI::RequiredError(
+      fmt::format("no home folder: HOME is unset or empty, and the system lists none for this user; give {}",
+                  Join(needed, " and ")),
+      CLI::ExitCodes::RequiredError);
+}
+
 }  // namespace
 
 std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
-  LaunchOptions options{.application = {.dataFolder = Application::DefaultDataFolder(), .useDesktop = true},
+  const std::filesystem::path dataFolder = Application::DefaultDataFolder();
+  const std::filesystem::path settingsFile = DefaultSettingsFile();
+  LaunchOptions options{.application = {.dataFolder = dataFolder, .useDesktop = true},
                         .contentFolder = Content::DefaultFolder()};
   std::string platform = "desktop";
 
   CLI::App app("Gravelwyn, a strategy game with real-time battles.", "gravelwyn");
   app.set_version_flag("--version", Application::Version());
-  app.set_config("--settings", DefaultSettingsFile(), "A file of `name = value` lines, with these options' names");
+  app.set_config("--settings", settingsFile.string(), "A file of `name = value` lines, with these options' names");
   app.config_formatter(std::make_shared<SettingsFile>());
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.failure_message(
@@ -209,7 +228,8 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
   AddOptions(app, options, platform);
 
   try {
-    app.parse(argc, argv);
+    ParseArguments(app, argc, argv);
+    CheckTheHomeFolder(app, settingsFile, dataFolder);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace gw {
@@ -37,12 +38,13 @@ TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
                {"", "--pay-secret s", "--token"},
                {"  ", "--pay-secret s", "--token"}};
   for (const auto& [variable, arguments, named] : cases) {
+    SCOPED_TRACE(fmt::format("{} with GRAVELWYN_TOKEN {}", arguments, variable ? variable : "unset"));
     if (variable) setenv("GRAVELWYN_TOKEN", variable, 1);
     const auto [printed, status] = RunServer(arguments);
     unsetenv("GRAVELWYN_TOKEN");
-    EXPECT_THAT(printed, testing::HasSubstr(named)) << arguments;
-    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host"))) << arguments;
-    EXPECT_NE(status, 0) << arguments;
+    EXPECT_THAT(printed, testing::HasSubstr(named));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host")));
+    EXPECT_NE(status, 0);
   }
 }
 
@@ -50,13 +52,50 @@ TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
 TEST(ServerCommandLine, AnEmptyDataFolderIsRefusedAndNothingIsMadeWhereTheServerStarted) {
   const ScratchFolder started;
   for (const char* empty : {"''", "'   '"}) {
+    SCOPED_TRACE(empty);
     const auto [printed, status] =
         RunServer(fmt::format("--data-dir {} --token t --pay-secret s", empty), started.path);
-    EXPECT_THAT(printed, testing::HasSubstr("--data-dir")) << empty;
-    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host"))) << empty;
-    EXPECT_NE(status, 0) << empty;
-    EXPECT_TRUE(std::filesystem::is_empty(started.path)) << empty;
+    EXPECT_THAT(printed, testing::HasSubstr("--data-dir"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host")));
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(started.path));
   }
+}
+
+// As `--name=$VALUE` or an unquoted `--name $VALUE` give when VALUE is unset: the next option must not become the
+// folder, the token or the secret. `DATA` stands for a data folder in the folder where the server starts.
+TEST(ServerCommandLine, AMissingValueIsRefusedNamingItsOptionAndNothingIsMade) {
+  unsetenv("GRAVELWYN_TOKEN");
+  unsetenv("GRAVELWYN_PAY_SECRET");
+  const ScratchFolder started;
+  const struct {
+    const char* arguments;
+    const char* named;
+  } cases[] = {
+      {"--data-dir= --game-port=0 --token t --pay-secret s3cr3t", "--data-dir: must not be empty"},
+      {"--data-dir --game-port=0 --token t --pay-secret s3cr3t",
+       "--data-dir: the value is missing; what follows it, --game-port, is an option"},
+      {"--data-dir --token t --pay-secret s3cr3t", "--data-dir: the value is missing; what follows it, --token,"},
+      {"--token= --game-port=0 --pay-secret s3cr3t --data-dir DATA", "--token: must not be empty"},
+      {"--token --pay-secret s3cr3t --data-dir DATA", "--token: the value is missing; what follows it, --pay-secret,"},
+      {"--token --pay-secret=s3cr3t --data-dir DATA", "--token: the value is missing; what follows it, --pay-secret,"},
+      {"--pay-secret= --web-port=0 --token t --data-dir DATA", "--pay-secret: must not be empty"},
+      {"--pay-secret --web-port=0 --token t --data-dir DATA",
+       "--pay-secret: the value is missing; what follows it, --web-port,"},
+      {"--pay-secret -h --token t --data-dir DATA", "--pay-secret: the value is missing; what follows it, -h,"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    SCOPED_TRACE(arguments);
+    const auto [printed, status] = RunServer(ReplaceAll(arguments, "DATA", "data"), started.path);
+    EXPECT_THAT(printed, testing::HasSubstr(named));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(started.path));
+  }
+  // A token or a secret may begin with a dash; the version only shows that all the rest was taken.
+  const auto [printed, status] = RunServer("--token -x --pay-secret=-y --data-dir --d --version", started.path);
+  EXPECT_THAT(printed, testing::MatchesRegex("[0-9.]+\n"));
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/io/Application.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <random>
 #include <thread>
 
@@ -16,6 +18,7 @@ namespace gw {
 namespace {
 
 constexpr size_t deviceIdLength = 32;
+constexpr size_t userEntrySize = 1024;  // A first guess, doubled until the entry fits.
 
 // Not from the game's random source, whose seed may be fixed.
 std::string RandomId() {
@@ -55,11 +58,30 @@ void Application::Configure(ApplicationOptions options) {
   State().deviceId.clear();
 }
 
-std::filesystem::path Application::DefaultDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::filesystem::path(data) / "gravelwyn";
+std::filesystem::path Application::HomeFolder() {
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local/share/gravelwyn";
+  if (home && *home) return home;
+  std::vector<char> buffer(userEntrySize);
+  passwd entry{};
+  passwd* found = nullptr;
+  int fault = 0;
+  while ((fault = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return fault == 0 && found && found->pw_dir ? found->pw_dir : "";
+}
+
+std::filesystem::path Application::UserFolder(const char* variable, const char* inHome) {
+  // A relative one is ignored, as the base-directory rules say: it would be taken from wherever the game started.
+  const char* named = std::getenv(variable);
+  if (named && named[0] == '/') return named;
+  const std::filesystem::path home = HomeFolder();
+  return home.empty() ? home : home / inHome;
+}
+
+std::filesystem::path Application::DefaultDataFolder() {
+  const std::filesystem::path data = UserFolder("XDG_DATA_HOME", ".local/share");
+  return data.empty() ? data : data / "gravelwyn";
 }
 
 std::string Application::Version() {

@@ -21,7 +21,13 @@ class Application {
  public:
   // Comes once the Engine exists, before anything reads the preferences or the credentials.
   static void Configure(ApplicationOptions options);
-  // The user's XDG data folder for this game.
+  // HOME, or where it is unset or empty the home folder of the user's entry in the system's user list; empty where
+  // neither names one.
+  static std::filesystem::path HomeFolder();
+  // The folder that an XDG base-directory variable names where it is absolute, or else `inHome` under the home
+  // folder; empty without either.
+  static std::filesystem::path UserFolder(const char* variable, const char* inHome);
+  // The user's XDG data folder for this game; empty without a home folder.
   static std::filesystem::path DefaultDataFolder();
 
   static std::string Version();
