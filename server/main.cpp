@@ -30,8 +30,9 @@ int main(int argc, char** argv) try {
   const CLI::Validator nonEmpty([](const std::string& text) { return gw::BlankFault(text); }, "");
   // An unset variable on the command line would otherwise give the folder that the server was started in.
   app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required()->check(nonEmpty);
-  app.add_option("--web-port", options.webPort, "The login service's port; by default a free one");
-  app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one");
+  // An unset variable would otherwise give a free port, which the clients could not know.
+  app.add_option("--web-port", options.webPort, "The login service's port; by default a free one")->check(nonEmpty);
+  app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one")->check(nonEmpty);
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()
