@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/io/Content.h"
 
@@ -87,6 +91,90 @@ std::string ServerProcess::LastWordOfLine() {
   char line[256];
   if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server did not start");
   return Words(line).back();
+}
+
+namespace {
+
+sockaddr_in Loopback(uint16_t port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
+
+// Ports that nothing listens on now; taken together, so that they differ.
+std::array<uint16_t, 2> FreePorts() {
+  std::array<int, 2> probes{};
+  std::array<uint16_t, 2> ports{};
+  for (size_t i = 0; i < probes.size(); ++i) {
+    probes[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probes[i], reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(getsockname(probes[i], reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ports[i] = ntohs(address.sin_port);
+  }
+  for (const int probe : probes) close(probe);
+  return ports;
+}
+
+bool TakesConnection(uint16_t port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address = Loopback(port);
+  const bool taken = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(socket);
+  return taken;
+}
+
+}  // namespace
+
+ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::array<int, 3>& standard) {
+  const auto [webPort, gamePort] = FreePorts();
+  webPort_ = webPort;
+  loginHost = fmt::format("http://127.0.0.1:{}", webPort);
+  gameAddress = fmt::format("127.0.0.1:{}", gamePort);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
+  std::vector<std::string> arguments{program,
+                                     "--data-dir",
+                                     dataDir.string(),
+                                     "--web-port",
+                                     std::to_string(webPort),
+                                     "--game-port",
+                                     std::to_string(gamePort),
+                                     "--token",
+                                     ServerProcess::kToken,
+                                     "--pay-secret",
+                                     ServerProcess::kToken};
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  pid_ = fork();
+  if (pid_ != 0) return;
+  // Only calls that are safe between fork and exec.
+  for (int descriptor = 0; descriptor < 3; ++descriptor) {
+    if (standard[descriptor] < 0) {
+      close(descriptor);
+    } else if (standard[descriptor] != descriptor) {
+      dup2(standard[descriptor], descriptor);
+    }
+  }
+  execv(program.c_str(), pointers.data());
+  _exit(127);
+}
+
+ServerProgram::~ServerProgram() {
+  if (IsRunning()) kill(pid_, SIGKILL);
+  if (!isEnded_) waitpid(pid_, nullptr, 0);
+}
+
+bool ServerProgram::IsRunning() {
+  if (!isEnded_ && waitpid(pid_, nullptr, WNOHANG) == pid_) isEnded_ = true;
+  return !isEnded_;
+}
+
+bool ServerProgram::AwaitServing() {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (IsRunning() && std::chrono::steady_clock::now() < deadline) {
+    if (TakesConnection(webPort_)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

@@ -170,6 +170,38 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
   EXPECT_EQ(LocalServer(Options(folder.path)).Read().base->totalRenMinBi, answered * kPriceOfFirstPack);
 }
 
+// The server alone, with a log that cannot be written either: it still tells the player why, and goes on.
+TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullThoughItsLogCannotBeWritten) {
+  const Opened null("/dev/null"), full("/dev/full");
+  const PipeWithoutReader gone;
+  const struct {
+    const char* what;
+    int log;
+  } cases[] = {{"the log on a full device", full.descriptor}, {"the log on a pipe without a reader", gone.descriptor}};
+  for (const auto& [what, log] : cases) {
+    SCOPED_TRACE(what);
+    const CrampedFolder folder;
+    if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
+    LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
+    ServerProgram program(folder.path, {null.descriptor, null.descriptor, log});
+    ASSERT_TRUE(program.AwaitServing());
+    Peer buyer(program.gameAddress);
+    ASSERT_EQ(LogIn(buyer, server::GateToken(program.loginHost, ServerProcess::kToken, "player", "password")).error, 0);
+    folder.Fill();
+    constexpr int kMorePurchasesThanFit = 400;
+    pb::G2C_TestPlayerRechage refused;
+    for (int tries = 0; tries < kMorePurchasesThanFit && refused.error == 0; ++tries) {
+      refused = buyer.Call(pb::C2G_TestPlayerRechage{"1", 1});
+    }
+    EXPECT_EQ(refused.message, kDiskIsFull);
+    const auto [status, body] =
+        server::PostLogin(program.loginHost, LoginBody("newcomer", "password"), ServerProcess::kToken);
+    EXPECT_EQ(status, 200);
+    EXPECT_THAT(body, testing::HasSubstr(kDiskIsFull));
+    EXPECT_TRUE(program.IsRunning());
+  }
+}
+
 }  // namespace
 }  // namespace server
 }  // namespace gw
