@@ -31,9 +31,39 @@ std::string SecondServersComplaint(const std::filesystem::path& folder) {
   return printed;
 }
 
-using ServerLogging = ServerTest;
+class ServerLogging : public ServerTest {
+ protected:
+  // On a folder of an earlier version, which others could read, so that the server logs as it narrows it.
+  void ExpectStartsServesAndKeepsItsLock(const std::array<int, 3>& standard) {
+    const ScratchFolder folder;
+    LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
+    const std::filesystem::path database = folder.path / "accounts.sqlite";
+    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
 
-// Each start is on a folder of an earlier version, which others could read, so that the server logs as it narrows it.
+    ServerProgram program(folder.path, standard);
+    ASSERT_TRUE(program.AwaitServing());
+    for (const auto& file : {folder.path, database}) {
+      EXPECT_EQ(std::filesystem::status(file).permissions() & perms::others_all, perms::none) << file;
+    }
+    const auto token = [&](const char* name) {
+      return gw::server::GateToken(program.loginHost, ServerProcess::kToken, name, "password");
+    };
+    EXPECT_NO_THROW(token("newcomer"));
+    Peer player(program.gameAddress);
+    EXPECT_EQ(LogIn(player, token("player")).error, 0);
+    const auto bought = player.TryCall(pb::C2G_TestPlayerRechage{"1", 1});
+    ASSERT_TRUE(bought) << "closed unanswered";
+    EXPECT_EQ(bought->error, 0);
+    EXPECT_TRUE(program.IsRunning());
+
+    const std::string pid = std::to_string(program.Pid());
+    EXPECT_EQ(ReadFile(folder.path / "lock"), pid);
+    EXPECT_THAT(SecondServersComplaint(folder.path),
+                HasSubstr(fmt::format("in use by another server, process {}\n", pid)));
+  }
+};
+
 TEST_F(ServerLogging, AServerWhoseLogCannotBeWrittenStartsServesAndKeepsItsLock) {
   const Opened null("/dev/null"), full("/dev/full");
   const PipeWithoutReader gone;
@@ -48,30 +78,7 @@ TEST_F(ServerLogging, AServerWhoseLogCannotBeWrittenStartsServesAndKeepsItsLock)
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
-    const ScratchFolder folder;
-    LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
-    const std::filesystem::path database = folder.path / "accounts.sqlite";
-    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
-
-    ServerProgram program(folder.path, test.standard);
-    ASSERT_TRUE(program.AwaitServing());
-    for (const auto& file : {folder.path, database}) {
-      EXPECT_EQ(std::filesystem::status(file).permissions() & perms::others_all, perms::none) << file;
-    }
-    const auto token = [&](const char* name) {
-      return gw::server::GateToken(program.loginHost, ServerProcess::kToken, name, "password");
-    };
-    EXPECT_NO_THROW(token("newcomer"));
-    Peer player(program.gameAddress);
-    EXPECT_EQ(LogIn(player, token("player")).error, 0);
-    EXPECT_EQ(player.Call(pb::C2G_TestPlayerRechage{"1", 1}).error, 0);
-    EXPECT_TRUE(program.IsRunning());
-
-    const std::string pid = std::to_string(program.Pid());
-    EXPECT_EQ(ReadFile(folder.path / "lock"), pid);
-    EXPECT_THAT(SecondServersComplaint(folder.path),
-                HasSubstr(fmt::format("in use by another server, process {}\n", pid)));
+    EXPECT_NO_THROW(ExpectStartsServesAndKeepsItsLock(test.standard));
   }
 }
 
