@@ -58,6 +58,10 @@ class ServerLogging : public ServerTest {
     EXPECT_TRUE(program.IsRunning());
 
     const std::string pid = std::to_string(program.Pid());
+    for (const char* standard : {"0", "1", "2"}) {
+      const auto file = std::filesystem::read_symlink(std::filesystem::path("/proc") / pid / "fd" / standard);
+      EXPECT_FALSE(file.string().starts_with(folder.path.string())) << standard << " is " << file;
+    }
     EXPECT_EQ(ReadFile(folder.path / "lock"), pid);
     EXPECT_THAT(SecondServersComplaint(folder.path),
                 HasSubstr(fmt::format("in use by another server, process {}\n", pid)));
