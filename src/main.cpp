@@ -36,7 +36,7 @@ void Play(LaunchOptions options) {
 }  // namespace gw
 
 int main(int argc, char** argv) try {
-  // The server that the client embeds keeps its files open, and its log goes to standard error.
+  // So that no file that the client or its embedded server opens takes the number of standard error, the logs' place.
   gw::server::OpenStandardDescriptors();
   const auto options = gw::ReadCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
