@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "engine/io/Content.h"
+#include "engine/io/Files.h"
 
 namespace gw::server {
 
@@ -113,17 +115,32 @@ std::array<uint16_t, 2> FreePorts() {
   return ports;
 }
 
-bool TakesConnection(uint16_t port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in address = Loopback(port);
-  const bool taken = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  close(socket);
-  return taken;
+// Whether the process itself listens on the port on loopback, and not another that took the port meanwhile.
+bool ListensOn(int pid, uint16_t port) {
+  constexpr const char* kListening = "0A";
+  const std::filesystem::path process = std::filesystem::path("/proc") / std::to_string(pid);
+  const std::string address = fmt::format("0100007F:{:04X}", port);
+  std::set<std::string> sockets;
+  for (const std::string& line : Split(ReadFile(process / "net" / "tcp").value_or(""), '\n')) {
+    const std::vector<std::string> fields = Words(line);
+    if (fields.size() > 9 && fields[1] == address && fields[3] == kListening)
+      sockets.insert("socket:[" + fields[9] + "]");
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(process / "fd", error)) {
+    if (sockets.contains(std::filesystem::read_symlink(entry.path(), error).string())) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::array<int, 3>& standard) {
+ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::array<int, 3>& standard)
+    : dataDir_(dataDir), standard_(standard) {
+  Start();
+}
+
+void ServerProgram::Start() {
   const auto [webPort, gamePort] = FreePorts();
   webPort_ = webPort;
   loginHost = fmt::format("http://127.0.0.1:{}", webPort);
@@ -131,7 +148,7 @@ ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::ar
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
   std::vector<std::string> arguments{program,
                                      "--data-dir",
-                                     dataDir.string(),
+                                     dataDir_.string(),
                                      "--web-port",
                                      std::to_string(webPort),
                                      "--game-port",
@@ -143,14 +160,15 @@ ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::ar
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
+  isEnded_ = false;
   pid_ = fork();
   if (pid_ != 0) return;
   // Only calls that are safe between fork and exec.
   for (int descriptor = 0; descriptor < 3; ++descriptor) {
-    if (standard[descriptor] < 0) {
+    if (standard_[descriptor] < 0) {
       close(descriptor);
-    } else if (standard[descriptor] != descriptor) {
-      dup2(standard[descriptor], descriptor);
+    } else if (standard_[descriptor] != descriptor) {
+      dup2(standard_[descriptor], descriptor);
     }
   }
   execv(program.c_str(), pointers.data());
@@ -163,18 +181,23 @@ ServerProgram::~ServerProgram() {
 }
 
 bool ServerProgram::IsRunning() {
-  if (!isEnded_ && waitpid(pid_, nullptr, WNOHANG) == pid_) isEnded_ = true;
+  if (!isEnded_ && waitpid(pid_, &status_, WNOHANG) == pid_) isEnded_ = true;
   return !isEnded_;
 }
 
 bool ServerProgram::AwaitServing() {
   constexpr auto kPatience = std::chrono::seconds(10);
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (IsRunning() && std::chrono::steady_clock::now() < deadline) {
-    if (TakesConnection(webPort_)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Another test may take a port between its choice and the server's start, which then refuses to start.
+  constexpr int kStarts = 3;
+  for (int start = 1;; ++start) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (IsRunning() && std::chrono::steady_clock::now() < deadline) {
+      if (ListensOn(pid_, webPort_)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (IsRunning() || start == kStarts || !WIFEXITED(status_) || WEXITSTATUS(status_) != 1) return false;
+    Start();
   }
-  return false;
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

@@ -111,7 +111,7 @@ class ServerProgram {
   ServerProgram(const ServerProgram&) = delete;
   ~ServerProgram();
 
-  // Whether its web port takes a connection within a few seconds, while it runs.
+  // Whether it listens on its web port within a few seconds, started again on other ports where one was taken.
   bool AwaitServing();
   bool IsRunning();
   int Pid() const { return pid_; }
@@ -119,7 +119,11 @@ class ServerProgram {
   std::string loginHost, gameAddress;
 
  private:
-  int pid_ = -1;
+  void Start();
+
+  const std::filesystem::path dataDir_;
+  const std::array<int, 3> standard_;
+  int pid_ = -1, status_ = 0;
   uint16_t webPort_ = 0;
   bool isEnded_ = false;
 };
