@@ -163,7 +163,11 @@ void ServerProgram::Start() {
   isEnded_ = false;
   pid_ = fork();
   if (pid_ != 0) return;
-  // Only calls that are safe between fork and exec.
+  // Only calls that are safe between fork and exec. Signals as a shell leaves them, whatever this process does.
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   for (int descriptor = 0; descriptor < 3; ++descriptor) {
     if (standard_[descriptor] < 0) {
       close(descriptor);
