@@ -8,6 +8,7 @@
 
 #include "server/Player.h"
 #include "server/Realm.h"
+#include "server/ServerLog.h"
 #include "server/network/GameServer.h"
 #include "server/network/WebServer.h"
 
@@ -23,8 +24,7 @@ void RaiseOpenFileLimit() {
   const rlim_t soft = limit.rlim_cur;
   limit.rlim_cur = limit.rlim_max;
   if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
-    fmt::print(stderr, "server: cannot raise the limit of open files from {} to {}: {}\n", soft, limit.rlim_max,
-               strerror(errno));
+    WriteLog("server: cannot raise the limit of open files from {} to {}: {}", soft, limit.rlim_max, strerror(errno));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "server/Lifecycle.h"
 #include "server/Player.h"
 #include "server/Registry.h"
+#include "server/ServerLog.h"
 #include "server/store/Secrets.h"
 
 namespace gw::server {
@@ -82,7 +83,7 @@ WebAnswer Realm::WebLogin(const Credentials& credentials) try {
 } catch (const Refusal& refusal) {
   return RefusedWebLogin(refusal.what());
 } catch (const DiskFull& failure) {
-  fmt::print(stderr, "server: a web login failed: {}\n", failure.what());
+  WriteLog("server: a web login failed: {}", failure.what());
   return RefusedWebLogin(kDiskFull);
 }
 
@@ -123,13 +124,13 @@ Reply Realm::Serve(Caller& caller, pb::Message& request) try {
 } catch (const Refusal& refusal) {
   return Refuse(request, refusal.code, refusal.what());
 } catch (const DiskFull& failure) {
-  fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
+  WriteLog("server: {} failed: {}", request.typeName, failure.what());
   // Of a refused gate login the client shows the text only when the code says that the login was refused.
   const bool isGate = request.opcode == pb::C2G_LoginGateGame::opcode;
   return Refuse(request, isGate ? ErrorCode::ERR_AccountOrPasswordError : kRefused, kDiskFull);
 } catch (const std::exception& failure) {
   // Most often the request named a row that no table has.
-  fmt::print(stderr, "server: {} failed: {}\n", request.typeName, failure.what());
+  WriteLog("server: {} failed: {}", request.typeName, failure.what());
   return Refuse(request, kRefused, "服务器无法处理该请求");
 }
 
@@ -261,8 +262,8 @@ void Realm::Rank(const Account& account) {
     try {
       standing = hook(account);
     } catch (const pb::DecodeError& failure) {
-      fmt::print(stderr, "server: a record of account {} ({}) is damaged: {}; it is left off ranking board {}\n",
-                 account.base->userid, account.base->nickName, failure.what(), board);
+      WriteLog("server: a record of account {} ({}) is damaged: {}; it is left off ranking board {}",
+               account.base->userid, account.base->nickName, failure.what(), board);
     }
     store.Rank(board, account.base->userid, standing);
   }

@@ -6,6 +6,7 @@
 #include "engine/core/Arguments.h"
 #include "engine/core/Strings.h"
 #include "server/LocalServer.h"
+#include "server/ServerLog.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  gw::server::OpenStandardDescriptors();
+  // A write to a closed pipe or socket fails with EPIPE instead: a log whose reader has gone, or a client that left
+  // before its answer, ends nothing else.
+  std::signal(SIGPIPE, SIG_IGN);
   gw::server::ServerOptions options{.contentDir =
                                         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
   CLI::App app("Gravelwyn's login service and game server, on loopback.", "gravelwyn-server");
@@ -49,12 +54,12 @@ int main(int argc, char** argv) try {
 
   const sigset_t stopSignals = BlockStopSignals();
   const gw::server::LocalServer server(options);
-  fmt::print("login host: {}\ngame server: {}\n", server.LoginHost(), server.GameAddress());
-  std::fflush(stdout);
+  // Whoever started the server may have stopped reading; it serves all the same.
+  gw::server::WriteOut("login host: {}\ngame server: {}", server.LoginHost(), server.GameAddress());
   int signal = 0;
   sigwait(&stopSignals, &signal);
   return 0;
 } catch (const std::exception& failure) {
-  fmt::print(stderr, "gravelwyn-server: {}\n", failure.what());
+  gw::server::WriteLog("gravelwyn-server: {}", failure.what());
   return 1;
 }

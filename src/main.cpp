@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "server/LocalServer.h"
+#include "server/ServerLog.h"
 
 namespace gw {
 namespace {
@@ -35,6 +36,8 @@ void Play(LaunchOptions options) {
 }  // namespace gw
 
 int main(int argc, char** argv) try {
+  // So that no file that the client or its embedded server opens takes the number of standard error, the logs' place.
+  gw::server::OpenStandardDescriptors();
   const auto options = gw::ReadCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
   gw::Play(std::get<gw::LaunchOptions>(options));

@@ -16,6 +16,7 @@
 #include "engine/core/Signature.h"
 #include "server/Player.h"
 #include "server/Realm.h"
+#include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 #include "server/features/Payments.h"
 #include "server/network/Accept.h"
@@ -270,7 +271,7 @@ void WebServer::Route() {
       } catch (const Refusal& refusal) {
         response.set_content(Json{{"code", refusal.code}, {"error", refusal.what()}}.dump(), "application/json");
       } catch (const std::exception& failure) {
-        fmt::print(stderr, "server: {} failed: {}\n", request.path, failure.what());
+        WriteLog("server: {} failed: {}", request.path, failure.what());
         response.status = kServerError;
       }
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "proto/Wire.h"
+#include "server/ServerLog.h"
 #include "server/store/Secrets.h"
 
 namespace gw::server {
@@ -156,7 +157,7 @@ void AccountStore::MakeStandings(const std::function<void(const Account&)>& rank
         account = Decode(row);
       } catch (const std::runtime_error& failure) {
         // It ranks again once mended and saved.
-        fmt::print(stderr, "server: {}; it is left off the ranking boards\n", failure.what());
+        WriteLog("server: {}; it is left off the ranking boards", failure.what());
       }
       if (account) rank(*account);
     }

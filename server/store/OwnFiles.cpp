@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "server/ServerLog.h"
+
 namespace gw::server {
 namespace {
 
@@ -112,8 +114,8 @@ void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bi
     throw Refused(file, status.st_mode,
                   fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
   }
-  fmt::print(stderr, "server: {} had mode {:04o}, which let other users read it; it is now {:04o}\n", file.string(),
-             status.st_mode & kPermissions, kept);
+  WriteLog("server: {} had mode {:04o}, which let other users read it; it is now {:04o}", file.string(),
+           status.st_mode & kPermissions, kept);
 }
 
 }  // namespace gw::server

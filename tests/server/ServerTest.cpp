@@ -2,8 +2,14 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
 
 #include "engine/io/Content.h"
+#include "engine/io/Files.h"
 
 namespace gw::server {
 
@@ -87,6 +93,115 @@ std::string ServerProcess::LastWordOfLine() {
   char line[256];
   if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server did not start");
   return Words(line).back();
+}
+
+namespace {
+
+sockaddr_in Loopback(uint16_t port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
+
+// Ports that nothing listens on now; taken together, so that they differ.
+std::array<uint16_t, 2> FreePorts() {
+  std::array<int, 2> probes{};
+  std::array<uint16_t, 2> ports{};
+  for (size_t i = 0; i < probes.size(); ++i) {
+    probes[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probes[i], reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(getsockname(probes[i], reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ports[i] = ntohs(address.sin_port);
+  }
+  for (const int probe : probes) close(probe);
+  return ports;
+}
+
+// Whether the process itself listens on the port on loopback, and not another that took the port meanwhile.
+bool ListensOn(int pid, uint16_t port) {
+  constexpr const char* kListening = "0A";
+  const std::filesystem::path process = std::filesystem::path("/proc") / std::to_string(pid);
+  const std::string address = fmt::format("0100007F:{:04X}", port);
+  std::set<std::string> sockets;
+  for (const std::string& line : Split(ReadFile(process / "net" / "tcp").value_or(""), '\n')) {
+    const std::vector<std::string> fields = Words(line);
+    if (fields.size() > 9 && fields[1] == address && fields[3] == kListening)
+      sockets.insert("socket:[" + fields[9] + "]");
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(process / "fd", error)) {
+    if (sockets.contains(std::filesystem::read_symlink(entry.path(), error).string())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ServerProgram::ServerProgram(const std::filesystem::path& dataDir, const std::array<int, 3>& standard)
+    : dataDir_(dataDir), standard_(standard) {
+  Start();
+}
+
+void ServerProgram::Start() {
+  const auto [webPort, gamePort] = FreePorts();
+  webPort_ = webPort;
+  loginHost = fmt::format("http://127.0.0.1:{}", webPort);
+  gameAddress = fmt::format("127.0.0.1:{}", gamePort);
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server";
+  std::vector<std::string> arguments{program,
+                                     "--data-dir",
+                                     dataDir_.string(),
+                                     "--web-port",
+                                     std::to_string(webPort),
+                                     "--game-port",
+                                     std::to_string(gamePort),
+                                     "--token",
+                                     ServerProcess::kToken,
+                                     "--pay-secret",
+                                     ServerProcess::kToken};
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  isEnded_ = false;
+  pid_ = fork();
+  if (pid_ != 0) return;
+  // Only calls that are safe between fork and exec. Signals as a shell leaves them, whatever this process does.
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int descriptor = 0; descriptor < 3; ++descriptor) {
+    if (standard_[descriptor] < 0) {
+      close(descriptor);
+    } else if (standard_[descriptor] != descriptor) {
+      dup2(standard_[descriptor], descriptor);
+    }
+  }
+  execv(program.c_str(), pointers.data());
+  _exit(127);
+}
+
+ServerProgram::~ServerProgram() {
+  if (IsRunning()) kill(pid_, SIGKILL);
+  if (!isEnded_) waitpid(pid_, nullptr, 0);
+}
+
+bool ServerProgram::IsRunning() {
+  if (!isEnded_ && waitpid(pid_, &status_, WNOHANG) == pid_) isEnded_ = true;
+  return !isEnded_;
+}
+
+bool ServerProgram::AwaitServing() {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  // Another test may take a port between its choice and the server's start, which then refuses to start.
+  constexpr int kStarts = 3;
+  for (int start = 1;; ++start) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (IsRunning() && std::chrono::steady_clock::now() < deadline) {
+      if (ListensOn(pid_, webPort_)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (IsRunning() || start == kStarts || !WIFEXITED(status_) || WEXITSTATUS(status_) != 1) return false;
+    Start();
+  }
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

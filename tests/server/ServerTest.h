@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "proto/Frame.h"
 #include "server/LocalServer.h"
@@ -76,6 +78,54 @@ class ServerProcess {
 
   FILE* output_;
   int pid_;
+};
+
+// A descriptor for a child to take as one of its standard ones; not handed on otherwise.
+struct Opened {
+  explicit Opened(const char* path, int flags = O_RDWR) : descriptor(open(path, flags | O_CLOEXEC)) {}
+  Opened(const Opened&) = delete;
+  ~Opened() { close(descriptor); }
+
+  int descriptor;
+};
+
+// The write end of a pipe whose read end is closed, as a log piped to a program that has ended.
+struct PipeWithoutReader {
+  PipeWithoutReader() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+    close(ends[0]);
+    descriptor = ends[1];
+  }
+  PipeWithoutReader(const PipeWithoutReader&) = delete;
+  ~PipeWithoutReader() { close(descriptor); }
+
+  int descriptor;
+};
+
+// The server's own program on a data folder, on ports chosen beforehand, so that it is reached without reading what it
+// prints. Each of its standard descriptors is the one given, or closed where that is -1. Killed at the end.
+class ServerProgram {
+ public:
+  ServerProgram(const std::filesystem::path& dataDir, const std::array<int, 3>& standard);
+  ServerProgram(const ServerProgram&) = delete;
+  ~ServerProgram();
+
+  // Whether it listens on its web port within a few seconds, started again on other ports where one was taken.
+  bool AwaitServing();
+  bool IsRunning();
+  int Pid() const { return pid_; }
+
+  std::string loginHost, gameAddress;
+
+ private:
+  void Start();
+
+  const std::filesystem::path dataDir_;
+  const std::array<int, 3> standard_;
+  int pid_ = -1, status_ = 0;
+  uint16_t webPort_ = 0;
+  bool isEnded_ = false;
 };
 
 // The local server without the client.

@@ -170,6 +170,39 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
   EXPECT_EQ(LocalServer(Options(folder.path)).Read().base->totalRenMinBi, answered * kPriceOfFirstPack);
 }
 
+// The server alone, with a log that cannot be written either: it still tells the player why, and goes on.
+TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullThoughItsLogCannotBeWritten) {
+  const Opened null("/dev/null"), full("/dev/full");
+  const PipeWithoutReader gone;
+  const auto expectRefusedForTheFullDisk = [&](int log) {
+    const CrampedFolder folder;
+    if (!folder.isMounted) GTEST_SKIP() << kNeedsMounts;
+    LocalServer(Options(folder.path)).Prepare({.kind = Kind::Fresh});
+    ServerProgram program(folder.path, {null.descriptor, null.descriptor, log});
+    ASSERT_TRUE(program.AwaitServing());
+    Peer buyer(program.gameAddress);
+    ASSERT_EQ(LogIn(buyer, server::GateToken(program.loginHost, ServerProcess::kToken, "player", "password")).error, 0);
+    folder.Fill();
+    constexpr int kMorePurchasesThanFit = 400;
+    std::optional<pb::G2C_TestPlayerRechage> refused = pb::G2C_TestPlayerRechage{};
+    for (int tries = 0; tries < kMorePurchasesThanFit && refused && refused->error == 0; ++tries) {
+      refused = buyer.TryCall(pb::C2G_TestPlayerRechage{"1", 1});
+    }
+    ASSERT_TRUE(refused) << "closed unanswered";
+    EXPECT_EQ(refused->message, kDiskIsFull);
+    const auto [status, body] =
+        server::PostLogin(program.loginHost, LoginBody("newcomer", "password"), ServerProcess::kToken);
+    EXPECT_EQ(status, 200);
+    EXPECT_THAT(body, testing::HasSubstr(kDiskIsFull));
+    EXPECT_TRUE(program.IsRunning());
+  };
+  for (const auto& [what, log] : {std::pair{"the log on a full device", full.descriptor},
+                                  std::pair{"the log on a pipe without a reader", gone.descriptor}}) {
+    SCOPED_TRACE(what);
+    EXPECT_NO_THROW(expectRefusedForTheFullDisk(log));
+  }
+}
+
 }  // namespace
 }  // namespace server
 }  // namespace gw
