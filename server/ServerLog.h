@@ -22,8 +22,4 @@ void WriteOut(fmt::format_string<Args...> format, Args&&... args) noexcept {
   WriteLine(STDOUT_FILENO, format, fmt::make_format_args(args...));
 }
 
-// Opens /dev/null on each of standard input, output and error that is closed, so that no file opened later takes its
-// number and gets the log written into it. Called first thing in `main`, before any thread starts.
-void OpenStandardDescriptors() noexcept;
-
 }  // namespace gw::server

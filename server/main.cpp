@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/core/Arguments.h"
+#include "engine/core/Console.h"
 #include "engine/core/Strings.h"
 #include "server/LocalServer.h"
 #include "server/ServerLog.h"
@@ -23,7 +24,7 @@ sigset_t BlockStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  gw::server::OpenStandardDescriptors();
+  gw::OpenStandardDescriptors();
   // A write to a closed pipe or socket fails with EPIPE instead: a log whose reader has gone, or a client that left
   // before its answer, ends nothing else.
   std::signal(SIGPIPE, SIG_IGN);

@@ -1,13 +1,15 @@
+#include <unistd.h>
+
 #include <random>
 
 #include "app/CommandLine.h"
 #include "app/StartClient.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Console.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "server/LocalServer.h"
-#include "server/ServerLog.h"
 
 namespace gw {
 namespace {
@@ -37,12 +39,12 @@ void Play(LaunchOptions options) {
 
 int main(int argc, char** argv) try {
   // So that no file that the client or its embedded server opens takes the number of standard error, the logs' place.
-  gw::server::OpenStandardDescriptors();
+  gw::OpenStandardDescriptors();
   const auto options = gw::ReadCommandLine(argc, argv);
   if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
   gw::Play(std::get<gw::LaunchOptions>(options));
   return 0;
 } catch (const std::exception& failure) {
-  fmt::print(stderr, "gravelwyn: {}\n", failure.what());
+  gw::WriteWhole(STDERR_FILENO, fmt::format("gravelwyn: {}\n", failure.what()));
   return 1;
 }

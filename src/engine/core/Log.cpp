@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/Enums.h"
 
 namespace gw {
@@ -24,7 +27,7 @@ void Log::Exception(std::exception_ptr failure) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view trace) {
-  if (type >= consoleLevel) std::fputs(fmt::format("{}: {}\n", EnumName(type), message).c_str(), stderr);
+  if (type >= consoleLevel) WriteWhole(STDERR_FILENO, fmt::format("{}: {}\n", EnumName(type), message));
   for (size_t i = 0; i < listeners.size(); ++i) (*listeners[i])(type, message, trace);
 }
 
