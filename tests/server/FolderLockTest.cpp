@@ -23,6 +23,8 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr const char* kNeedsTracing = "This needs the right to trace a process.";
+
 // The server's own program, held by the test as it locks its data folder, so that the test can do there and then
 // what another start could do at that moment only by chance. It is traced until then, and killed at the end.
 class HeldAtLock {
@@ -42,7 +44,7 @@ class HeldAtLock {
     if (pid == 0) {
       dup2(ends[1], STDOUT_FILENO);
       dup2(ends[1], STDERR_FILENO);
-      ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraceable);
       raise(SIGSTOP);
       execv(program.c_str(), const_cast<char* const*>(arguments.data()));
       _exit(127);
@@ -50,7 +52,13 @@ class HeldAtLock {
     close(ends[1]);
     output = ends[0];
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) throw std::runtime_error("cannot start");
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) throw std::runtime_error("cannot start the server");
+    if (!WIFSTOPPED(status)) {
+      hasEnded = true;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == kUntraceable) return;
+      throw std::runtime_error("the server ended before it was traced");
+    }
+    isTraced = true;
     ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
     try {
       StepTo(moment);
@@ -61,6 +69,9 @@ class HeldAtLock {
   }
   HeldAtLock(const HeldAtLock&) = delete;
   ~HeldAtLock() { End(); }
+
+  // Whether the system let the test trace it: a container may not.
+  bool IsTraced() const { return isTraced; }
 
   // Lets it go on, and waits until it serves or has ended: whether it serves. What it said is in `said`.
   bool Resume() {
@@ -116,6 +127,8 @@ class HeldAtLock {
       if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
         last = static_cast<long>(call.entry.nr);
         if (last == SYS_flock && moment == Moment::BeforeLocking) return;
+        // It waits for the signal to stop once it serves.
+        if (last == SYS_rt_sigtimedwait) throw std::runtime_error("the server serves without having locked its folder");
       } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && last == SYS_flock) {
         if (call.exit.rval != 0) throw std::runtime_error("the server could not lock its folder");
         isLocked = true;
@@ -125,9 +138,12 @@ class HeldAtLock {
     }
   }
 
+  static constexpr int kUntraceable = 126;
+
   pid_t pid = -1;
   int output = -1;
   bool hasEnded = false;
+  bool isTraced = false;
 };
 
 // A lock as a server holds it: locked, with its process id in it. Let go with this object.
@@ -178,6 +194,7 @@ class ServerFolderLock : public ServerTest {
 TEST_F(ServerFolderLock, OfTwoStartsAfterARefusedOneThatTookItsLockAwayOnlyOneServes) {
   std::optional<HeldLock> refused(std::in_place, Lock());
   HeldAtLock opened(data, HeldAtLock::Moment::BeforeLocking);
+  if (!opened.IsTraced()) GTEST_SKIP() << kNeedsTracing;
   std::filesystem::remove(Lock());
   refused.reset();
   const bool firstServes = opened.Resume();
@@ -200,6 +217,7 @@ TEST_F(ServerFolderLock, OfTwoStartsAfterARefusedOneThatTookItsLockAwayOnlyOneSe
 TEST_F(ServerFolderLock, AStartRefusedOnceItHoldsTheLockLeavesAnotherServersLockInItsPlace) {
   WriteFileAtomically(data / "accounts.sqlite", std::string(4096, 'x'));
   HeldAtLock refused(data, HeldAtLock::Moment::Held);
+  if (!refused.IsTraced()) GTEST_SKIP() << kNeedsTracing;
   std::filesystem::remove(Lock());
   const HeldLock another(Lock());
   const ino_t anothers = InodeOf(Lock());
