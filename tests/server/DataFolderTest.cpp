@@ -25,6 +25,8 @@ using testing::HasSubstr;
 // Ids that no user or group of the system has.
 constexpr uid_t kUserOfNoOne = 54321;
 constexpr gid_t kGroupOfNoOne = 54321;
+// The links that the kernel follows in one path.
+constexpr int kMostLinks = 40;
 
 // Whether the group lists no member and is no other user's own, as the system's lists of users and groups say.
 bool IsOwnersAlone(gid_t gid) {
@@ -254,6 +256,15 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     if (owner) EXPECT_EQ(lchown(link.c_str(), *owner, -1), 0);
     return link;
   };
+  // The first of `count` links in a folder of their own, each to the next, the last to the target.
+  const auto chainOf = [&](const char* name, int count) {
+    const auto chain = folderOf(name, 0700);
+    std::filesystem::create_directory_symlink(target, chain / std::to_string(count));
+    for (int link = count - 1; link >= 1; --link) {
+      std::filesystem::create_directory_symlink(std::to_string(link + 1), chain / std::to_string(link));
+    }
+    return chain / "1";
+  };
   const auto setAccessList = [&](const std::filesystem::path& file) {
     return setxattr(file.c_str(), "system.posix_acl_access", kOtherMayWrite.data(), kOtherMayWrite.size(), 0) == 0;
   };
@@ -289,12 +300,8 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
        }},
       {"more links than the kernel would follow",
        [&] {
-         const auto chain = folderOf("chain", 0700);
-         std::filesystem::create_directory_symlink(target, chain / "41");
-         for (int link = 40; link >= 1; --link) {
-           std::filesystem::create_directory_symlink(std::to_string(link + 1), chain / std::to_string(link));
-         }
-         return std::pair(chain / "1", fmt::format("{} passes through too many links", (chain / "1").string()));
+         const auto chain = chainOf("chain", kMostLinks + 1);
+         return std::pair(chain, fmt::format("{} passes through too many links", chain.string()));
        }},
       {"a loop of links",
        [&] {
@@ -337,11 +344,12 @@ TEST_F(ServerDataFolder, APathThatAnotherUserCouldLeadElsewhereIsRefusedAndItsTa
     EXPECT_TRUE(std::filesystem::is_empty(taken)) << test.what;
   }
 
-  // The server user's own links where nobody else can change them, relative ones too. The target holds a file of
-  // the user's, so it has to be private.
+  // The server user's own links where nobody else can change them, relative ones too, and as many in a row as the
+  // kernel follows. The target holds a file of the user's, so it has to be private.
   ASSERT_EQ(chmod(target.c_str(), 0700), 0);
   const std::filesystem::path followed[] = {linkIn(folderOf("own", 0700)),
-                                            linkIn(folderOf("own-relative", 0700), std::nullopt, "../target")};
+                                            linkIn(folderOf("own-relative", 0700), std::nullopt, "../target"),
+                                            chainOf("as-many-as-the-kernel-follows", kMostLinks)};
   for (const auto& data : followed) {
     ASSERT_NO_THROW(server.emplace(Options(data))) << data;
     server->Prepare({.kind = Kind::Fresh});

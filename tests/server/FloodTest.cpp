@@ -1,14 +1,15 @@
 // Floods of connections and requests from this machine, each bounded in count and time, while one player plays on.
 
 #include <arpa/inet.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <fstream>
 #include <latch>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "server/store/LoginTurns.h"
@@ -22,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr Milliseconds kPrompt = 100ms;
+// The turns to hash a password that a flood may take of one name before it is turned away: a few more than the
+// server needs to see one.
+constexpr int kTurnsOfAFlood = 6;
 
 // A connection that says nothing, or as little as it likes.
 class Idler {
@@ -550,14 +554,23 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
                        .name = name,
                        .nickName = fmt::format("f{}{}{}", test.accounts, test.password[0], account)});
     }
-    // The flooded accounts that have been told that they tried too often, and whether new names have been told that
-    // the server is busy: each is turned away as a flood then.
-    std::mutex mutex;
-    std::set<std::string> turnedAway;
-    const auto turnedAwayCount = [&] {
-      const std::scoped_lock lock(mutex);
-      return turnedAway.size();
+    // What each flooded account, or all new names as one, has had of the flood: turns to hash its password, and
+    // whether it has been turned away as a flood: told that it tried too often, or for new names that the server is
+    // busy.
+    struct Flooded {
+      int turns = 0;
+      bool isTurnedAway = false;
     };
+    std::mutex mutex;
+    std::map<std::string, Flooded> floodedNames;
+    for (int account = 0; account < std::max(test.accounts, 1); ++account) {
+      floodedNames[test.accounts == 0 ? "new" : fmt::format("{}-{}", flooded, account)] = {};
+    }
+    const auto countOf = [&](const std::function<bool(const Flooded&)>& which) {
+      const std::scoped_lock lock(mutex);
+      return std::ranges::count_if(floodedNames, [&](const auto& entry) { return which(entry.second); });
+    };
+    const auto isTurnedAway = [](const Flooded& name) { return name.isTurnedAway; };
     std::atomic<bool> flooding = true;
     std::vector<std::jthread> flood;
     for (int thread = 0; thread < 16; ++thread) {
@@ -568,23 +581,36 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
               test.accounts == 0 ? fmt::format("new{}", at) : fmt::format("{}-{}", flooded, at % test.accounts);
           const std::string answer = PostLogin(LoginBody(name, test.password), server->WebToken()).second;
           const char* refusal = test.accounts == 0 ? LoginTurns::kBusy : LoginTurns::kTooManyTries;
-          if (answer.find(refusal) == std::string::npos) continue;
+          const auto says = [&](const char* text) { return answer.find(text) != std::string::npos; };
           const std::scoped_lock lock(mutex);
-          turnedAway.insert(test.accounts == 0 ? "new" : name);
+          Flooded& counted = floodedNames[test.accounts == 0 ? "new" : name];
+          counted.isTurnedAway = counted.isTurnedAway || says(refusal);
+          if (!says(LoginTurns::kBusy) && !says(LoginTurns::kTooManyTries) && !says(LoginTurns::kLoginUnderWay)) {
+            ++counted.turns;
+          }
         }
       });
     }
-    // Until each flooded account has failed or logged in often enough to be turned away, and new names have filled
-    // their places. A machine busy with other work hashes slowly, and takes longer to get there.
-    const size_t floodedNames = std::max(test.accounts, 1);
+    // A defence that is slow to see a flood lets it take the turns that the other accounts need until then. So they
+    // log in once each flooded name has been turned away, or has had as many turns as a flood may take before that:
+    // bounded in turns and not in time, since a machine busy with other work hashes slowly.
+    const auto isBounded = [](const Flooded& name) { return name.isTurnedAway || name.turns >= kTurnsOfAFlood; };
     const auto start = Clock::now();
-    while (Clock::now() < start + 3s || (turnedAwayCount() < floodedNames && Clock::now() < start + 15s)) {
+    while (countOf(isBounded) < std::ssize(floodedNames) && Clock::now() < start + 15s) {
       std::this_thread::sleep_for(10ms);
     }
-    EXPECT_EQ(turnedAwayCount(), floodedNames) << "some of the flooded names were still let in after 15 s";
+    // What the flood had had when they began, for the message of a login that fails.
+    const std::string took = [&] {
+      const std::scoped_lock lock(mutex);
+      std::vector<std::string> each;
+      for (const auto& [name, counted] : floodedNames) {
+        each.push_back(fmt::format("{} {} turns{}", name, counted.turns, counted.isTurnedAway ? ", turned away" : ""));
+      }
+      return fmt::format("the flood had by then: {}", fmt::join(each, "; "));
+    }();
     for (int other = 0; other < kOthers; ++other) {
       const Login login = LogInAs(fmt::format("other{}", other));
-      EXPECT_TRUE(login.IsIn()) << login.Told();
+      EXPECT_TRUE(login.IsIn()) << login.Told() << "; " << took;
     }
     EXPECT_LT(Heartbeat(), kPrompt);
     if (test.accounts == 1) {
@@ -596,6 +622,11 @@ TEST_F(ServerFlood, ALoginFloodTakesNoTurnsThatOtherAccountsNeed) {
         EXPECT_EQ(owner.gate->message, "尝试次数过多，请稍后再试");
       }
     }
+    while (countOf(isTurnedAway) < std::ssize(floodedNames) && Clock::now() < start + 15s) {
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(countOf(isTurnedAway), std::ssize(floodedNames))
+        << "some of the flooded names were still let in after 15 s";
     flooding = false;
     flood.clear();
     // Once the flood has stopped, its failures fade, and the owner is let in.

@@ -1,0 +1,316 @@
+// The lock that keeps a second server off a data folder, where starts meet: one that is refused, one that locks just
+// as another goes, one that finds another's lock where its own was.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/io/Files.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace gw::server {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kNeedsTracing = "This needs the right to trace a process.";
+
+// The server's own program, held by the test as it locks its data folder, so that the test can do there and then
+// what another start could do at that moment only by chance. It is traced until then, and killed at the end.
+class HeldAtLock {
+ public:
+  // Just before it locks the folder, or once it has locked it and written its process id there.
+  enum class Moment { BeforeLocking, Held };
+
+  HeldAtLock(const std::filesystem::path& dataDir, Moment moment) {
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server").string();
+    const std::string folder = dataDir.string();
+    std::vector<const char*> arguments = {program.c_str(), "--data-dir",   folder.c_str(), "--token",
+                                          "token",         "--pay-secret", "secret",       nullptr};
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    pid = fork();
+    if (pid == 0) {
+      dup2(ends[1], STDOUT_FILENO);
+      dup2(ends[1], STDERR_FILENO);
+      if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraceable);
+      raise(SIGSTOP);
+      execv(program.c_str(), const_cast<char* const*>(arguments.data()));
+      _exit(127);
+    }
+    close(ends[1]);
+    output = ends[0];
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) throw std::runtime_error("cannot start the server");
+    if (!WIFSTOPPED(status)) {
+      hasEnded = true;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == kUntraceable) return;
+      throw std::runtime_error("the server ended before it was traced");
+    }
+    isTraced = true;
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+    try {
+      StepTo(moment);
+    } catch (...) {
+      End();
+      throw;
+    }
+  }
+  HeldAtLock(const HeldAtLock&) = delete;
+  ~HeldAtLock() { End(); }
+
+  // Whether the system let the test trace it: a container may not.
+  bool IsTraced() const { return isTraced; }
+
+  // Lets it go on, and waits until it serves or has ended: whether it serves. What it said is in `said`.
+  bool Resume() {
+    ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
+    constexpr int kPatienceMs = 30'000;
+    pollfd wait{.fd = output, .events = POLLIN};
+    char buffer[512];
+    ssize_t size = 1;
+    const auto serves = [&] { return said.find("game server:") != std::string::npos; };
+    while (!serves() && size > 0 && poll(&wait, 1, kPatienceMs) == 1) {
+      size = read(output, buffer, sizeof buffer);
+      said.append(buffer, std::max<ssize_t>(size, 0));
+    }
+    if (serves()) return true;
+    int status = 0;
+    hasEnded = waitpid(pid, &status, 0) == pid;
+    return false;
+  }
+
+  std::string said;
+
+ private:
+  void End() {
+    if (!hasEnded) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    hasEnded = true;
+    close(std::exchange(output, -1));
+  }
+
+  // Runs it a system call at a time up to the entry of its first `flock`, or past it to the return of its next write.
+  void StepTo(Moment moment) {
+    bool isLocked = false;
+    long last = -1;
+    for (int signal = 0;;) {
+      int status = 0;
+      if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0 || waitpid(pid, &status, 0) != pid) {
+        throw std::runtime_error(fmt::format("cannot trace the server: {}", strerror(errno)));
+      }
+      if (!WIFSTOPPED(status)) {
+        hasEnded = true;
+        throw std::runtime_error("the server ended before it locked its folder");
+      }
+      signal = 0;
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        // Its own signals go on to it; the stop at the start of the program is the tracer's.
+        if (status >> 16 != PTRACE_EVENT_EXEC) signal = WSTOPSIG(status);
+        continue;
+      }
+      __ptrace_syscall_info call{};
+      ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
+      if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
+        last = static_cast<long>(call.entry.nr);
+        if (last == SYS_flock && moment == Moment::BeforeLocking) return;
+        // It waits for the signal to stop once it serves.
+        if (last == SYS_rt_sigtimedwait) throw std::runtime_error("the server serves without having locked its folder");
+      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && last == SYS_flock) {
+        if (call.exit.rval != 0) throw std::runtime_error("the server could not lock its folder");
+        isLocked = true;
+      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && isLocked && (last == SYS_pwrite64 || last == SYS_write)) {
+        return;
+      }
+    }
+  }
+
+  static constexpr int kUntraceable = 126;
+
+  pid_t pid = -1;
+  int output = -1;
+  bool hasEnded = false;
+  bool isTraced = false;
+};
+
+// A lock as a server holds it: locked, with its process id in it. Let go with this object.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file)
+      : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) {
+    const std::string pid = std::to_string(getpid());
+    EXPECT_EQ(flock(descriptor, LOCK_EX | LOCK_NB), 0) << file << ": " << strerror(errno);
+    EXPECT_EQ(write(descriptor, pid.data(), pid.size()), static_cast<ssize_t>(pid.size()));
+  }
+  HeldLock(const HeldLock&) = delete;
+  ~HeldLock() { close(descriptor); }
+
+ private:
+  int descriptor;
+};
+
+// As a server that was killed leaves its lock.
+void LeaveLock(const std::filesystem::path& file, std::string_view pid) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  EXPECT_EQ(write(descriptor, pid.data(), pid.size()), static_cast<ssize_t>(pid.size())) << file;
+  close(descriptor);
+}
+
+ino_t InodeOf(const std::filesystem::path& file) {
+  struct stat status{};
+  return lstat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+class ServerFolderLock : public ServerTest {
+ protected:
+  // A database with an account in it, and no lock.
+  ServerFolderLock() {
+    LocalServer(Options(data)).Prepare({.kind = Kind::Fresh});
+    std::filesystem::remove(Lock());
+  }
+
+  std::filesystem::path Lock() const { return data / "lock"; }
+
+  const ScratchFolder folder;
+  const std::filesystem::path data = folder.path / "data";
+};
+
+// A start that is refused takes away the lock that it made. A second start that opened that lock just before, and
+// locks it just after, holds a lock of no name, which no later server sees: either it is refused, or two servers
+// write the one database, each over what the other saved.
+TEST_F(ServerFolderLock, OfTwoStartsAfterARefusedOneThatTookItsLockAwayOnlyOneServes) {
+  std::optional<HeldLock> refused(std::in_place, Lock());
+  HeldAtLock opened(data, HeldAtLock::Moment::BeforeLocking);
+  if (!opened.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  std::filesystem::remove(Lock());
+  refused.reset();
+  const bool firstServes = opened.Resume();
+
+  std::optional<LocalServer> second;
+  std::string refusal;
+  try {
+    second.emplace(Options(data));
+  } catch (const std::runtime_error& failure) {
+    refusal = failure.what();
+  }
+  const bool secondServes = second.has_value();
+  EXPECT_FALSE(firstServes && secondServes) << "Both serve the folder.";
+  EXPECT_TRUE(firstServes || secondServes) << opened.said << "\n" << refusal;
+  if (!firstServes) EXPECT_THAT(opened.said, HasSubstr(Lock().string())) << opened.said;
+}
+
+// Found once the lock is held: the refused start takes its own lock away, but not another server's that took the
+// lock's name meanwhile, since a third server would then start beside that one.
+TEST_F(ServerFolderLock, AStartRefusedOnceItHoldsTheLockLeavesAnotherServersLockInItsPlace) {
+  WriteFileAtomically(data / "accounts.sqlite", std::string(4096, 'x'));
+  HeldAtLock refused(data, HeldAtLock::Moment::Held);
+  if (!refused.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  std::filesystem::remove(Lock());
+  const HeldLock another(Lock());
+  const ino_t anothers = InodeOf(Lock());
+  EXPECT_FALSE(refused.Resume());
+  EXPECT_THAT(refused.said, HasSubstr((data / "accounts.sqlite").string()));
+
+  EXPECT_EQ(InodeOf(Lock()), anothers);
+  EXPECT_EQ(ReadFile(Lock()), std::to_string(getpid()));
+  EXPECT_THAT([&] { LocalServer third(Options(data)); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
+}
+
+// What happens to the file called `name` in the folder for as long as this object watches: made, written, changed in
+// mode or owner, or taken away. Being looked at counts for nothing.
+class FileWatch {
+ public:
+  FileWatch(const std::filesystem::path& folder, std::string name)
+      : name(std::move(name)), watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    uint32_t all = 0;
+    for (const auto& [mask, what] : kChanges) all |= mask;
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), all), 0) << strerror(errno);
+  }
+  FileWatch(const FileWatch&) = delete;
+  ~FileWatch() { close(watch); }
+
+  // What has been done to it so far, in order.
+  std::vector<std::string> Seen() const {
+    std::vector<std::string> seen;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size = 0; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        for (const auto& [mask, what] : kChanges) {
+          if (event->len > 0 && event->name == name && (event->mask & mask) != 0) seen.emplace_back(what);
+        }
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return seen;
+  }
+
+ private:
+  static constexpr std::pair<uint32_t, const char*> kChanges[] = {
+      {IN_CREATE, "made"},       {IN_MODIFY, "written"},    {IN_CLOSE_WRITE, "closed after writing"},
+      {IN_ATTRIB, "changed"},    {IN_DELETE, "taken away"}, {IN_MOVED_FROM, "moved away"},
+      {IN_MOVED_TO, "put there"}};
+
+  std::string name;
+  int watch;
+};
+
+// The files are checked before the lock is made or locked. A start refused on one leaves no lock, not even for a
+// moment, in which another start could open it and then hold a lock of no name; and a lock that a server left
+// behind when it was killed keeps the process id of that server.
+TEST_F(ServerFolderLock, AStartRefusedOnAFileOfTheFolderNeitherMakesNorWritesTheLock) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil, mend;
+  };
+  const std::filesystem::path database = data / "accounts.sqlite", journal = data / "accounts.sqlite-wal",
+                              other = data / "notes.txt";
+  const Case cases[] = {
+      {"a database that others may write", [&] { EXPECT_EQ(chmod(database.c_str(), 0666), 0); },
+       [&] { EXPECT_EQ(chmod(database.c_str(), 0600), 0); }},
+      {"a journal that is a link", [&] { std::filesystem::create_symlink(folder.path / "elsewhere", journal); },
+       [&] { std::filesystem::remove(journal); }},
+      {"a folder that others may read, holding another file",
+       [&] {
+         WriteFileAtomically(other, "keep me");
+         EXPECT_EQ(chmod(data.c_str(), 0755), 0);
+       },
+       [&] {
+         EXPECT_EQ(chmod(data.c_str(), 0700), 0);
+         std::filesystem::remove(other);
+       }},
+  };
+  const std::string killed = "4321";
+  for (const Case& test : cases) {
+    for (const bool isLeft : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", test.what, isLeft ? "a lock left behind" : "no lock"));
+      std::filesystem::remove(Lock());
+      if (isLeft) LeaveLock(Lock(), killed);
+      test.spoil();
+      const FileWatch watch(data, "lock");
+      EXPECT_THROW([&] { LocalServer refused(Options(data)); }(), std::runtime_error);
+      EXPECT_THAT(watch.Seen(), testing::IsEmpty());
+      EXPECT_EQ(std::filesystem::exists(Lock()), isLeft);
+      if (isLeft) EXPECT_EQ(ReadFile(Lock()), killed);
+      test.mend();
+    }
+  }
+  EXPECT_NO_THROW(LocalServer started(Options(data)));
+}
+
+}  // namespace
+}  // namespace gw::server
