@@ -639,6 +639,53 @@ TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
   }
 }
 
+// SQLite makes the journals of an earlier version's database, which others may read, as the start opens it, while the
+// folder still lets others in: another user who opens them then could read on whatever the server writes there.
+TEST_F(ServerDataFolder, AnotherUserOpensNoJournalWhileTheStartMakesThem) {
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_TRUE(nobody);
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  LeaveAsAnEarlierVersion();
+  int ready[2];
+  ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+  const std::string database = Database().string(), wal = database + "-wal", shm = database + "-shm";
+  const pid_t other = fork();
+  if (other == 0) {
+    // Nothing but system calls, since the parent has threads.
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+    const int readable = open(database.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readable < 0) _exit(3);
+    close(readable);
+    if (write(ready[1], "r", 1) != 1) _exit(4);
+    for (;;) {
+      for (const char* journal : {wal.c_str(), shm.c_str()}) {
+        if (open(journal, O_RDONLY | O_CLOEXEC) >= 0) _exit(1);
+      }
+    }
+  }
+  ASSERT_GT(other, 0);
+  close(ready[1]);
+  char byte = 0;
+  const bool isTrying = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  testing::internal::CaptureStderr();
+  if (isTrying) server.emplace(Options(folder.path));
+  const std::string log = testing::internal::GetCapturedStderr();
+  kill(other, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(isTrying) << "the other user cannot read the database: " << WEXITSTATUS(status);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the other user opened a journal";
+  // The group's bits are kept where the group is the owner's alone.
+  const mode_t made = IsOwnersAlone(getegid()) ? 0640 : 0600;
+  EXPECT_THAT(log, HasSubstr(fmt::format("server: {} had mode 0644, which let other users read it; it is now {:04o}, "
+                                         "but what it held may have been read by them, and whoever opened it before "
+                                         "may read on\n",
+                                         database, made)));
+  EXPECT_THAT(log, testing::Not(HasSubstr("-wal had mode")));
+  EXPECT_THAT(log, testing::Not(HasSubstr("-shm had mode")));
+}
+
 // A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.
 TEST_F(ServerDataFolder, ADatabaseWithADamagedPageIsRefusedAndLeftAsItIs) {
   server.emplace(Options(folder.path));
