@@ -26,12 +26,13 @@ class FolderLock {
 
   // For a start that has passed: the file stays once the lock is let go, as it does when the process is killed.
   void Keep() { made = false; }
+  // Takes the file away at once where this lock made it and it still bears the name, and keeps the lock held.
+  void Withdraw();
 
  private:
   void Take(const std::filesystem::path& shown, const std::filesystem::path& file);
   // Whether the folder's lock is still the file held.
   bool IsNamed() const;
-  void Withdraw();
 
   // The data folder's descriptor of its own, so that the lock needs no order of destruction to stay valid.
   Held folder;
