@@ -35,6 +35,8 @@ LocalServer::LocalServer(const ServerOptions& options)
       game(std::make_unique<GameServer>(*realm, options)),
       web(std::make_unique<WebServer>(*realm, *game, options)) {
   RaiseOpenFileLimit();
+  // Last, so that a start refused at a port, at the content or at a full disk changes no mode.
+  realm->Accept();
 }
 
 LocalServer::~LocalServer() = default;

@@ -57,14 +57,20 @@ pb::PlayerBaseDataServer BaseWithSkillPoints(const Player& player) {
   return base;
 }
 
+// Before the data folder is looked at, so that a content folder without tables is refused before anything is locked.
+std::unique_ptr<ConfigManager> ReadTables(const std::filesystem::path& contentDir) {
+  auto tables = std::make_unique<ConfigManager>();
+  tables->LoadFolder(contentDir / "tables");
+  return tables;
+}
+
 }  // namespace
 
 Realm::Realm(const ServerOptions& options)
     : options(options),
-      tables(std::make_unique<ConfigManager>()),
+      tables(ReadTables(options.contentDir)),
       store(options.dataDir),
       random(options.seed ? *options.seed : std::random_device()()) {
-  tables->LoadFolder(options.contentDir / "tables");
   store.MakeStandings([this](const Account& account) { Rank(account); });
 }
 

@@ -66,10 +66,7 @@ bool MayAsk(const Caller& caller, uint16_t opcode) {
 class GameServer::Loop {
  public:
   Loop(Realm& realm, const ServerOptions& options)
-      : realm(realm),
-        options(options),
-        acceptor(io, {asio::ip::address_v4::loopback(), options.gamePort}),
-        acceptPause(io) {
+      : realm(realm), options(options), acceptor(Listen(io, options.gamePort)), acceptPause(io) {
     port = acceptor.local_endpoint().port();
     Accept();
     thread = std::thread([this] { io.run(); });

@@ -152,7 +152,7 @@ class WebServer::Router : public httplib::Server {
 class WebServer::Intake {
  public:
   Intake(Router& router, const ServerOptions& options)
-      : router(router), limits(options.limits), acceptor(io, Bind(options.webPort)), acceptPause(io), pool(kThreads) {
+      : router(router), limits(options.limits), acceptor(Listen(io, options.webPort)), acceptPause(io), pool(kThreads) {
     AcceptEach(acceptor, acceptPause, limits.acceptPause, [this](tcp::socket socket) {
       asio::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
@@ -173,8 +173,6 @@ class WebServer::Intake {
   uint16_t Port() const { return acceptor.local_endpoint().port(); }
 
  private:
-  static tcp::endpoint Bind(uint16_t port) { return {asio::ip::make_address_v4(kLoopback), port}; }
-
   void Close(const VisitLink& visit) {
     asio::error_code ignored;
     visit->socket.close(ignored);
@@ -251,11 +249,7 @@ WebServer::WebServer(Realm& realm, GameServer& game, const ServerOptions& option
       http(std::make_unique<Router>()) {
   Route();
   http->set_payload_max_length(kMaxBodySize);
-  try {
-    intake = std::make_unique<Intake>(*http, options);
-  } catch (const asio::system_error&) {
-    throw std::runtime_error(fmt::format("cannot listen on port {}", options.webPort));
-  }
+  intake = std::make_unique<Intake>(*http, options);
   port = intake->Port();
 }
 

@@ -48,24 +48,11 @@ void MakeTables(Database& database) {
   AddFoldedNames(database);
 }
 
-// Once the lock is held, since two servers would both write the database. A start refused on the way, at a damaged
-// database or a full disk, changes no mode and takes away a lock that it made; only one that gets through makes the
-// folder the owner's alone.
-Database OpenDatabase(const DataFolder* folder, FolderLock* lock) {
-  if (!folder) {
-    Database database{std::filesystem::path()};
-    MakeTables(database);
-    return database;
-  }
-  try {
-    Database database(*folder, kDatabaseFile);
-    MakeTables(database);
-    folder->KeepFromOthers();
-    return database;
-  } catch (...) {
-    lock->Withdraw();
-    throw;
-  }
+// Once the lock is held, since two servers would both write the database.
+Database OpenDatabase(const DataFolder* folder) {
+  Database database = folder ? Database(*folder, kDatabaseFile) : Database(std::filesystem::path());
+  MakeTables(database);
+  return database;
 }
 
 }  // namespace
@@ -73,7 +60,13 @@ Database OpenDatabase(const DataFolder* folder, FolderLock* lock) {
 AccountStore::AccountStore(const std::filesystem::path& dataDir)
     : folder(dataDir.empty() ? nullptr : std::make_unique<DataFolder>(dataDir, OwnFiles())),
       lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
-      database(OpenDatabase(folder.get(), lock.get())) {}
+      database(OpenDatabase(folder.get())) {}
+
+void AccountStore::Accept() {
+  if (!folder) return;
+  folder->KeepFromOthers();
+  lock->Keep();
+}
 
 std::optional<AccountStore::Login> AccountStore::FindPasswordHash(const Credentials& credentials) {
   const auto rows = database.Run("SELECT userid, password_hash FROM logins WHERE kind = ? AND name = ?",

@@ -33,7 +33,13 @@ class AccountStore {
     std::string passwordHash;
   };
 
+  // Changes no mode: a start that is refused before Accept leaves the folder as it found it, and takes away a lock that
+  // it made.
   explicit AccountStore(const std::filesystem::path& dataDir);
+
+  // For a start that has passed, and only then: makes the folder and its files, the journals among them, the owner's
+  // alone, and keeps the lock.
+  void Accept();
 
   Database::Transaction Begin() { return Database::Transaction(database); }
 
@@ -61,7 +67,8 @@ class AccountStore {
  private:
   static Account Decode(const Database::Row& role);
 
-  // None for a store in memory.
+  // None for a store in memory. The folder is checked before the lock is taken, and the lock is held from before the
+  // database is opened until after it is closed.
   std::unique_ptr<DataFolder> folder;
   std::unique_ptr<FolderLock> lock;
   Database database;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -32,10 +33,6 @@ struct Place {
   std::filesystem::path real;
   struct stat status{};
 };
-
-std::runtime_error Failure(std::string_view what, const std::filesystem::path& file) {
-  return std::runtime_error(fmt::format("cannot {} {}: {}", what, file.string(), strerror(errno)));
-}
 
 Place Open(int folder, const std::filesystem::path& real, const char* name) {
   Held held(openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -112,26 +109,37 @@ std::string ReadLink(const Place& place, const std::string& name) {
   return target;
 }
 
-// Makes the folders that are missing, once every folder and link that the path passes through has been checked.
-void MakeFolders(std::vector<Place>& way, const std::deque<std::string>& missing, const std::filesystem::path& shown) {
+// The rest of the path once a folder on it is missing, as written: a name and the ".." after it make nothing.
+std::deque<std::string> Missing(const std::deque<std::string>& ahead, const std::filesystem::path& shown) {
   std::filesystem::path rest;
-  for (const std::string& name : missing) rest /= name;
+  for (const std::string& name : ahead) rest /= name;
   rest = rest.lexically_normal();
   if (!rest.empty() && *rest.begin() == "..") {
     throw std::runtime_error(
         fmt::format("cannot make {}: it climbs out of a folder that does not exist", shown.string()));
   }
+  std::deque<std::string> names;
   for (const auto& each : rest) {
-    const std::string name = each.string();
-    if (name.empty() || name == ".") continue;
-    const Place& parent = way.back();
-    const std::filesystem::path real = parent.real / name;
-    if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
-    Place made = Open(parent.folder.Get(), real, name.c_str());
-    // The umask may have taken the owner's own bits away.
-    if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
-    way.push_back(std::move(made));
+    if (!each.empty() && each != ".") names.push_back(each.string());
   }
+  return names;
+}
+
+// Makes the next folder of the path, once every folder and link that the path passes through has been checked, for its
+// owner alone. False when another program made it meanwhile, as a second server started at once does: the walk then
+// looks at it as at one that was there.
+bool MakeFolder(std::vector<Place>& way, const std::string& name) {
+  const Place& parent = way.back();
+  const std::filesystem::path real = parent.real / name;
+  if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) {
+    if (errno == EEXIST) return false;
+    throw Failure("make", real);
+  }
+  Place made = Open(parent.folder.Get(), real, name.c_str());
+  // The umask may have taken the owner's own bits away.
+  if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
+  way.push_back(std::move(made));
+  return true;
 }
 
 // Walks the path as the kernel would, from the root a name at a time, but looks into a folder and follows a link only
@@ -152,8 +160,9 @@ std::vector<Place> WalkTo(const std::filesystem::path& shown) {
     struct stat entry{};
     if (fstatat(here.folder.Get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) throw Failure("read", here.real / name);
-      MakeFolders(way, ahead, shown);
-      break;
+      ahead = Missing(ahead, shown);
+      if (!ahead.empty() && MakeFolder(way, ahead.front())) ahead.pop_front();
+      continue;
     }
     ahead.pop_front();
     if (S_ISLNK(entry.st_mode)) {
@@ -183,21 +192,16 @@ std::vector<Place> WalkTo(const std::filesystem::path& shown) {
 // mode is not the server's to change.
 void RequireOnlyOwnFiles(int folder, const std::filesystem::path& shown, const std::vector<std::string>& ownFiles) {
   Held listed(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  DIR* entries = listed.Get() < 0 ? nullptr : fdopendir(listed.Get());
+  if (listed.Get() < 0) throw Failure("read", shown);
+  const std::unique_ptr<DIR, decltype([](DIR* entries) { closedir(entries); })> entries(fdopendir(listed.Get()));
   if (!entries) throw Failure("read", shown);
   listed.Release();
   std::vector<std::string> others;
-  errno = 0;
-  while (const dirent* entry = readdir(entries)) {
+  for (errno = 0; const dirent* entry = readdir(entries.get()); errno = 0) {
     const std::string name = entry->d_name;
     if (name != "." && name != ".." && std::ranges::count(ownFiles, name) == 0) others.push_back(name);
   }
-  const int error = errno;
-  closedir(entries);
-  if (error != 0) {
-    errno = error;
-    throw Failure("read", shown);
-  }
+  if (errno != 0) throw Failure("read", shown);
   if (others.empty()) return;
   std::ranges::sort(others);
   constexpr size_t kNamed = 3;
@@ -247,24 +251,20 @@ DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::strin
     throw std::runtime_error(
         fmt::format("cannot reach {} through /proc/self/fd, which the server needs mounted", path.string()));
   }
-  descriptor = folder.Release();
+  descriptor = std::move(folder);
 }
 
-// All is checked again before anything is changed, the files that opening the database made among them. The folder
-// goes first, so that nobody else can open its files any more.
-void DataFolder::KeepFromOthers() const {
-  const mode_t folderBits = CheckOwnFile(descriptor, shown);
-  const std::vector<Checked> files = CheckOwnFiles(descriptor, shown, ownFiles);
-  TakeFromOthers(descriptor, shown, folderBits);
+// All is checked again before anything is changed, the files that opening the database made among them. The files go
+// first and the folder last, so that a file that cannot be changed refuses the start with the folder as it was.
+void DataFolder::KeepFromOthers() {
+  const mode_t folderBits = CheckOwnFile(descriptor.Get(), shown);
+  const std::vector<Checked> files = CheckOwnFiles(descriptor.Get(), shown, ownFiles);
   for (const Checked& file : files) TakeFromOthers(file.file.Get(), file.shown, file.bits);
-}
-
-DataFolder::~DataFolder() {
-  if (descriptor >= 0) close(descriptor);
+  TakeFromOthers(descriptor.Get(), shown, folderBits);
 }
 
 std::filesystem::path DataFolder::Reach(std::string_view file) const {
-  return std::filesystem::path(DescriptorPath(descriptor)) / file;
+  return std::filesystem::path(DescriptorPath(descriptor.Get())) / file;
 }
 
 }  // namespace gw::server

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/store/OwnFiles.h"
+
 namespace gw::server {
 
 // The folder that holds the accounts, opened once, after every folder and link on the way to it has been found to be
@@ -20,27 +22,27 @@ class DataFolder {
   // user owns, or that lies in a folder others may write; and for the data folder itself as CheckOwnFile does, or when
   // others may read it and it holds anything but `ownFiles`, the names of the files that the server keeps there.
   // Those of them that exist must be plain files that pass CheckOwnFile. The folders that are missing are made once
-  // the way to them has passed, each for its owner alone whatever the umask. No mode is changed.
+  // the way to them has passed, each for its owner alone whatever the umask; one that another program makes meanwhile
+  // is checked as one that was there. No mode of what was there is changed.
   DataFolder(const std::filesystem::path& path, std::vector<std::string> ownFiles);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
-  ~DataFolder();
 
-  int Descriptor() const { return descriptor; }
+  int Descriptor() const { return descriptor.Get(); }
   // The path as it was given, for messages.
   const std::filesystem::path& Shown() const { return shown; }
   // A name of a file in the folder that leads there through the descriptor, for those that open files by name.
   std::filesystem::path Reach(std::string_view file) const;
 
-  // Takes away what others may still read of the folder, and then of those of its own files that exist by now, the
-  // journals that opening the database made among them. Called once the start has found the files good, so that a
-  // start refused changes no mode.
-  void KeepFromOthers() const;
+  // Checks the folder and those of its own files that exist by now again, the journals that opening the database made
+  // among them, and then takes away what others may still read of the files, and last of the folder. Called once the
+  // whole start has passed, so that a start refused changes no mode.
+  void KeepFromOthers();
 
  private:
   std::filesystem::path shown;
   std::vector<std::string> ownFiles;
-  int descriptor = -1;
+  Held descriptor{-1};
 };
 
 }  // namespace gw::server

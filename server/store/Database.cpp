@@ -32,29 +32,41 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
-// Each file is looked at through a descriptor that follows no link: through one SQLite would make or write a file
-// elsewhere, with the password hashes in it, and a hard link shares them under another name. Nobody else may write
-// the folder, so nobody else can put another file under the name before SQLite opens it.
-void RequireOwnPlainFile(const DataFolder& folder, const std::string& file) {
-  const std::filesystem::path shown = folder.Shown() / file;
-  if (const auto opened = OpenPlainFile(folder.Descriptor(), file.c_str(), shown)) CheckOwnFile(opened->Get(), shown);
+using OpenCall = int (*)(const char*, int, int);
+using ChangeModeCall = int (*)(int, mode_t);
+OpenCall systemOpen = nullptr;
+ChangeModeCall systemChangeMode = nullptr;
+
+// SQLite makes a journal with the database's mode, and gives an empty one that mode again: beside an earlier version's
+// database that others may read, they could open the journals before the start has made them private, and read on
+// through what they opened. So what SQLite makes is its owner's alone from the moment it exists, whatever the umask,
+// and no change of mode gives others what the file does not give them already.
+int OpenForOwner(const char* file, int flags, int mode) { return systemOpen(file, flags, mode & S_IRWXU); }
+
+int ChangeModeForOwner(int descriptor, mode_t mode) {
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) return -1;
+  return systemChangeMode(descriptor, mode & (status.st_mode | S_IRWXU));
 }
 
-// It holds password hashes, so a new one is the owner's alone, whatever the umask; SQLite gives its journals the same
-// permissions. One that exists may keep a mode that shares it with nobody else.
+// SQLite's unix layer keeps one table of system calls for all of its file layers, so this holds for every file that
+// SQLite makes in the process.
+bool MakeFilesForOwner(sqlite3_vfs& vfs) {
+  systemOpen = reinterpret_cast<OpenCall>(vfs.xGetSystemCall(&vfs, "open"));
+  systemChangeMode = reinterpret_cast<ChangeModeCall>(vfs.xGetSystemCall(&vfs, "fchmod"));
+  return systemOpen && systemChangeMode &&
+         vfs.xSetSystemCall(&vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenForOwner)) == SQLITE_OK &&
+         vfs.xSetSystemCall(&vfs, "fchmod", reinterpret_cast<sqlite3_syscall_ptr>(ChangeModeForOwner)) == SQLITE_OK;
+}
+
+// It holds password hashes, so a new one is the owner's alone, and the owner's to read and write whatever the umask,
+// which SQLite would leave as it cut the mode down. Its journals then take those bits.
 void CreateForOwner(const DataFolder& folder, std::string_view file) {
-  for (const std::string& each : Database::FilesOf(file)) RequireOwnPlainFile(folder, each);
-  const std::string shown = (folder.Shown() / file).string();
-  const int descriptor = openat(folder.Descriptor(), std::string(file).c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (descriptor >= 0) {
-    const bool isOwners = fchmod(descriptor, 0600) == 0;
-    const int error = errno;
-    close(descriptor);
-    if (!isOwners) throw std::runtime_error(fmt::format("cannot write {}: {}", shown, strerror(error)));
-  } else if (errno != EEXIST) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", shown, strerror(errno)));
-  }
+  const std::filesystem::path shown = folder.Shown() / file;
+  const Held made(openat(folder.Descriptor(), std::string(file).c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (made.Get() < 0 && errno != EEXIST) throw Failure("write", shown);
+  if (made.Get() >= 0 && fchmod(made.Get(), S_IRUSR | S_IWUSR) != 0) throw Failure("write", shown);
 }
 
 // SQLite's own files, except that a name is taken as it is given. SQLite would follow the links of the name itself,
@@ -71,7 +83,7 @@ const char* NamedAsGiven() {
     };
     return own;
   }();
-  static const int registered = sqlite3_vfs_register(&vfs, 0);
+  static const int registered = MakeFilesForOwner(vfs) ? sqlite3_vfs_register(&vfs, 0) : SQLITE_ERROR;
   if (registered != SQLITE_OK) throw std::runtime_error("cannot set up the database's files");
   return vfs.zName;
 }
@@ -112,9 +124,8 @@ void Database::Open(const DataFolder& folder, std::string_view file) {
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
   // SQLite opens a file that it may not write for reading only, and then fails at the first change.
   if (sqlite3_db_readonly(opened, "main") == 1) {
-    const int descriptor = openat(folder.Descriptor(), std::string(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor >= 0) close(descriptor);
-    throw std::runtime_error(fmt::format("cannot write {}: {}", name, strerror(descriptor >= 0 ? EACCES : errno)));
+    const Held writable(openat(folder.Descriptor(), std::string(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    throw Failure("write", name, writable.Get() >= 0 ? EACCES : errno);
   }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   RefuseIfDamaged();

@@ -31,9 +31,8 @@ class Database {
   // The file and the journals that SQLite keeps beside it.
   static std::vector<std::string> FilesOf(std::string_view file);
 
-  // A file of the data folder, which outlives the database. Throws, naming the file, when it cannot be written, is
-  // damaged, or it or a journal of it is a link or anything but a plain file, belongs to another user or may be
-  // written by others.
+  // A file of the data folder, which outlives the database and has checked FilesOf(file) among its own. Throws, naming
+  // the file, when it cannot be written or is damaged. It and its journals are made for their owner alone.
   Database(const DataFolder& folder, std::string_view file);
   // The same, the file's folder opened as the data folder is. An empty path gives a database in memory.
   explicit Database(const std::filesystem::path& file);

@@ -43,6 +43,10 @@ Held::~Held() {
   if (value >= 0) close(value);
 }
 
+std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error) {
+  return std::runtime_error(fmt::format("cannot {} {}: {}", what, file.string(), strerror(error)));
+}
+
 std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::string_view why) {
   return std::runtime_error(fmt::format("{} (mode {:04o}) {}", file.string(), mode & kPermissions, why));
 }
@@ -83,7 +87,7 @@ std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{
 std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown) {
   Held file(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
-  if (file.Get() < 0) throw std::runtime_error(fmt::format("cannot read {}: {}", shown.string(), strerror(errno)));
+  if (file.Get() < 0) throw Failure("read", shown);
   struct stat status{};
   if (fstat(file.Get(), &status) != 0 || !IsPlainFile(status)) throw NotAPlainFile(shown);
   return file;
@@ -91,9 +95,7 @@ std::optional<Held> OpenPlainFile(int folder, const char* name, const std::files
 
 mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
   struct stat status{};
-  if (fstat(descriptor, &status) != 0) {
-    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
-  }
+  if (fstat(descriptor, &status) != 0) throw Failure("read", file);
   if (status.st_uid != geteuid()) {
     throw Refused(file, status.st_mode,
                   fmt::format("belongs to user {}, not to user {} who runs the server", status.st_uid, geteuid()));
@@ -106,16 +108,17 @@ mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
 void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits) {
   if (bits == 0) return;
   struct stat status{};
-  if (fstat(descriptor, &status) != 0) {
-    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), strerror(errno)));
-  }
+  if (fstat(descriptor, &status) != 0) throw Failure("read", file);
   const mode_t kept = status.st_mode & kPermissions & ~bits;
   if (chmod(DescriptorPath(descriptor).c_str(), kept) != 0) {
     throw Refused(file, status.st_mode,
                   fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
   }
-  WriteLog("server: {} had mode {:04o}, which let other users read it; it is now {:04o}", file.string(),
-           status.st_mode & kPermissions, kept);
+  WriteLog(
+      "server: {} had mode {:04o}, which let other users read it; it is now {:04o}, but what it held may have been "
+      "read "
+      "by them, and whoever opened it before may read on",
+      file.string(), status.st_mode & kPermissions, kept);
 }
 
 }  // namespace gw::server

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,9 @@ class Held {
  private:
   int value;
 };
+
+// "cannot <what> <file>: <the system's reason>", for errno unless another error is given.
+std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error = errno);
 
 // Whether users other than the one that runs the server are in the group: as its members, or by having it as their
 // own. A group that the system cannot list may hold anybody.
@@ -62,7 +66,7 @@ std::optional<Held> OpenPlainFile(int folder, const char* name, const std::files
 mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file);
 
 // Takes those bits away, through the descriptor so that no file put in its place meanwhile is changed, and says so in
-// the log. Nothing is done when there are none.
+// the log: whoever opened the file before keeps what they opened. Nothing is done when there are none.
 void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits);
 
 }  // namespace gw::server

@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include "engine/io/Files.h"
 #include "server/store/Database.h"
 #include "server/store/FolderLock.h"
+#include "server/store/OwnFiles.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -48,6 +52,19 @@ class ServerDataFolder : public ServerTest {
  protected:
   std::filesystem::path Database() const { return folder.path / "accounts.sqlite"; }
   perms Mode() const { return std::filesystem::status(Database()).permissions(); }
+  static mode_t ModeOf(const std::filesystem::path& file) {
+    return static_cast<mode_t>(std::filesystem::status(file).permissions() & perms::mask);
+  }
+
+  // As an earlier version left its folder: others may read it and the database, and it holds no lock or journal.
+  void LeaveAsAnEarlierVersion() {
+    server.emplace(Options(folder.path));
+    server->Prepare({.kind = Kind::Fresh});
+    server.reset();
+    std::filesystem::remove(folder.path / "lock");
+    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(Database().c_str(), 0644), 0);
+  }
 
   const ScratchFolder folder;
 };
@@ -373,18 +390,19 @@ TEST_F(ServerDataFolder, TheFilesAreMadeInTheFolderCheckedWhateverBecomesOfItsPa
   for (const bool isOpenFirst : {false, true}) {
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(moved);
-    const DataFolder checked(data, {"lock", "accounts.sqlite"});
+    std::vector<std::string> files = gw::server::Database::FilesOf("accounts.sqlite");
+    files.emplace_back(FolderLock::kFile);
+    const DataFolder checked(data, files);
     if (!isOpenFirst) moveAway();
     {
       const FolderLock lock(checked);
       gw::server::Database database(checked, "accounts.sqlite");
       if (isOpenFirst) moveAway();
       database.Run("CREATE TABLE kept (x INTEGER)");
-      EXPECT_TRUE(std::filesystem::exists(moved / "accounts.sqlite-wal")) << isOpenFirst;
+      for (const char* file : {"lock", "accounts.sqlite", "accounts.sqlite-wal"}) {
+        EXPECT_TRUE(std::filesystem::exists(moved / file)) << file << isOpenFirst;
+      }
       EXPECT_TRUE(std::filesystem::is_empty(data)) << isOpenFirst;
-    }
-    for (const char* file : {"lock", "accounts.sqlite"}) {
-      EXPECT_TRUE(std::filesystem::exists(moved / file)) << file << isOpenFirst;
     }
     EXPECT_FALSE(
         gw::server::Database(moved / "accounts.sqlite").Run("SELECT 1 FROM pragma_table_info('kept')").empty());
@@ -431,7 +449,7 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
       EXPECT_THAT(log, testing::Not(HasSubstr(file.string() + " had mode")));
     } else {
       EXPECT_THAT(log,
-                  HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users read it; it is now {:04o}\n",
+                  HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users read it; it is now {:04o}",
                                         file.string(), test.mode, test.made)));
     }
     Peer player(*server);
@@ -513,6 +531,167 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamedAndItsFolderLeftAsItWas) {
       EXPECT_EQ(std::filesystem::status(folder.path / "lock").permissions() & perms::mask, static_cast<perms>(0644));
     }
   }
+}
+
+// Found once the database has passed: the start changes no mode and takes its lock away, and says what it could not
+// have.
+TEST_F(ServerDataFolder, AStartRefusedAtAPortOrTheContentLeavesAnEarlierFolderAsItWas) {
+  LeaveAsAnEarlierVersion();
+  const LocalServer holder(Options());
+  const auto portOf = [](const std::string& address) {
+    return static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
+  };
+  const uint16_t gamePort = portOf(holder.GameAddress()), webPort = portOf(holder.LoginHost());
+  const ScratchFolder noTables;
+  struct Case {
+    const char* what;
+    std::function<void(ServerOptions&)> change;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a busy game port", [&](ServerOptions& options) { options.gamePort = gamePort; },
+       fmt::format("cannot listen on 127.0.0.1:{}: Address already in use", gamePort)},
+      {"a busy web port", [&](ServerOptions& options) { options.webPort = webPort; },
+       fmt::format("cannot listen on 127.0.0.1:{}: Address already in use", webPort)},
+      {"a content folder without tables", [&](ServerOptions& options) { options.contentDir = noTables.path; },
+       (noTables.path / "tables").string()},
+  };
+  for (const Case& test : cases) {
+    ServerOptions options = Options(folder.path);
+    test.change(options);
+    EXPECT_THAT([&] { LocalServer refused(options); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(test.refusal)))
+        << test.what;
+    EXPECT_EQ(ModeOf(folder.path), 0755) << test.what;
+    EXPECT_EQ(ModeOf(Database()), 0644) << test.what;
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "lock")) << test.what;
+  }
+}
+
+// A file whose mode cannot be changed, here one that is immutable, refuses the start before the folder is changed.
+TEST_F(ServerDataFolder, AFileThatCannotBeMadePrivateLeavesTheFolderAsItWas) {
+  LeaveAsAnEarlierVersion();
+  const std::filesystem::path lock = folder.path / "lock";
+  WriteFileAtomically(lock, "1");
+  ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+  const auto setImmutable = [&](bool immutable) {
+    const Held file(open(lock.c_str(), O_RDONLY | O_CLOEXEC));
+    int flags = 0;
+    if (ioctl(file.Get(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    return ioctl(file.Get(), FS_IOC_SETFLAGS, &flags) == 0;
+  };
+  if (!setImmutable(true)) GTEST_SKIP() << "This needs a file system that keeps files immutable, and the right to.";
+  EXPECT_THAT([&] { LocalServer refused(Options(folder.path)); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  HasSubstr(lock.string() + " (mode 0644) may be read by other users, and cannot be changed")));
+  EXPECT_EQ(ModeOf(folder.path), 0755);
+  ASSERT_TRUE(setImmutable(false));
+}
+
+// The one that loses is told that the other holds the folder, whichever of them makes it. Two processes are let go
+// at once on each try, each to open the folder and lock it, as a start does; the one that gets in holds the lock
+// until both have answered.
+TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
+  constexpr int kTries = 20;
+  std::vector<std::string> files = gw::server::Database::FilesOf("accounts.sqlite");
+  files.emplace_back(FolderLock::kFile);
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    // Each folder to be made is another chance for the two to meet.
+    const std::filesystem::path data = folder.path / std::to_string(attempt) / "new" / "data";
+    int go[2], done[2];
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(done, O_CLOEXEC), 0);
+    std::array<std::pair<pid_t, int>, 2> starts{};  // Each one's process and the pipe that it answers on.
+    for (auto& [pid, answer] : starts) {
+      int answers[2];
+      ASSERT_EQ(pipe2(answers, O_CLOEXEC), 0);
+      pid = fork();
+      if (pid == 0) {
+        close(go[1]);
+        close(done[1]);
+        char byte = 0;
+        if (read(go[0], &byte, 1) != 0) _exit(2);
+        std::string said = "started";
+        std::optional<FolderLock> lock;
+        try {
+          const DataFolder opened(data, files);
+          lock.emplace(opened);
+        } catch (const std::exception& refusal) {
+          said = refusal.what();
+        }
+        if (write(answers[1], said.data(), said.size()) < 0) _exit(3);
+        close(answers[1]);
+        if (read(done[0], &byte, 1) != 0) _exit(4);
+        _exit(0);
+      }
+      close(answers[1]);
+      answer = answers[0];
+    }
+    close(go[0]);
+    close(go[1]);
+    std::vector<std::string> said;
+    for (const auto& [pid, answer] : starts) {
+      std::string text(512, '\0');
+      const ssize_t size = read(answer, text.data(), text.size());
+      text.resize(std::max<ssize_t>(size, 0));
+      said.push_back(text);
+      close(answer);
+    }
+    close(done[0]);
+    close(done[1]);
+    for (const auto& [pid, answer] : starts) waitpid(pid, nullptr, 0);
+    std::ranges::sort(said);
+    ASSERT_THAT(said, testing::ElementsAre(HasSubstr(data.string() + " is in use by another server"), "started"))
+        << "attempt " << attempt;
+  }
+}
+
+// SQLite makes the journals of an earlier version's database, which others may read, as the start opens it, while the
+// folder still lets others in: another user who opens them then could read on whatever the server writes there.
+TEST_F(ServerDataFolder, AnotherUserOpensNoJournalWhileTheStartMakesThem) {
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_TRUE(nobody);
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  LeaveAsAnEarlierVersion();
+  int ready[2];
+  ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+  const std::string database = Database().string(), wal = database + "-wal", shm = database + "-shm";
+  const pid_t other = fork();
+  if (other == 0) {
+    // Nothing but system calls, since the parent has threads.
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+    const int readable = open(database.c_str(), O_RDONLY | O_CLOEXEC);
+    if (readable < 0) _exit(3);
+    close(readable);
+    if (write(ready[1], "r", 1) != 1) _exit(4);
+    for (;;) {
+      for (const char* journal : {wal.c_str(), shm.c_str()}) {
+        if (open(journal, O_RDONLY | O_CLOEXEC) >= 0) _exit(1);
+      }
+    }
+  }
+  ASSERT_GT(other, 0);
+  close(ready[1]);
+  char byte = 0;
+  const bool isTrying = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  testing::internal::CaptureStderr();
+  if (isTrying) server.emplace(Options(folder.path));
+  const std::string log = testing::internal::GetCapturedStderr();
+  kill(other, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(isTrying) << "the other user cannot read the database: " << WEXITSTATUS(status);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the other user opened a journal";
+  // The group's bits are kept where the group is the owner's alone.
+  const mode_t made = IsOwnersAlone(getegid()) ? 0640 : 0600;
+  EXPECT_THAT(log, HasSubstr(fmt::format("server: {} had mode 0644, which let other users read it; it is now {:04o}, "
+                                         "but what it held may have been read by them, and whoever opened it before "
+                                         "may read on\n",
+                                         database, made)));
+  EXPECT_THAT(log, testing::Not(HasSubstr("-wal had mode")));
+  EXPECT_THAT(log, testing::Not(HasSubstr("-shm had mode")));
 }
 
 // A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.

@@ -1,11 +1,13 @@
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScratchFolder.h"
@@ -34,6 +36,11 @@ class CrampedFolder {
     }
   }
   void MakeRoom() const { std::filesystem::remove(path / kFiller); }
+  // Fills it and then frees about this much again.
+  void LeaveRoom(uintmax_t bytes) const {
+    Fill();
+    std::filesystem::resize_file(path / kFiller, std::filesystem::file_size(path / kFiller) - bytes);
+  }
 
   // Whatever a failed write may have left beside the files.
   std::vector<std::string> Names() const {
@@ -201,6 +208,32 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullThoughItsLogCannotBeW
     SCOPED_TRACE(what);
     EXPECT_NO_THROW(expectRefusedForTheFullDisk(log));
   }
+}
+
+// A database of a version before the ranking boards gets its ranking table at the first start, its first write. A disk
+// that fills then refuses the start, which leaves that version's folder as it found it.
+TEST_F(ServerDataFolderSoak, AStartThatFindsNoRoomForTheRankingTableLeavesAnEarlierFolderAsItWas) {
+  const CrampedFolder cramped;
+  if (!cramped.isMounted) GTEST_SKIP() << kNeedsMounts;
+  const std::filesystem::path data = cramped.path / "data", database = data / "accounts.sqlite";
+  LocalServer(Options(data)).Prepare({.kind = Kind::Fresh});
+  gw::server::Database(database).Run("DROP TABLE standings");
+  std::filesystem::remove(data / "lock");
+  ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(database.c_str(), 0644), 0);
+  // Room for the lock and the shared memory, and none for the journal's first pages.
+  constexpr uintmax_t kRoom = 36 << 10;
+  cramped.LeaveRoom(kRoom);
+
+  EXPECT_THAT([&] { LocalServer refused(Options(data)); },
+              testing::ThrowsMessage<DiskFull>(testing::HasSubstr(database.string())));
+  EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::mask,
+            static_cast<std::filesystem::perms>(0755));
+  EXPECT_EQ(std::filesystem::status(database).permissions() & std::filesystem::perms::mask,
+            static_cast<std::filesystem::perms>(0644));
+  EXPECT_FALSE(std::filesystem::exists(data / "lock"));
+  cramped.MakeRoom();
+  EXPECT_NO_THROW(LocalServer(Options(data)).Read());
 }
 
 }  // namespace
