@@ -57,6 +57,7 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
       {"", {"--data-dir", "--verbose"}, "--data-dir: the value is missing; what follows it, --verbose, is"},
       {"", {"--data-dir", "--platform=ios"}, "--data-dir: the value is missing; what follows it, --platform,"},
       {"", {"--data-dir", "-h"}, "--data-dir: the value is missing; what follows it, -h, is"},
+      {"", {"--data-dir", "--"}, "--data-dir: the value is missing; what follows it, --, is the end of the options"},
       {"", {"--login-token", "--pay-secret=s3cr3t"}, "--login-token: the value is missing"},
       {"data-dir = \"/a\"\ntutorial = true\ndata-dir = \"/b\"", {}, "line 3 \\(data-dir\\): already given on line 1"},
       {"tutorial = true\ntutorial = true", {"--tutorial", "false"}, "line 2 \\(tutorial\\): already given on line 1"}};

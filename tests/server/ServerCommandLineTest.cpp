@@ -83,6 +83,8 @@ TEST(ServerCommandLine, AMissingValueIsRefusedNamingItsOptionAndNothingIsMade) {
       {"--pay-secret --web-port=0 --token t --data-dir DATA",
        "--pay-secret: the value is missing; what follows it, --web-port,"},
       {"--pay-secret -h --token t --data-dir DATA", "--pay-secret: the value is missing; what follows it, -h,"},
+      {"--token t --pay-secret s3cr3t --data-dir --",
+       "--data-dir: the value is missing; what follows it, --, is the end"},
       {"--web-port= --token t --pay-secret s3cr3t --data-dir DATA", "--web-port: must not be empty"},
       {"--game-port --token t --pay-secret s3cr3t --data-dir DATA",
        "--game-port: the value is missing; what follows it, --token,"},

@@ -41,10 +41,13 @@ std::vector<std::string> CheckedArguments(const CLI::App& app, const std::vector
       checked.push_back(argument);
       for (int value = 0; value < option->get_items_expected_min() && at + 1 < arguments.size(); ++value) {
         const std::string& next = arguments[++at];
-        // Only the option's name is shown: what follows its `=` may be a token.
-        if (NamedOption(app, next))
-          throw CLI::ArgumentMismatch(fmt::format("{}: the value is missing; what follows it, {}, is an option",
-                                                  argument, next.substr(0, next.find('='))));
+        // `--` would otherwise be taken as the value, a folder named `--` among them. Only the option's name is
+        // shown: what follows its `=` may be a token.
+        const bool isEnd = next == kEndOfOptions;
+        if (isEnd || NamedOption(app, next))
+          throw CLI::ArgumentMismatch(fmt::format("{}: the value is missing; what follows it, {}, is {}", argument,
+                                                  next.substr(0, next.find('=')),
+                                                  isEnd ? "the end of the options" : "an option"));
         checked.push_back(next);
       }
     }
