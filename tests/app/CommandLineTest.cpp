@@ -57,7 +57,12 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
       {"", {"--data-dir", "--verbose"}, "--data-dir: the value is missing; what follows it, --verbose, is"},
       {"", {"--data-dir", "--platform=ios"}, "--data-dir: the value is missing; what follows it, --platform,"},
       {"", {"--data-dir", "-h"}, "--data-dir: the value is missing; what follows it, -h, is"},
+      {"", {"--data-dir", "--"}, "--data-dir: the value is missing; what follows it, --, is the end of the options"},
       {"", {"--login-token", "--pay-secret=s3cr3t"}, "--login-token: the value is missing"},
+      // A mistyped name, or a token parted from its option, is never shown: only a name, or where it stands.
+      {"", {"--login-tokn=s3cr3t"}, "--login-tokn: no such option"},
+      {"", {"--login-token", "=", "s3cr3t"}, "argument 5, after --login-token, is no option, nor the value of one"},
+      {"", {"--verbose", "--", "s3cr3t"}, "argument 5, after --, is no option"},
       {"data-dir = \"/a\"\ntutorial = true\ndata-dir = \"/b\"", {}, "line 3 \\(data-dir\\): already given on line 1"},
       {"tutorial = true\ntutorial = true", {"--tutorial", "false"}, "line 2 \\(tutorial\\): already given on line 1"}};
   for (const auto& [settings, arguments, named] : cases) {

@@ -83,7 +83,11 @@ TEST(ServerCommandLine, AMissingValueIsRefusedNamingItsOptionAndNothingIsMade) {
       {"--pay-secret --web-port=0 --token t --data-dir DATA",
        "--pay-secret: the value is missing; what follows it, --web-port,"},
       {"--pay-secret -h --token t --data-dir DATA", "--pay-secret: the value is missing; what follows it, -h,"},
+      {"--token t --pay-secret s3cr3t --data-dir --",
+       "--data-dir: the value is missing; what follows it, --, is the end"},
       {"--web-port= --token t --pay-secret s3cr3t --data-dir DATA", "--web-port: must not be empty"},
+      {"--pay-secrt=s3cr3t --token t --data-dir DATA", "--pay-secrt: no such option"},
+      {"--token t --pay-secret = s3cr3t --data-dir DATA", "argument 5, after --pay-secret, is no option"},
       {"--game-port --token t --pay-secret s3cr3t --data-dir DATA",
        "--game-port: the value is missing; what follows it, --token,"},
   };

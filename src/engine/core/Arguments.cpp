@@ -10,27 +10,52 @@ namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
 
-// The option that an argument names as CLI11 reads it, `--name` or `--name=value`, or a short name alone; a value
-// that begins with `-` and merely looks like one names none.
-const CLI::Option* NamedOption(const CLI::App& app, std::string_view argument) {
-  const bool isLong = argument.starts_with("--") && argument.size() > 2;
+// The name that an argument gives as CLI11 reads it, `--name` of `--name` or `--name=value`, or a short name alone;
+// empty for a value that begins with `-` and merely looks like one.
+std::string_view NameIn(std::string_view argument) {
+  if (argument.starts_with("--") && argument.size() > 2) return argument.substr(0, argument.find('='));
   const bool isShort = argument.size() == 2 && argument[0] == '-' && argument[1] != '-';
-  if (!isLong && !isShort) return nullptr;
-  return app.get_option_no_throw(std::string(argument.substr(0, argument.find('='))));
+  return isShort ? argument : "";
+}
+
+const CLI::Option* NamedOption(const CLI::App& app, std::string_view argument) {
+  const std::string_view name = NameIn(argument);
+  return name.empty() ? nullptr : app.get_option_no_throw(std::string(name));
 }
 
 bool TakesValue(const CLI::Option* option) { return option && option->get_items_expected_min() > 0; }
 
+bool TakesExtras(const CLI::App& app) {
+  return app.get_allow_extras() ||
+         std::ranges::any_of(app.get_options(), [](const CLI::Option* option) { return option->get_positional(); });
+}
+
+// An argument that is no option and no option's value, as the rest of a value with a space in it, or of
+// `--token = abc`, or a mistyped `--login-tokn=abc`: CLI11 would show it whole, and it may be a token. Only a name
+// is shown, or else where the argument stands, counted from 1.
+[[noreturn]] void RefuseStray(std::string_view argument, size_t at, std::string_view previous) {
+  const std::string_view name = NameIn(argument);
+  if (!name.empty()) throw CLI::ExtrasError(fmt::format("{}: no such option", name), CLI::ExitCodes::ExtrasError);
+  throw CLI::ExtrasError(fmt::format("argument {}{} is no option, nor the value of one", at + 1,
+                                     previous.empty() ? "" : fmt::format(", after {},", previous)),
+                         CLI::ExitCodes::ExtrasError);
+}
+
 // The arguments in CLI11's own order, last first, with each `--name=` made `--name` and an empty value.
 std::vector<std::string> CheckedArguments(const CLI::App& app, const std::vector<std::string>& arguments) {
+  const bool takesExtras = TakesExtras(app);
   std::vector<std::string> checked;
+  std::string_view previous;  // The name of the last option, to say where a stray argument stands.
   for (size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
     if (argument == kEndOfOptions) {
+      if (!takesExtras && at + 1 < arguments.size()) RefuseStray(arguments[at + 1], at + 1, kEndOfOptions);
       checked.insert(checked.end(), arguments.begin() + static_cast<ptrdiff_t>(at), arguments.end());
       break;
     }
     const CLI::Option* option = NamedOption(app, argument);
+    if (!option && !takesExtras) RefuseStray(argument, at, previous);
+    if (option) previous = NameIn(argument);
     const size_t sign = argument.find('=');
     if (!TakesValue(option) || (sign != std::string::npos && sign + 1 < argument.size())) {
       checked.push_back(argument);
@@ -41,10 +66,13 @@ std::vector<std::string> CheckedArguments(const CLI::App& app, const std::vector
       checked.push_back(argument);
       for (int value = 0; value < option->get_items_expected_min() && at + 1 < arguments.size(); ++value) {
         const std::string& next = arguments[++at];
-        // Only the option's name is shown: what follows its `=` may be a token.
-        if (NamedOption(app, next))
-          throw CLI::ArgumentMismatch(fmt::format("{}: the value is missing; what follows it, {}, is an option",
-                                                  argument, next.substr(0, next.find('='))));
+        // `--` would otherwise be taken as the value, a folder named `--` among them. Only the option's name is
+        // shown: what follows its `=` may be a token.
+        const bool isEnd = next == kEndOfOptions;
+        if (isEnd || NamedOption(app, next))
+          throw CLI::ArgumentMismatch(fmt::format("{}: the value is missing; what follows it, {}, is {}", argument,
+                                                  isEnd ? kEndOfOptions : NameIn(next),
+                                                  isEnd ? "the end of the options" : "an option"));
         checked.push_back(next);
       }
     }

@@ -11,8 +11,9 @@ namespace gw {
 
 // Parses the arguments, without the program's name, as `app.parse` does, but never gives an option a value that is
 // not there: `--name=` is an empty value, and an option whose value would be one of the app's own options
-// (`--name --other`, `--name --other=1`) is refused, naming both. A value that only begins with `-` is still taken.
-// Throws CLI::ParseError.
+// (`--name --other`, `--name --other=1`) or `--` is refused, naming both. A value that only begins with `-` is still
+// taken. In an app without positionals, an argument that no option takes is refused by its place, or by its name where
+// it looks like an option, never shown whole. Throws CLI::ParseError.
 void ParseArguments(CLI::App& app, const std::vector<std::string>& arguments);
 void ParseArguments(CLI::App& app, int argc, const char* const* argv);
 
