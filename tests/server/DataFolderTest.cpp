@@ -51,13 +51,17 @@ bool IsOwnersAlone(gid_t gid) {
   return alone;
 }
 
+// Of "127.0.0.1:port", or of a web address that ends so.
+uint16_t PortOf(const std::string& address) {
+  return static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
+}
+
 // A connection that has asked something, to see whether it is answered.
 class Asker {
  public:
   Asker(const std::string& address, std::string_view request)
       : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const auto port = static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
-    const sockaddr_in loopback{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in loopback{AF_INET, htons(PortOf(address)), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback), 0) << strerror(errno);
     EXPECT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
   }
@@ -565,10 +569,7 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamedAndItsFolderLeftAsItWas) {
 TEST_F(ServerDataFolder, AStartRefusedAtAPortOrTheContentLeavesAnEarlierFolderAsItWas) {
   LeaveAsAnEarlierVersion();
   const LocalServer holder(Options());
-  const auto portOf = [](const std::string& address) {
-    return static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
-  };
-  const uint16_t gamePort = portOf(holder.GameAddress()), webPort = portOf(holder.LoginHost());
+  const uint16_t gamePort = PortOf(holder.GameAddress()), webPort = PortOf(holder.LoginHost());
   const ScratchFolder noTables;
   struct Case {
     const char* what;
