@@ -35,8 +35,11 @@ LocalServer::LocalServer(const ServerOptions& options)
       game(std::make_unique<GameServer>(*realm, options)),
       web(std::make_unique<WebServer>(*realm, *game, options)) {
   RaiseOpenFileLimit();
-  // Last, so that a start refused at a port, at the content or at a full disk changes no mode.
+  // Once both ports listen, so that a start refused at a port, at the content or at a full disk changes no mode; and
+  // before any connection is taken, so that no start that is then refused answers a request.
   realm->Accept();
+  game->Serve();
+  web->Serve();
 }
 
 LocalServer::~LocalServer() = default;

@@ -68,13 +68,16 @@ class GameServer::Loop {
   Loop(Realm& realm, const ServerOptions& options)
       : realm(realm), options(options), acceptor(Listen(io, options.gamePort)), acceptPause(io) {
     port = acceptor.local_endpoint().port();
-    Accept();
-    thread = std::thread([this] { io.run(); });
   }
 
   ~Loop() {
     io.stop();
-    thread.join();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Serve() {
+    Accept();
+    thread = std::thread([this] { io.run(); });
   }
 
   // Runs the action on the server's thread and waits for it.
@@ -286,6 +289,8 @@ class GameServer::Loop {
 GameServer::GameServer(Realm& realm, const ServerOptions& options) : loop(std::make_unique<Loop>(realm, options)) {}
 
 GameServer::~GameServer() = default;
+
+void GameServer::Serve() { loop->Serve(); }
 
 uint16_t GameServer::Port() const { return loop->port; }
 

@@ -18,8 +18,12 @@ enum class Drop { BeforeActing, AfterActing };
 // has taken effect when it returns.
 class GameServer {
  public:
+  // Listens, so that a port that cannot be had is refused here; the connections wait in the port's queue until Serve.
   GameServer(Realm& realm, const ServerOptions& options);
   ~GameServer();
+
+  // Takes connections from then on, once the whole start has passed. The calls below run on the thread that it starts.
+  void Serve();
 
   uint16_t Port() const;
   // Sends frames to a player who is connected.

@@ -152,7 +152,20 @@ class WebServer::Router : public httplib::Server {
 class WebServer::Intake {
  public:
   Intake(Router& router, const ServerOptions& options)
-      : router(router), limits(options.limits), acceptor(Listen(io, options.webPort)), acceptPause(io), pool(kThreads) {
+      : router(router),
+        limits(options.limits),
+        acceptor(Listen(io, options.webPort)),
+        acceptPause(io),
+        pool(kThreads) {}
+
+  ~Intake() {
+    io.stop();
+    if (thread.joinable()) thread.join();
+    pool.stop();
+    pool.join();
+  }
+
+  void Serve() {
     AcceptEach(acceptor, acceptPause, limits.acceptPause, [this](tcp::socket socket) {
       asio::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
@@ -161,13 +174,6 @@ class WebServer::Intake {
       Read(visit);
     });
     thread = std::thread([this] { io.run(); });
-  }
-
-  ~Intake() {
-    io.stop();
-    thread.join();
-    pool.stop();
-    pool.join();
   }
 
   uint16_t Port() const { return acceptor.local_endpoint().port(); }
@@ -254,6 +260,8 @@ WebServer::WebServer(Realm& realm, GameServer& game, const ServerOptions& option
 }
 
 WebServer::~WebServer() = default;
+
+void WebServer::Serve() { intake->Serve(); }
 
 void WebServer::Route() {
   const auto open = [this](Endpoint endpoint) {

@@ -26,8 +26,12 @@ class WebServer {
     std::string body;
   };
 
+  // Listens, as GameServer does; the connections wait in the port's queue until Serve.
   WebServer(Realm& realm, GameServer& game, const ServerOptions& options);
   ~WebServer();
+
+  // Takes connections from then on, once the whole start has passed.
+  void Serve();
 
   uint16_t Port() const { return port; }
   const std::string& Token() const { return token; }

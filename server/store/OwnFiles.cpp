@@ -115,9 +115,8 @@ void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bi
                   fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
   }
   WriteLog(
-      "server: {} had mode {:04o}, which let other users read it; it is now {:04o}, but what it held may have been "
-      "read "
-      "by them, and whoever opened it before may read on",
+      "server: {} had mode {:04o}, which let other users read it; it is now {:04o}, but what it held may have "
+      "been read by them, and whoever opened it before may read on",
       file.string(), status.st_mode & kPermissions, kept);
 }
 

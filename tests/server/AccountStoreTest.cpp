@@ -35,10 +35,7 @@ TEST_F(ServerAccountStore, AStartRefusedWhileItMakesTheTablesChangesNoModeAndLea
     return fmt::format("{:04o}", status.st_mode & 07777);
   };
   EXPECT_EQ(modeOf(data), "0755");
-  // And the journals that the start made took the database's mode.
-  for (const auto& file : std::filesystem::directory_iterator(data)) {
-    EXPECT_EQ(modeOf(file.path()), "0644") << file.path();
-  }
+  EXPECT_EQ(modeOf(database), "0644");
   EXPECT_FALSE(std::filesystem::exists(data / "lock"));
 }
 

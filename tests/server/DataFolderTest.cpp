@@ -1,9 +1,12 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -47,6 +50,34 @@ bool IsOwnersAlone(gid_t gid) {
   endpwent();
   return alone;
 }
+
+// Of "127.0.0.1:port", or of a web address that ends so.
+uint16_t PortOf(const std::string& address) {
+  return static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
+}
+
+// A connection that has asked something, to see whether it is answered.
+class Asker {
+ public:
+  Asker(const std::string& address, std::string_view request)
+      : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in loopback{AF_INET, htons(PortOf(address)), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback), 0) << strerror(errno);
+    EXPECT_EQ(send(socket, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+  }
+  Asker(const Asker&) = delete;
+  ~Asker() { close(socket); }
+
+  // Whether some of an answer comes within that time; a connection closed unanswered brings none.
+  bool IsAnswered(int milliseconds) const {
+    pollfd wait{.fd = socket, .events = POLLIN};
+    char byte = 0;
+    return poll(&wait, 1, milliseconds) == 1 && recv(socket, &byte, 1, MSG_PEEK) == 1;
+  }
+
+ private:
+  int socket;
+};
 
 class ServerDataFolder : public ServerTest {
  protected:
@@ -538,10 +569,7 @@ TEST_F(ServerDataFolder, ADamagedDatabaseIsNamedAndItsFolderLeftAsItWas) {
 TEST_F(ServerDataFolder, AStartRefusedAtAPortOrTheContentLeavesAnEarlierFolderAsItWas) {
   LeaveAsAnEarlierVersion();
   const LocalServer holder(Options());
-  const auto portOf = [](const std::string& address) {
-    return static_cast<uint16_t>(ParseInt(address.substr(address.rfind(':') + 1)));
-  };
-  const uint16_t gamePort = portOf(holder.GameAddress()), webPort = portOf(holder.LoginHost());
+  const uint16_t gamePort = PortOf(holder.GameAddress()), webPort = PortOf(holder.LoginHost());
   const ScratchFolder noTables;
   struct Case {
     const char* what;
@@ -566,6 +594,37 @@ TEST_F(ServerDataFolder, AStartRefusedAtAPortOrTheContentLeavesAnEarlierFolderAs
     EXPECT_EQ(ModeOf(Database()), 0644) << test.what;
     EXPECT_FALSE(std::filesystem::exists(folder.path / "lock")) << test.what;
   }
+}
+
+// The ports listen before any mode is changed, so that a busy one refuses the start first, but no connection is taken
+// until the start has passed, so that a start refused on the way has answered nobody. The start is held here as it
+// narrows the database, by a log that takes nothing more until the test reads it.
+TEST_F(ServerDataFolder, NothingIsAnsweredUntilTheStartHasPassed) {
+  LeaveAsAnEarlierVersion();
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+  const Held logRead(ends[0]);
+  std::optional<Held> logWritten(std::in_place, ends[1]);
+  while (write(logWritten->Get(), "x", 1) == 1) {
+  }
+  ASSERT_EQ(fcntl(logWritten->Get(), F_SETFL, 0), 0);
+  const Opened null("/dev/null");
+  ServerProgram program(folder.path, {null.descriptor, null.descriptor, logWritten->Get()});
+  logWritten.reset();
+  ASSERT_TRUE(program.AwaitListening());
+  const Asker game(program.gameAddress, pb::WriteFrame(pb::C2G_LoginGateGame{"no such token", "1.0.0"}));
+  const Asker web(program.loginHost, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  constexpr int kWhileHeldMs = 500, kPatienceMs = 10'000;
+  EXPECT_FALSE(game.IsAnswered(kWhileHeldMs));
+  EXPECT_FALSE(web.IsAnswered(kWhileHeldMs));
+  EXPECT_EQ(ModeOf(folder.path), 0755);
+
+  std::array<char, 4096> buffer{};
+  while (read(logRead.Get(), buffer.data(), buffer.size()) > 0) {
+  }
+  EXPECT_TRUE(game.IsAnswered(kPatienceMs));
+  EXPECT_TRUE(web.IsAnswered(kPatienceMs));
+  EXPECT_EQ(ModeOf(folder.path) & S_IRWXO, 0);
 }
 
 // A file whose mode cannot be changed, here one that is immutable, refuses the start before the folder is changed.

@@ -97,6 +97,9 @@ std::string ServerProcess::LastWordOfLine() {
 
 namespace {
 
+// For a start, and for its first answer.
+constexpr auto kPatience = std::chrono::seconds(10);
+
 sockaddr_in Loopback(uint16_t port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}}; }
 
 // Ports that nothing listens on now; taken together, so that they differ.
@@ -189,8 +192,7 @@ bool ServerProgram::IsRunning() {
   return !isEnded_;
 }
 
-bool ServerProgram::AwaitServing() {
-  constexpr auto kPatience = std::chrono::seconds(10);
+bool ServerProgram::AwaitListening() {
   // Another test may take a port between its choice and the server's start, which then refuses to start.
   constexpr int kStarts = 3;
   for (int start = 1;; ++start) {
@@ -202,6 +204,13 @@ bool ServerProgram::AwaitServing() {
     if (IsRunning() || start == kStarts || !WIFEXITED(status_) || WEXITSTATUS(status_) != 1) return false;
     Start();
   }
+}
+
+bool ServerProgram::AwaitServing() {
+  if (!AwaitListening()) return false;
+  httplib::Client client(loginHost);
+  client.set_read_timeout(kPatience);
+  return static_cast<bool>(client.Get("/"));
 }
 
 void ServerTest::Enter(const PreparedAccount& account) {

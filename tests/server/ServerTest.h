@@ -111,7 +111,10 @@ class ServerProgram {
   ServerProgram(const ServerProgram&) = delete;
   ~ServerProgram();
 
-  // Whether it listens on its web port within a few seconds, started again on other ports where one was taken.
+  // Whether it listens on its web port within a few seconds, started again on other ports where one was taken. Its
+  // start may still be under way.
+  bool AwaitListening();
+  // Whether it then answers on its web port, which it does once its start has passed.
   bool AwaitServing();
   bool IsRunning();
   int Pid() const { return pid_; }
