@@ -684,6 +684,8 @@ TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
         if (read(done[0], &byte, 1) != 0) _exit(4);
         _exit(0);
       }
+      // Without a child its answer is empty, and nothing is waited for in its name.
+      EXPECT_GT(pid, 0) << "cannot fork: " << strerror(errno);
       close(answers[1]);
       answer = answers[0];
     }
@@ -699,7 +701,9 @@ TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
     }
     close(done[0]);
     close(done[1]);
-    for (const auto& [pid, answer] : starts) waitpid(pid, nullptr, 0);
+    for (const auto& [pid, answer] : starts) {
+      if (pid > 0) waitpid(pid, nullptr, 0);
+    }
     std::ranges::sort(said);
     ASSERT_THAT(said, testing::ElementsAre(HasSubstr(data.string() + " is in use by another server"), "started"))
         << "attempt " << attempt;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <system_error>
 
 #include "engine/io/Files.h"
 #include "server/ServerLog.h"
@@ -25,6 +26,7 @@ std::string SecondServersComplaint(const std::filesystem::path& folder) {
   FILE* output = popen(
       fmt::format("'{}' --data-dir '{}' --token t --pay-secret s 2>&1", program.string(), folder.string()).c_str(),
       "r");
+  if (!output) throw std::system_error(errno, std::generic_category(), "cannot start the server");
   std::string printed;
   for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
   pclose(output);
@@ -103,6 +105,7 @@ TEST(ServerLogWriter, ALineThatCannotBeWrittenIsDroppedAndRaisesNoSignal) {
     sigpending(&pending);
     _exit(sigismember(&blocked, SIGPIPE) || sigismember(&pending, SIGPIPE) ? 2 : 0);
   }
+  ASSERT_GT(child, 0) << "cannot fork: " << strerror(errno);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
