@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <system_error>
 
+#include "engine/core/Console.h"
 #include "engine/io/Files.h"
 #include "server/ServerLog.h"
 #include "tests/server/ServerTest.h"
@@ -110,6 +112,25 @@ TEST(ServerLogWriter, ALineThatCannotBeWrittenIsDroppedAndRaisesNoSignal) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The log is written between other calls, which read errno afterwards. A socket whose reader has shut its end fails
+// with EPIPE and raises no signal, so there is none to take away, and looking for it fails too.
+TEST(ServerLogWriter, ALineThatCannotBeWrittenKeepsErrno) {
+  const PipeWithoutReader gone;
+  const Opened full("/dev/full");
+  std::array<int, 2> shut{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, shut.data()), 0);
+  ASSERT_EQ(shutdown(shut[1], SHUT_RD), 0);
+  for (const auto& [what, descriptor] : {std::pair{"a pipe without a reader", gone.descriptor},
+                                         {"a full device", full.descriptor},
+                                         {"a socket shut for reading", shut[0]},
+                                         {"a closed descriptor", kClosed}}) {
+    errno = EDOM;
+    WriteWhole(descriptor, "a line\n");
+    EXPECT_EQ(errno, EDOM) << what << ": " << strerror(errno);
+  }
+  for (const int end : shut) close(end);
 }
 
 }  // namespace
