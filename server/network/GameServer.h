@@ -22,7 +22,8 @@ class GameServer {
   GameServer(Realm& realm, const ServerOptions& options);
   ~GameServer();
 
-  // Takes connections from then on, once the whole start has passed. The calls below run on the thread that it starts.
+  // Takes connections from then on, once the whole start has passed. The calls below run on the thread that it starts,
+  // but for Port, which is fixed once it listens, and IsHoldingAnswer, which reads a count kept for any thread.
   void Serve();
 
   uint16_t Port() const;

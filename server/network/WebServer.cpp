@@ -21,6 +21,7 @@
 #include "server/features/Payments.h"
 #include "server/network/Accept.h"
 #include "server/network/GameServer.h"
+#include "server/store/Database.h"
 #include "server/store/Secrets.h"
 
 namespace gw::server {
@@ -42,11 +43,19 @@ constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kLengthRequired = 411;
 constexpr int kServerError = 500;
+// As a game request and a web login say it.
+constexpr const char* kDiskFull = "服务器磁盘已满，请稍后再试";
 
 void Succeed(httplib::Response& response, Json body) {
   body["code"] = 0;
   body["error"] = "";
   response.set_content(body.dump(), "application/json");
+}
+
+// A refused request is answered 200 with the refusal's code and text, which the client shows; the channel takes a
+// notice so answered as not credited.
+void Refuse(httplib::Response& response, int code, std::string_view text) {
+  response.set_content(Json{{"code", code}, {"error", text}}.dump(), "application/json");
 }
 
 // What a request's head says of the body: how many bytes follow, and whether the client waits to be asked for them.
@@ -271,7 +280,11 @@ void WebServer::Route() {
       } catch (const Json::exception&) {
         response.status = kBadRequest;
       } catch (const Refusal& refusal) {
-        response.set_content(Json{{"code", refusal.code}, {"error", refusal.what()}}.dump(), "application/json");
+        Refuse(response, refusal.code, refusal.what());
+      } catch (const DiskFull& failure) {
+        // A payment notice gets here; the web login says so itself.
+        WriteLog("server: {} failed: {}", request.path, failure.what());
+        Refuse(response, kRefused, kDiskFull);
       } catch (const std::exception& failure) {
         WriteLog("server: {} failed: {}", request.path, failure.what());
         response.status = kServerError;

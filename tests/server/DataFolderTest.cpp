@@ -596,6 +596,52 @@ TEST_F(ServerDataFolder, AStartRefusedAtAPortOrTheContentLeavesAnEarlierFolderAs
   }
 }
 
+// Everything in the folder and below it, by the path from it, in order.
+std::vector<std::string> NamesUnder(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    names.push_back(std::filesystem::relative(entry.path(), folder));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+// Past a missing folder a name and the ".." after it make nothing. A ".." that climbs out of the missing one leads
+// where the kernel finds no folder: the start would make the data folder, or take one that is there, above a folder
+// that the path only passes through.
+TEST_F(ServerDataFolder, APathThatClimbsOutOfAMissingFolderIsRefusedAndMakesNothing) {
+  const std::filesystem::path above = folder.path / "above", missing = above / "missing";
+  std::filesystem::create_directory(above);
+  for (const std::filesystem::path& data : {missing / ".." / ".." / "data", missing / ".." / ".."}) {
+    EXPECT_THAT([&] { LocalServer refused(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                    fmt::format("cannot make {}: it climbs out of a folder that does not exist", data.string()))));
+  }
+  EXPECT_THAT(NamesUnder(folder.path), testing::ElementsAre("above"));
+
+  LocalServer(Options(missing / ".." / "data")).Prepare({.kind = Kind::Fresh});
+  EXPECT_THAT(NamesUnder(folder.path), testing::Contains("above/data/accounts.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// The tables are read before the data folder is looked at, so a start on content without them makes nothing there:
+// no folder on the way, no lock, no database.
+TEST_F(ServerDataFolder, AStartOnContentWithoutTablesMakesNothingInTheDataFolder) {
+  const ScratchFolder noTables;
+  const std::filesystem::path missing = folder.path / "new" / "data", empty = folder.path / "empty";
+  std::filesystem::create_directory(empty);
+  ASSERT_EQ(chmod(empty.c_str(), 0755), 0);
+  for (const std::filesystem::path& data : {missing, empty}) {
+    ServerOptions options = Options(data);
+    options.contentDir = noTables.path;
+    EXPECT_THAT([&] { LocalServer refused(options); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr((noTables.path / "tables").string())))
+        << data;
+  }
+  EXPECT_THAT(NamesUnder(folder.path), testing::ElementsAre("empty"));
+  EXPECT_EQ(ModeOf(empty), 0755);
+}
+
 // The ports listen before any mode is changed, so that a busy one refuses the start first, but no connection is taken
 // until the start has passed, so that a start refused on the way has answered nobody. The start is held here as it
 // narrows the database, by a log that takes nothing more until the test reads it.
@@ -684,6 +730,8 @@ TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
         if (read(done[0], &byte, 1) != 0) _exit(4);
         _exit(0);
       }
+      // Without a child its answer is empty, and nothing is waited for in its name.
+      EXPECT_GT(pid, 0) << "cannot fork: " << strerror(errno);
       close(answers[1]);
       answer = answers[0];
     }
@@ -699,7 +747,9 @@ TEST_F(ServerDataFolder, TwoServersStartedAtOnceOnANewFolderLetOneIn) {
     }
     close(done[0]);
     close(done[1]);
-    for (const auto& [pid, answer] : starts) waitpid(pid, nullptr, 0);
+    for (const auto& [pid, answer] : starts) {
+      if (pid > 0) waitpid(pid, nullptr, 0);
+    }
     std::ranges::sort(said);
     ASSERT_THAT(said, testing::ElementsAre(HasSubstr(data.string() + " is in use by another server"), "started"))
         << "attempt " << attempt;

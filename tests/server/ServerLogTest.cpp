@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <system_error>
 
+#include "engine/core/Console.h"
 #include "engine/io/Files.h"
 #include "server/ServerLog.h"
 #include "tests/server/ServerTest.h"
@@ -25,6 +28,7 @@ std::string SecondServersComplaint(const std::filesystem::path& folder) {
   FILE* output = popen(
       fmt::format("'{}' --data-dir '{}' --token t --pay-secret s 2>&1", program.string(), folder.string()).c_str(),
       "r");
+  if (!output) throw std::system_error(errno, std::generic_category(), "cannot start the server");
   std::string printed;
   for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
   pclose(output);
@@ -103,10 +107,30 @@ TEST(ServerLogWriter, ALineThatCannotBeWrittenIsDroppedAndRaisesNoSignal) {
     sigpending(&pending);
     _exit(sigismember(&blocked, SIGPIPE) || sigismember(&pending, SIGPIPE) ? 2 : 0);
   }
+  ASSERT_GT(child, 0) << "cannot fork: " << strerror(errno);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The log is written between other calls, which read errno afterwards. A socket whose reader has shut its end fails
+// with EPIPE and raises no signal, so there is none to take away, and looking for it fails too.
+TEST(ServerLogWriter, ALineThatCannotBeWrittenKeepsErrno) {
+  const PipeWithoutReader gone;
+  const Opened full("/dev/full");
+  std::array<int, 2> shut{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, shut.data()), 0);
+  ASSERT_EQ(shutdown(shut[1], SHUT_RD), 0);
+  for (const auto& [what, descriptor] : {std::pair{"a pipe without a reader", gone.descriptor},
+                                         {"a full device", full.descriptor},
+                                         {"a socket shut for reading", shut[0]},
+                                         {"a closed descriptor", kClosed}}) {
+    errno = EDOM;
+    WriteWhole(descriptor, "a line\n");
+    EXPECT_EQ(errno, EDOM) << what << ": " << strerror(errno);
+  }
+  for (const int end : shut) close(end);
 }
 
 }  // namespace

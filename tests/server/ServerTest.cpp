@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "engine/io/Content.h"
@@ -77,6 +78,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
                               dataDir.string(), kToken, kToken)
                       .c_str(),
                   "r");
+  if (!output_) throw std::system_error(errno, std::generic_category(), "cannot start the server");
   pid_ = ParseInt(LastWordOfLine());
   loginHost = LastWordOfLine();
   gameAddress = LastWordOfLine();
@@ -163,9 +165,13 @@ void ServerProgram::Start() {
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
-  isEnded_ = false;
-  pid_ = fork();
-  if (pid_ != 0) return;
+  const pid_t child = fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start the server");
+  if (child > 0) {
+    pid_ = child;
+    isEnded_ = false;
+    return;
+  }
   // Only calls that are safe between fork and exec. Signals as a shell leaves them, whatever this process does.
   std::signal(SIGPIPE, SIG_DFL);
   sigset_t none;
@@ -183,12 +189,17 @@ void ServerProgram::Start() {
 }
 
 ServerProgram::~ServerProgram() {
-  if (IsRunning()) kill(pid_, SIGKILL);
-  if (!isEnded_) waitpid(pid_, nullptr, 0);
+  if (!IsRunning()) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
 }
 
+// Waits only for a child that it started: a process id of 0 or -1 would wait for any child, and the destructor would
+// then signal a group or every process. A child that cannot be waited for counts as ended.
 bool ServerProgram::IsRunning() {
-  if (!isEnded_ && waitpid(pid_, &status_, WNOHANG) == pid_) isEnded_ = true;
+  if (isEnded_) return false;
+  const pid_t waited = waitpid(pid_, &status_, WNOHANG);
+  isEnded_ = waited == pid_ || (waited < 0 && errno == ECHILD);
   return !isEnded_;
 }
 

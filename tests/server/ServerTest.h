@@ -126,9 +126,10 @@ class ServerProgram {
 
   const std::filesystem::path dataDir_;
   const std::array<int, 3> standard_;
-  int pid_ = -1, status_ = 0;
+  int pid_ = 0, status_ = 0;
   uint16_t webPort_ = 0;
-  bool isEnded_ = false;
+  // Until a child has started, and once it has been reaped or cannot be waited for.
+  bool isEnded_ = true;
 };
 
 // The local server without the client.

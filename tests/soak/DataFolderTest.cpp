@@ -1,9 +1,12 @@
+#include <httplib.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Signature.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -137,7 +140,7 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
   std::string complaints;
   {
     LocalServer full(Options(folder.path));
-    full.Prepare({.kind = Kind::Fresh});
+    const int64_t userid = full.Prepare({.kind = Kind::Fresh});
     Peer buyer(full);
     ASSERT_EQ(buyer
                   .Call(pb::C2G_LoginGateGame{
@@ -160,7 +163,19 @@ TEST_F(ServerDataFolderSoak, TheServerSaysWhenTheDiskIsFullAndLosesNothingThatIt
         pb::C2G_LoginGateGame{server::GateToken(full.LoginHost(), full.WebToken(), "player", "password"), "1.0.0"});
     Peer redeemer(full);
     const auto redeemed = redeemer.Call(pb::C2G_LoginGateGame{earlier, "1.0.0"});
+    // The channel reads the reason, and that the payment was not credited.
+    nlohmann::json notice{{"role_id", std::to_string(userid)},
+                          {"pay_id", "1"},
+                          {"order_id", "1"},
+                          {"order_no", "full"},
+                          {"amount", kPriceOfFirstPack}};
+    notice["sign"] = Sign(notice.dump(), full.PaySecret());
+    const auto paid =
+        httplib::Client(full.LoginHost()).Post("/quick_pay/pay_notify", notice.dump(), "application/json");
     complaints = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->status, 200);
+    EXPECT_EQ(paid->body, nlohmann::json({{"code", kRefused}, {"error", kDiskIsFull}}).dump());
     EXPECT_EQ(refused.message, kDiskIsFull);
     EXPECT_EQ(status, 200);
     EXPECT_THAT(body, testing::HasSubstr(kDiskIsFull));

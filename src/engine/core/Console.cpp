@@ -39,10 +39,7 @@ class PipeSignalHeld {
   bool wasPending_ = false, raised_ = false;
 };
 
-}  // namespace
-
-void WriteWhole(int descriptor, std::string_view text) noexcept {
-  const int savedError = errno;
+void WriteWithPipeSignalHeld(int descriptor, std::string_view text) {
   PipeSignalHeld held;
   while (!text.empty()) {
     const ssize_t written = write(descriptor, text.data(), text.size());
@@ -51,6 +48,14 @@ void WriteWhole(int descriptor, std::string_view text) noexcept {
     if (written <= 0) break;
     text.remove_prefix(static_cast<size_t>(written));
   }
+}
+
+}  // namespace
+
+// errno is put back once the guard has ended, since taking the signal away may change it too.
+void WriteWhole(int descriptor, std::string_view text) noexcept {
+  const int savedError = errno;
+  WriteWithPipeSignalHeld(descriptor, text);
   errno = savedError;
 }
 
