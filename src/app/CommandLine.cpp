@@ -184,8 +184,6 @@ std::string ReadSettingsFile(const std::string& file, bool isNamed) {
   if (fstat(descriptor, &status) != 0) RefuseSettingsFile(file, std::strerror(errno));
   if (!S_ISREG(status.st_mode)) RefuseSettingsFile(file, "not a plain file");
   CheckTheSettingsOwners(file, descriptor, status);
-  const std::string tooLarge = fmt::format("larger than a settings file can need (more than {} bytes)", largest);
-  if (static_cast<size_t>(status.st_size) > largest) RefuseSettingsFile(file, tooLarge);
   std::string text(largest + 1, '\0');
   size_t size = 0;
   while (size < text.size()) {
@@ -195,7 +193,8 @@ std::string ReadSettingsFile(const std::string& file, bool isNamed) {
     if (count < 0) RefuseSettingsFile(file, std::strerror(errno));
     size += static_cast<size_t>(count);
   }
-  if (size > largest) RefuseSettingsFile(file, tooLarge);
+  if (size > largest)
+    RefuseSettingsFile(file, fmt::format("larger than a settings file can need (more than {} bytes)", largest));
   text.resize(size);
   return text;
 }
