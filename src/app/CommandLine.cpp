@@ -312,9 +312,10 @@ std::vector<std::string> SettingsArguments(const CLI::App& given, const std::str
 
 }  // namespace
 
-// The command line is read twice: once alone, for the settings file that it names and the options that it gives,
-// and then after the settings file's other lines. The first reading leaves the environment out, so that the settings
-// file still wins over it.
+// CLI11's own settings option would open the file by name, and a pipe there would hold the start, so the file is
+// read here and its lines are handed on as arguments. The command line is read twice: alone, for the settings file
+// that it names and the options that it gives, and then after the settings file's other lines. The first reading
+// leaves the environment out, so that the settings file still wins over it.
 std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
   const std::filesystem::path dataFolder = Application::DefaultDataFolder();
   const std::filesystem::path defaultSettingsFile = DefaultSettingsFile();
