@@ -39,14 +39,16 @@ int main(int argc, char** argv) try {
   // An unset variable would otherwise give a free port, which the clients could not know.
   app.add_option("--web-port", options.webPort, "The login service's port; by default a free one")->check(nonEmpty);
   app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one")->check(nonEmpty);
+  // Compared byte for byte: one with a space or a line break around it would refuse every request.
+  const CLI::Validator secret([](const std::string& text) { return gw::SecretFault(text); }, "");
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()
-      ->check(nonEmpty);
+      ->check(secret);
   app.add_option("--pay-secret", options.paySecret, "The secret that the channel signs payment notices with")
       ->envname("GRAVELWYN_PAY_SECRET")
       ->required()
-      ->check(nonEmpty);
+      ->check(secret);
   try {
     gw::ParseArguments(app, argc, argv);
   } catch (const CLI::ParseError& error) {

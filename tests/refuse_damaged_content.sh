@@ -2,8 +2,8 @@
 # Starts the real executable, given as the argument, against another server: on a content folder without its item
 # table, on one without the hall's sprite sheet, and on a system without the text font; and then with the server
 # inside it, on a damaged database, on an empty data folder, as an unset variable gives, on a data folder whose value
-# is missing, and without a home folder. Each must end at once, naming what is missing, damaged or empty on its error
-# output, without --verbose.
+# is missing, and without a home folder or with a relative one. Each must end at once, naming what is missing, damaged
+# or empty on its error output, without --verbose.
 set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -70,9 +70,10 @@ unlisted=54321
 if [[ $(id -u) -eq 0 ]] && ! getent passwd $unlisted >/dev/null; then
   chmod 711 "$folder"
   chmod 777 "$folder/elsewhere"
-  for home in '-u HOME' 'HOME='; do
+  # A relative HOME would be taken from the folder that the game was started from.
+  for home in '-u HOME' 'HOME=' 'HOME=.'; do
     # shellcheck disable=SC2086 # `-u HOME` is two words.
-    starts_nowhere 'HOME is unset or empty, and the system lists none for this user; give --settings and --data-dir' \
+    starts_nowhere 'HOME is unset, empty or relative, and the system lists none for this user; give --settings and' \
       setpriv --reuid $unlisted --regid $unlisted --clear-groups env $home "$program" --content-dir "$folder/content"
   done
 fi

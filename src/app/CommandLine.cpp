@@ -2,9 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/Arguments.h"
@@ -61,7 +68,7 @@ std::string HostFault(std::string_view host) {
 // A web address is taken apart as curl and the HTTP library would take it, so that a typo is reported at the start
 // rather than as a failed request later.
 std::string WebAddressFault(std::string_view text) {
-  if (text.empty()) return "";
+  if (std::string blank = BlankFault(text); !blank.empty()) return blank;
   const size_t schemeEnd = text.find("://");
   const std::string_view scheme = text.substr(0, schemeEnd);
   if (schemeEnd == std::string_view::npos || (scheme != "http" && scheme != "https"))
@@ -83,18 +90,24 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   const auto address = [&](const char* name, std::string& value, const char* help) {
     app.add_option(name, value, help)->check(webAddress);
   };
+  // The server compares a token byte for byte, so one with a space or a line break around it fails every request.
+  const CLI::Validator secret([](const std::string& text) { return SecretFault(text); }, "TEXT");
+  const auto token = [&](const char* name, std::string& value, const char* variable, const char* help) {
+    app.add_option(name, value, help)->envname(variable)->check(secret);
+  };
+  const CLI::Validator nonEmpty([](const std::string& text) { return BlankFault(text); }, "TEXT");
   address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
-  app.add_option("--login-token", settings.loginAccessToken, "Its access token")->envname("GRAVELWYN_LOGIN_TOKEN");
+  token("--login-token", settings.loginAccessToken, "GRAVELWYN_LOGIN_TOKEN", "Its access token");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
-  app.add_option("--report-token", settings.reportAccessToken, "Its access token")->envname("GRAVELWYN_REPORT_TOKEN");
-  app.add_option("--pay-secret", settings.paySecret, "What the stand-in channel signs payment notices with")
-      ->envname("GRAVELWYN_PAY_SECRET");
+  token("--report-token", settings.reportAccessToken, "GRAVELWYN_REPORT_TOKEN", "Its access token");
+  token("--pay-secret", settings.paySecret, "GRAVELWYN_PAY_SECRET",
+        "What the stand-in channel signs payment notices with");
   address("--store-url", settings.storeUrl, "The page that offers a newer version");
   address("--icp-url", settings.icpUrl, "The registration link on the login screen");
   address("--content-url", settings.contentUrl, "The folder of content updates");
   address("--installer-url", settings.installerUrl, "An installer to download into the data folder");
-  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier");
-  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name");
+  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier")->check(nonEmpty);
+  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name")->check(nonEmpty);
 }
 
 void AddFlagOptions(CLI::App& app, SettingValues& settings) {
@@ -119,6 +132,71 @@ void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {
   app.add_flag("--verbose", options.isVerbose, "Print the whole log");
   AddServiceOptions(app, options.settings);
   AddFlagOptions(app, options.settings);
+}
+
+// Whether a file or folder of this user may be trusted with where the player's account goes.
+bool IsOwnedByTheUserOrRoot(const struct stat& status) { return status.st_uid == geteuid() || status.st_uid == 0; }
+
+std::string UserNamed(uid_t user) {
+  const passwd* entry = getpwuid(user);
+  return entry ? fmt::format("user {} ({})", user, entry->pw_name) : fmt::format("user {}", user);
+}
+
+[[noreturn]] void RefuseSettingsFile(const std::string& file, std::string_view reason) {
+  throw CLI::FileError(fmt::format("settings file {}: {}", file, reason));
+}
+
+// Another user who may change the settings file could send the player's account name and password to a host of
+// theirs. The file is judged by its descriptor, so that it is the one that is read, and a link is followed to the
+// file that it reaches, whose folder is judged.
+void CheckTheSettingsOwners(const std::string& file, int descriptor, const struct stat& status) {
+  if (!IsOwnedByTheUserOrRoot(status)) RefuseSettingsFile(file, fmt::format("owned by {}", UserNamed(status.st_uid)));
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    RefuseSettingsFile(file, fmt::format("others may write it (mode {:04o})", status.st_mode & 07777));
+  std::error_code error;
+  const std::filesystem::path reached =
+      std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error);
+  struct stat folder{};
+  if (error || stat(reached.parent_path().c_str(), &folder) != 0)
+    RefuseSettingsFile(file, "the folder that holds it cannot be found");
+  const std::string folderName = reached.parent_path().string();
+  if (!IsOwnedByTheUserOrRoot(folder))
+    RefuseSettingsFile(file, fmt::format("its folder {} is owned by {}", folderName, UserNamed(folder.st_uid)));
+  if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    RefuseSettingsFile(
+        file, fmt::format("its folder {} may be written by others (mode {:04o})", folderName, folder.st_mode & 07777));
+}
+
+// The text of the settings file; empty when the default one is missing. Opened once without waiting, so that a pipe
+// holds nothing up, and read no further than a settings file can need, so that a device or a huge line is refused.
+std::string ReadSettingsFile(const std::string& file, bool isNamed) {
+  constexpr size_t largest = 1 << 20;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT && !isNamed) return "";
+    RefuseSettingsFile(file, std::strerror(errno));
+  }
+  const struct Closing {
+    int descriptor;
+    ~Closing() { close(descriptor); }
+  } closing{descriptor};
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) RefuseSettingsFile(file, std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) RefuseSettingsFile(file, "not a plain file");
+  CheckTheSettingsOwners(file, descriptor, status);
+  std::string text(largest + 1, '\0');
+  size_t size = 0;
+  while (size < text.size()) {
+    const ssize_t count = read(descriptor, text.data() + size, text.size() - size);
+    if (count == 0) break;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) RefuseSettingsFile(file, std::strerror(errno));
+    size += static_cast<size_t>(count);
+  }
+  if (size > largest)
+    RefuseSettingsFile(file, fmt::format("larger than a settings file can need (more than {} bytes)", largest));
+  text.resize(size);
+  return text;
 }
 
 // Reads the settings file a line at a time and tries each line on its own, so that a bad one is reported by its
@@ -204,32 +282,61 @@ void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settin
   if (dataFolder.empty() && app.count("--data-dir") == 0) needed.emplace_back("--data-dir");
   if (needed.empty()) return;
   throw CLI::RequiredError(
-      fmt::format("no home folder: HOME is unset or empty, and the system lists none for this user; give {}",
+      fmt::format("no home folder: HOME is unset, empty or relative, and the system lists none for this user; give {}",
                   Join(needed, " and ")),
       CLI::ExitCodes::RequiredError);
 }
 
-}  // namespace
-
-std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
-  const std::filesystem::path dataFolder = Application::DefaultDataFolder();
-  const std::filesystem::path settingsFile = DefaultSettingsFile();
-  LaunchOptions options{.application = {.dataFolder = dataFolder, .useDesktop = true},
-                        .contentFolder = Content::DefaultFolder()};
-  std::string platform = "desktop";
-
-  CLI::App app("Gravelwyn, a strategy game with real-time battles.", "gravelwyn");
+void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
   app.set_version_flag("--version", Application::Version());
-  app.set_config("--settings", settingsFile.string(), "A file of `name = value` lines, with these options' names");
-  app.config_formatter(std::make_shared<SettingsFile>());
-  app.allow_config_extras(CLI::config_extras_mode::error);
+  // An empty one would read no settings file, the default one included.
+  const CLI::Validator file([](const std::string& text) { return BlankFault(text); }, "FILE");
+  app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
+      ->default_str(settingsFile)
+      ->check(file);
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
   AddOptions(app, options, platform);
+}
 
+// The settings file's lines that the command line does not give, as arguments.
+std::vector<std::string> SettingsArguments(const CLI::App& given, const std::string& settingsFile) {
+  const bool isNamed = given.count("--settings") > 0;
+  std::istringstream lines(settingsFile.empty() ? "" : ReadSettingsFile(settingsFile, isNamed));
+  std::vector<std::string> arguments;
+  for (const CLI::ConfigItem& item : SettingsFile().from_config(lines)) {
+    if (given.count("--" + item.name) == 0) arguments.push_back(fmt::format("--{}={}", item.name, item.inputs.front()));
+  }
+  return arguments;
+}
+
+}  // namespace
+
+// CLI11's own settings option would open the file by name, and a pipe there would hold the start, so the file is
+// read here and its lines are handed on as arguments. The command line is read twice: alone, for the settings file
+// that it names and the options that it gives, and then after the settings file's other lines. The first reading
+// leaves the environment out, so that the settings file still wins over it.
+std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* argv) {
+  const std::filesystem::path dataFolder = Application::DefaultDataFolder();
+  const std::filesystem::path defaultSettingsFile = DefaultSettingsFile();
+  LaunchOptions options{.application = {.dataFolder = dataFolder, .useDesktop = true},
+                        .contentFolder = Content::DefaultFolder()};
+  std::string platform = "desktop";
+  std::string settingsFile = defaultSettingsFile.string();
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+
+  constexpr const char* description = "Gravelwyn, a strategy game with real-time battles.";
+  CLI::App given(description, "gravelwyn");
+  AddAllOptions(given, options, platform, settingsFile);
+  for (CLI::Option* option : given.get_options()) option->envname("");
+  CLI::App app(description, "gravelwyn");
+  AddAllOptions(app, options, platform, settingsFile);
   try {
-    ParseArguments(app, argc, argv);
-    CheckTheHomeFolder(app, settingsFile, dataFolder);
+    ParseArguments(given, arguments);
+    std::vector<std::string> all = SettingsArguments(given, settingsFile);
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    ParseArguments(app, all);
+    CheckTheHomeFolder(app, defaultSettingsFile, dataFolder);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }

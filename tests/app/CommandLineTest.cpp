@@ -2,26 +2,35 @@
 
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Strings.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace gw {
 namespace {
 
+constexpr uid_t unlisted = 54321;  // A user whom the system does not list.
+
 class CommandLine : public testing::Test {
  protected:
-  ~CommandLine() override { std::filesystem::remove(file_); }
-
+  // The settings file is named unless the arguments name one.
   auto Read(const std::string& settings, std::vector<const char*> arguments) {
     std::ofstream(file_) << settings;
-    arguments.insert(arguments.begin(), {"gravelwyn", "--settings", file_.c_str()});
+    const bool isNamed =
+        std::ranges::any_of(arguments, [](std::string_view it) { return it.starts_with("--settings"); });
+    if (!isNamed) arguments.insert(arguments.begin(), {"--settings", file_.c_str()});
+    arguments.insert(arguments.begin(), "gravelwyn");
     return ReadCommandLine(static_cast<int>(arguments.size()), arguments.data());
   }
 
-  std::string file_ = testing::TempDir() + "gravelwyn-settings-" + std::to_string(getpid()) + ".toml";
+  // A folder that only its owner may write, as a settings file's must be.
+  ScratchFolder folder_;
+  std::string file_ = (folder_.path / "settings.toml").string();
 };
 
 TEST_F(CommandLine, WinsOverTheSettingsFile) {
@@ -47,6 +56,34 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
       {"", {"--data-dir", "  "}, "data-dir"},
       {"data-dir = \"\"", {}, "data-dir"},
       {"data-dir = \" \"", {}, "data-dir"},
+      // An empty value has no meaning of its own: it would read no settings file, or start the local server over
+      // the settings file's login host.
+      {"", {"--settings="}, "--settings: must not be empty"},
+      {"login-host = \"http://b:2\"", {"--login-host="}, "--login-host: must not be empty"},
+      {"", {"--login-token="}, "--login-token: must not be empty"},
+      {"", {"--report-token="}, "--report-token: must not be empty"},
+      {"", {"--pay-secret="}, "--pay-secret: must not be empty"},
+      {"", {"--report-url="}, "--report-url: must not be empty"},
+      {"", {"--store-url="}, "--store-url: must not be empty"},
+      {"", {"--installer-url="}, "--installer-url: must not be empty"},
+      {"", {"--analytics-client="}, "--analytics-client: must not be empty"},
+      {"", {"--analytics-channel", " "}, "--analytics-channel: must not be empty"},
+      {"login-host = \"\"", {}, "line 1 \\(login-host\\): --login-host: must not be empty"},
+      {"login-token = \"\"", {}, "line 1 \\(login-token\\): --login-token: must not be empty"},
+      // The server compares a token byte for byte.
+      {"", {"--login-token", " s3cr3t "}, "--login-token: must not have white space around it"},
+      {"", {"--report-token", "s3cr3t\n"}, "--report-token: must not have white space around it"},
+      {"",
+       {"--pay-secret",
+        "s3\x1b"
+        "cr3t"},
+       "--pay-secret: must not hold a control character"},
+      {"login-token = \" s3cr3t\"", {}, "line 1 \\(login-token\\): --login-token: must not have white space"},
+      // CLI11 would show the value.
+      {"", {"--verbose=s3cr3t"}, "--verbose: a flag takes no value but true or false"},
+      {"", {"--version=s3cr3t"}, "--version: a flag takes no value"},
+      {"", {"--help=s3cr3t"}, "--help: a flag takes no value"},
+      {"verbose = \"s3cr3t\"", {}, "line 1 \\(verbose\\): --verbose: a flag takes no value"},
       {"colour = 1", {}, "colour"},
       {"tutorial = \"perhaps\"", {}, "tutorial"},
       {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
@@ -76,8 +113,8 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
   }
 }
 
-// A token may begin with a dash, and an empty address still means none, even over the settings file's.
-TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOptionAndAnEmptyOneTakesNothingElse) {
+// A token may begin with a dash, and a flag may be given true or false.
+TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOption) {
   const struct {
     std::vector<const char*> arguments;
     std::string token;
@@ -86,8 +123,8 @@ TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOptionAndAnEmptyOneTakesNothingElse
   } cases[] = {{{"--login-token", "-x", "--verbose"}, "-x", "http://b:2", true},
                {{"--login-token=-x"}, "-x", "http://b:2", false},
                {{"--login-token", "--x", "--login-host", "http://a:1"}, "--x", "http://a:1", false},
-               {{"--login-host=", "--verbose"}, "", "", true},
-               {{"--login-host=", "--login-token", "t"}, "t", "", false}};
+               {{"--login-token", "a b", "--verbose=true"}, "a b", "http://b:2", true},
+               {{"--verbose=false", "--login-host=http://a:1"}, "", "http://a:1", false}};
   for (const auto& [arguments, token, host, isVerbose] : cases) {
     SCOPED_TRACE(Join(arguments, " "));
     const auto result = Read("login-host = \"http://b:2\"", arguments);
@@ -102,9 +139,12 @@ TEST_F(CommandLine, AValueIsTakenUnlessItIsAnOptionAndAnEmptyOneTakesNothingElse
 // Started without HOME, in a child, as a user whom the system does not list unless `isListed`; the child prints the
 // data folder that it would use.
 TEST_F(CommandLine, WithoutAHomeFolderOnlyTheFoldersThatAreGivenAreUsed) {
-  constexpr uid_t unlisted = 54321;
   if (geteuid() != 0 || getpwuid(unlisted)) GTEST_SKIP() << "acts as an unlisted user, which needs root";
-  const std::string refused = "no home folder: HOME is unset or empty, and the system lists none for this user; give ";
+  // So that the unlisted user may read the settings file.
+  std::filesystem::permissions(folder_.path, std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add);
+  const std::string refused =
+      "no home folder: HOME is unset, empty or relative, and the system lists none for this user; give ";
   const struct {
     const char* home;      // None: unset.
     const char* xdg;       // XDG_CONFIG_HOME and XDG_DATA_HOME.
@@ -112,18 +152,22 @@ TEST_F(CommandLine, WithoutAHomeFolderOnlyTheFoldersThatAreGivenAreUsed) {
     std::vector<const char*> arguments;
     std::string printed;
     bool isListed = false;
-  } cases[] = {{nullptr, nullptr, nullptr, {}, refused + "--settings and --data-dir\n"},
-               {"", nullptr, nullptr, {"--data-dir", "/d"}, refused + "--settings\n"},
-               {nullptr, "relative", nullptr, {}, refused + "--settings and --data-dir\n"},
-               {nullptr, nullptr, "", {"--data-dir", "/d"}, "data folder /d\n"},
-               {nullptr, nullptr, "data-dir = \"/e\"", {}, "data folder /e\n"},
-               {nullptr, "/x", nullptr, {}, "data folder /x/gravelwyn\n"},
-               {nullptr,
-                nullptr,
-                nullptr,
-                {},
-                fmt::format("data folder {}/.local/share/gravelwyn\n", getpwuid(0)->pw_dir),
-                true}};
+  } cases[] = {
+      {nullptr, nullptr, nullptr, {}, refused + "--settings and --data-dir\n"},
+      {"", nullptr, nullptr, {"--data-dir", "/d"}, refused + "--settings\n"},
+      // It would be taken from wherever the game was started.
+      {".", nullptr, nullptr, {}, refused + "--settings and --data-dir\n"},
+      {nullptr, "relative", nullptr, {}, refused + "--settings and --data-dir\n"},
+      {nullptr, nullptr, "", {"--data-dir", "/d"}, "data folder /d\n"},
+      {nullptr, nullptr, "data-dir = \"/e\"", {}, "data folder /e\n"},
+      {nullptr, "/x", nullptr, {}, "data folder /x/gravelwyn\n"},
+      {nullptr,
+       nullptr,
+       nullptr,
+       {},
+       fmt::format("data folder {}/.local/share/gravelwyn\n", getpwuid(0)->pw_dir),
+       true},
+      {".", nullptr, nullptr, {}, fmt::format("data folder {}/.local/share/gravelwyn\n", getpwuid(0)->pw_dir), true}};
   for (const auto& [home, xdg, settings, arguments, printed, isListed] : cases) {
     SCOPED_TRACE(fmt::format("HOME {} XDG {} settings {} {}", home ? home : "unset", xdg ? xdg : "unset",
                              settings ? settings : "none", Join(arguments, " ")));
@@ -218,6 +262,102 @@ TEST_F(CommandLine, AnAddressMustBeAWebAddressAndAFlagTrueOrFalse) {
   }
 }
 
+// Each case makes its settings file in a folder of its own and reads it in a child, as root or as the unlisted user,
+// which prints whether the file was taken; a read that waits is ended after 5 seconds.
+TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
+  if (geteuid() != 0 || getpwuid(unlisted)) GTEST_SKIP() << "makes files of other users, which needs root";
+  namespace fs = std::filesystem;
+  fs::permissions(folder_.path, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+  const std::string line = "login-host = \"http://127.0.0.1:9\"\n";
+  const auto write = [&](const fs::path& file, uid_t owner = 0, fs::perms mode = fs::perms(0644)) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << line;
+    fs::permissions(file, mode);
+    if (chown(file.c_str(), owner, owner) != 0) throw std::runtime_error("cannot give away " + file.string());
+  };
+  const struct {
+    std::string name;  // Under the case's folder; empty for the default file.
+    std::function<void(const fs::path&)> make;
+    std::string printed;  // "taken" or why it was refused.
+    bool isUnlisted = false;
+  } cases[] = {
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken"},
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", unlisted); }, "s.toml: owned by user 54321\n"},
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664)); },
+       "s.toml: others may write it \\(mode 0664\\)\n"},
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0602)); }, "s.toml: others may write it"},
+      // Read by a user whose file it is not: root's may be read, and their own.
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken", true},
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", unlisted); }, "taken", true},
+      {"open/s.toml",
+       [&](const fs::path& at) {
+         write(at / "open/s.toml");
+         fs::permissions(at / "open", fs::perms(0777));
+       },
+       "its folder [^ ]*/open may be written by others \\(mode 0777\\)\n"},
+      {"sticky/s.toml",
+       [&](const fs::path& at) {
+         write(at / "sticky/s.toml");
+         fs::permissions(at / "sticky", fs::perms(01777));
+       },
+       "its folder [^ ]*/sticky may be written by others"},
+      {"theirs/s.toml",
+       [&](const fs::path& at) {
+         write(at / "theirs/s.toml");
+         if (chown((at / "theirs").c_str(), unlisted, unlisted) != 0) throw std::runtime_error("cannot give away");
+       },
+       "its folder [^ ]*/theirs is owned by user 54321\n"},
+      // A link is judged by the file that it reaches, and by that file's folder.
+      {"link",
+       [&](const fs::path& at) {
+         write(at / "open/s.toml");
+         fs::permissions(at / "open", fs::perms(0777));
+         fs::create_symlink(at / "open/s.toml", at / "link");
+       },
+       "link: its folder [^ ]*/open may be written by others"},
+      {"open/link",
+       [&](const fs::path& at) {
+         write(at / "s.toml");
+         fs::create_directories(at / "open");
+         fs::permissions(at / "open", fs::perms(0777));
+         fs::create_symlink(at / "s.toml", at / "open/link");
+       },
+       "taken"},
+      {"link", [&](const fs::path& at) { fs::create_symlink("/dev/zero", at / "link"); }, "link: not a plain file\n"},
+      {"pipe", [&](const fs::path& at) { ASSERT_EQ(mkfifo((at / "pipe").c_str(), 0600), 0); },
+       "pipe: not a plain file"},
+      {"folder", [&](const fs::path& at) { fs::create_directories(at / "folder"); }, "folder: not a plain file"},
+      {"big",
+       [&](const fs::path& at) { std::ofstream(at / "big") << "tutorial = \"" << std::string(2 << 20, 'x') << "\"\n"; },
+       "big: larger than a settings file can need"},
+      {"missing", [](const fs::path&) {}, "missing: No such file or directory\n"},
+      {"", [&](const fs::path& at) { write(at / "gravelwyn/settings.toml", 0, fs::perms(0666)); },
+       "gravelwyn/settings.toml: others may write it"},
+      {"", [&](const fs::path& at) { fs::create_directories(at); }, "taken"},
+  };
+  int number = 0;
+  for (const auto& [name, make, printed, isUnlisted] : cases) {
+    SCOPED_TRACE(name + " " + printed);
+    const fs::path at = folder_.path / std::to_string(++number);
+    fs::create_directories(at);
+    fs::permissions(at, fs::perms(0755));
+    make(at);
+    const std::string file = (at / name).string();
+    std::vector<const char*> argv{"gravelwyn", "--data-dir", "/d"};
+    if (!name.empty()) argv.insert(argv.end(), {"--settings", file.c_str()});
+    const auto start = [&] {
+      alarm(5);
+      if (isUnlisted && setuid(unlisted) != 0) std::_Exit(2);
+      setenv("XDG_CONFIG_HOME", at.c_str(), 1);
+      const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+      if (std::holds_alternative<LaunchOptions>(result)) fmt::print(stderr, "taken\n");
+      std::_Exit(std::holds_alternative<LaunchOptions>(result) ? 0 : 1);
+    };
+    EXPECT_EXIT(start(), testing::ExitedWithCode(printed == "taken" ? 0 : 1),
+                printed == "taken" ? "^taken\n$" : "settings file [^\n]*" + printed);
+  }
+}
+
 TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
   setenv("GRAVELWYN_LOGIN_TOKEN", "login-secret", 1);
   setenv("GRAVELWYN_REPORT_TOKEN", "report-secret", 1);
@@ -225,8 +365,20 @@ TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
   EXPECT_EQ(options.settings.loginAccessToken, "login-secret");
   EXPECT_EQ(options.settings.reportAccessToken, "report-secret");
   EXPECT_EQ(std::get<LaunchOptions>(Read("", {"--login-token", "given"})).settings.loginAccessToken, "given");
+  EXPECT_EQ(std::get<LaunchOptions>(Read("login-token = \"kept\"", {})).settings.loginAccessToken, "kept");
   unsetenv("GRAVELWYN_LOGIN_TOKEN");
   unsetenv("GRAVELWYN_REPORT_TOKEN");
+
+  for (const char* variable : {"GRAVELWYN_LOGIN_TOKEN", "GRAVELWYN_PAY_SECRET"}) {
+    setenv(variable, "s3cr3t\n", 1);
+    testing::internal::CaptureStderr();
+    const auto result = Read("", {});
+    const std::string output = testing::internal::GetCapturedStderr();
+    unsetenv(variable);
+    EXPECT_THAT(output, testing::HasSubstr(": must not have white space around it"));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
+  }
 
   testing::internal::CaptureStdout();
   Read("", {"--help"});

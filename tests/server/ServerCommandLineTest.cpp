@@ -22,7 +22,9 @@ std::pair<std::string, int> RunServer(const std::string& arguments) {
   return RunServer(fmt::format("--data-dir '{}' {}", data.path.string(), arguments), data.path);
 }
 
-TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
+// One with white space around it or a control character in it would refuse every request, as its value is compared
+// byte for byte; it is never shown.
+TEST(ServerCommandLine, AnEmptyBlankOrPaddedTokenOrSecretIsRefusedAtTheStart) {
   unsetenv("GRAVELWYN_TOKEN");
   unsetenv("GRAVELWYN_PAY_SECRET");
   const struct {
@@ -36,7 +38,12 @@ TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
                {nullptr, "--token t --pay-secret ''", "--pay-secret"},
                {nullptr, "--token t --pay-secret '  '", "--pay-secret"},
                {"", "--pay-secret s", "--token"},
-               {"  ", "--pay-secret s", "--token"}};
+               {"  ", "--pay-secret s", "--token"},
+               {nullptr, "--token ' s3cr3t ' --pay-secret s", "--token: must not have white space around it"},
+               {nullptr, "--token 's3cr3t\n' --pay-secret s", "--token: must not have white space around it"},
+               {nullptr, "--token 's3\tcr3t' --pay-secret s", "--token: must not hold a control character"},
+               {nullptr, "--token t --pay-secret ' s3cr3t'", "--pay-secret: must not have white space around it"},
+               {"s3cr3t ", "--pay-secret s", "--token: must not have white space around it"}};
   for (const auto& [variable, arguments, named] : cases) {
     SCOPED_TRACE(fmt::format("{} with GRAVELWYN_TOKEN {}", arguments, variable ? variable : "unset"));
     if (variable) setenv("GRAVELWYN_TOKEN", variable, 1);
@@ -44,6 +51,7 @@ TEST(ServerCommandLine, AnEmptyOrBlankTokenOrSecretIsRefusedAtTheStart) {
     unsetenv("GRAVELWYN_TOKEN");
     EXPECT_THAT(printed, testing::HasSubstr(named));
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("login host")));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("s3cr3t")));
     EXPECT_NE(status, 0);
   }
 }
@@ -86,6 +94,10 @@ TEST(ServerCommandLine, AMissingValueIsRefusedNamingItsOptionAndNothingIsMade) {
       {"--token t --pay-secret s3cr3t --data-dir --",
        "--data-dir: the value is missing; what follows it, --, is the end"},
       {"--web-port= --token t --pay-secret s3cr3t --data-dir DATA", "--web-port: must not be empty"},
+      {"--game-port= --token t --pay-secret s3cr3t --data-dir DATA", "--game-port: must not be empty"},
+      // CLI11 would show a flag's value.
+      {"--version=s3cr3t --token t --pay-secret s3cr3t --data-dir DATA", "--version: a flag takes no value"},
+      {"--help=s3cr3t --token t --pay-secret s3cr3t --data-dir DATA", "--help: a flag takes no value"},
       {"--pay-secrt=s3cr3t --token t --data-dir DATA", "--pay-secrt: no such option"},
       {"--token t --pay-secret = s3cr3t --data-dir DATA", "argument 5, after --pay-secret, is no option"},
       {"--game-port --token t --pay-secret s3cr3t --data-dir DATA",

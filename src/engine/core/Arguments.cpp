@@ -41,6 +41,18 @@ bool TakesExtras(const CLI::App& app) {
                          CLI::ExitCodes::ExtrasError);
 }
 
+// CLI11 would refuse a flag's value that it cannot take as true or false by showing the value.
+void CheckFlagValue(std::string_view argument) {
+  const size_t sign = argument.find('=');
+  if (sign == std::string_view::npos) return;
+  try {
+    CLI::detail::to_flag_value(std::string(argument.substr(sign + 1)));
+  } catch (const std::invalid_argument&) {
+    throw CLI::ConversionError(fmt::format("{}: a flag takes no value but true or false", NameIn(argument)),
+                               CLI::ExitCodes::ConversionError);
+  }
+}
+
 // The arguments in CLI11's own order, last first, with each `--name=` made `--name` and an empty value.
 std::vector<std::string> CheckedArguments(const CLI::App& app, const std::vector<std::string>& arguments) {
   const bool takesExtras = TakesExtras(app);
@@ -56,6 +68,7 @@ std::vector<std::string> CheckedArguments(const CLI::App& app, const std::vector
     const CLI::Option* option = NamedOption(app, argument);
     if (!option && !takesExtras) RefuseStray(argument, at, previous);
     if (option) previous = NameIn(argument);
+    if (option && !TakesValue(option)) CheckFlagValue(argument);
     const size_t sign = argument.find('=');
     if (!TakesValue(option) || (sign != std::string::npos && sign + 1 < argument.size())) {
       checked.push_back(argument);

@@ -9,11 +9,12 @@ class App;
 
 namespace gw {
 
-// Parses the arguments, without the program's name, as `app.parse` does, but never gives an option a value that is
-// not there: `--name=` is an empty value, and an option whose value would be one of the app's own options
-// (`--name --other`, `--name --other=1`) or `--` is refused, naming both. A value that only begins with `-` is still
-// taken. In an app without positionals, an argument that no option takes is refused by its place, or by its name where
-// it looks like an option, never shown whole. Throws CLI::ParseError.
+// Parses the arguments, without the program's name and in the order given (`app.parse` takes them last first), but
+// never gives an option a value that is not there: `--name=` is an empty value, and an option whose value would be one
+// of the app's own options (`--name --other`, `--name --other=1`) or `--` is refused, naming both. A value that only
+// begins with `-` is still taken. A flag's value that is not true or false is refused by the flag's name. In an app
+// without positionals, an argument that no option takes is refused by its place, or by its name where it looks like an
+// option, never shown whole. Throws CLI::ParseError.
 void ParseArguments(CLI::App& app, const std::vector<std::string>& arguments);
 void ParseArguments(CLI::App& app, int argc, const char* const* argv);
 

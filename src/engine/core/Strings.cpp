@@ -123,6 +123,14 @@ std::string_view Trim(std::string_view text) {
 
 std::string BlankFault(std::string_view text) { return Trim(text).empty() ? "must not be empty or only spaces" : ""; }
 
+std::string SecretFault(std::string_view text) {
+  if (std::string blank = BlankFault(text); !blank.empty()) return blank;
+  if (Trim(text).size() != text.size()) return "must not have white space around it";
+  const bool isControl =
+      std::ranges::any_of(text, [](unsigned char character) { return character < ' ' || character == 0x7F; });
+  return isControl ? "must not hold a control character" : "";
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {

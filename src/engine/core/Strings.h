@@ -18,6 +18,9 @@ std::vector<std::string> Words(std::string_view text);
 std::string_view Trim(std::string_view text);
 // What a command-line value that must hold something lacks: empty when it holds more than white space.
 std::string BlankFault(std::string_view text);
+// What a token or secret lacks as the other end compares it, byte for byte: empty when it holds something, with no
+// white space around it and no control character in it.
+std::string SecretFault(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Changes ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -59,8 +59,9 @@ void Application::Configure(ApplicationOptions options) {
 }
 
 std::filesystem::path Application::HomeFolder() {
+  // A relative one would be taken from wherever the program started, as a relative XDG variable would.
   const char* home = std::getenv("HOME");
-  if (home && *home) return home;
+  if (home && home[0] == '/') return home;
   std::vector<char> buffer(userEntrySize);
   passwd entry{};
   passwd* found = nullptr;

@@ -21,8 +21,8 @@ class Application {
  public:
   // Comes once the Engine exists, before anything reads the preferences or the credentials.
   static void Configure(ApplicationOptions options);
-  // HOME, or where it is unset or empty the home folder of the user's entry in the system's user list; empty where
-  // neither names one.
+  // HOME, or where it is unset, empty or relative the home folder of the user's entry in the system's user list;
+  // empty where neither names one.
   static std::filesystem::path HomeFolder();
   // The folder that an XDG base-directory variable names where it is absolute, or else `inHome` under the home
   // folder; empty without either.
