@@ -478,6 +478,11 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
         << file << " of mode " << std::oct << test.mode;
     if (test.made == test.mode) {
       EXPECT_THAT(log, testing::Not(HasSubstr(file.string() + " had mode")));
+    } else if (std::string_view(test.file) == "lock") {
+      // A new file takes its place, which nobody else has open.
+      EXPECT_THAT(log, HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users open it; it is now a "
+                                             "new file of mode 0600",
+                                             file.string(), test.mode)));
     } else {
       EXPECT_THAT(log,
                   HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users read it; it is now {:04o}",

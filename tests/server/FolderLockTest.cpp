@@ -3,16 +3,21 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ptrace.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "tests/server/ServerTest.h"
@@ -310,6 +315,151 @@ TEST_F(ServerFolderLock, AStartRefusedOnAFileOfTheFolderNeitherMakesNorWritesThe
     }
   }
   EXPECT_NO_THROW(LocalServer started(Options(data)));
+}
+
+// A start that made the lock and lost it to another start, which locked it first, takes away no lock: the file is the
+// other's, and a third start would run beside it once it was gone.
+TEST_F(ServerFolderLock, AStartThatMadeTheLockAndLostItToAnotherLeavesTheOthersLock) {
+  HeldAtLock made(data, HeldAtLock::Moment::BeforeLocking);
+  if (!made.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  const ino_t itsOwn = InodeOf(Lock());
+  ASSERT_NE(itsOwn, 0u);
+  const LocalServer other(Options(data));
+  const std::string holder = fmt::format("process {}", getpid());
+  EXPECT_FALSE(made.Resume());
+  EXPECT_THAT(made.said, HasSubstr(holder));
+
+  EXPECT_EQ(InodeOf(Lock()), itsOwn);
+  EXPECT_EQ(ReadFile(Lock()), std::to_string(getpid()));
+  EXPECT_THAT([&] { LocalServer third(Options(data)); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(holder)));
+}
+
+// Whether the program has ended within a few seconds.
+bool EndsSoon(ServerProgram& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (program.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return !program.IsRunning();
+}
+
+// The lock is held by more than its file: whatever becomes of `lock` while a server runs, a second one is refused and
+// told which process holds the folder, and the first serves on.
+TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced) {
+  const Opened null("/dev/null");
+  ServerProgram first(data, {null.descriptor, null.descriptor, null.descriptor});
+  ASSERT_TRUE(first.AwaitServing());
+  const std::string holder = fmt::format("process {}", first.Pid());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool isLeft;  // Whether a file of that name stays.
+  };
+  const Case cases[] = {
+      {"removed", [&] { std::filesystem::remove(Lock()); }, false},
+      {"replaced by another file",
+       [&] {
+         std::filesystem::remove(Lock());
+         LeaveLock(Lock(), "4321");
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    test.change();
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(data.string() + " is in use by another server"), HasSubstr(holder))));
+    EXPECT_EQ(std::filesystem::exists(Lock()), test.isLeft);
+    EXPECT_NO_THROW(gw::server::GateToken(first.loginHost, ServerProcess::kToken, "player", "password"));
+  }
+}
+
+// A stop by SIGTERM or SIGINT takes the lock away, whether the start made it or found it; a kill leaves it, and the
+// next start takes it over.
+TEST_F(ServerFolderLock, ACleanStopTakesTheLockAwayAndAKilledServersLockIsTakenOver) {
+  const Opened null("/dev/null");
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    ServerProgram program(data, {null.descriptor, null.descriptor, null.descriptor});
+    ASSERT_TRUE(program.AwaitServing());
+    EXPECT_EQ(ReadFile(Lock()), std::to_string(program.Pid()));
+    ASSERT_EQ(kill(program.Pid(), signal), 0);
+    ASSERT_TRUE(EndsSoon(program));
+    EXPECT_EQ(std::filesystem::exists(Lock()), signal == SIGKILL);
+  }
+}
+
+// Of the socket through which a server holds the folder.
+sockaddr_un SocketAddress(const std::filesystem::path& folder) {
+  struct stat status{};
+  EXPECT_EQ(stat(folder.c_str(), &status), 0);
+  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", status.st_dev, status.st_ino);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  memcpy(address.sun_path + 1, name.data(), name.size());
+  return address;
+}
+
+// A process that binds that socket's name as the user given, listening or not, until this object goes.
+class NameTaken {
+ public:
+  NameTaken(const std::filesystem::path& folder, uid_t user, bool listens) {
+    const sockaddr_un address = SocketAddress(folder);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + strlen(address.sun_path + 1));
+    int ready[2];
+    EXPECT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    pid = fork();
+    if (pid == 0) {
+      // Nothing but system calls, since the parent has threads.
+      if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(2);
+      const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (bind(bound, reinterpret_cast<const sockaddr*>(&address), size) != 0) _exit(3);
+      if (listens && listen(bound, 8) != 0) _exit(4);
+      if (write(ready[1], "r", 1) != 1) _exit(5);
+      pause();
+      _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the name could not be bound";
+    close(ready[0]);
+  }
+  NameTaken(const NameTaken&) = delete;
+  ~NameTaken() {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+
+ private:
+  pid_t pid = -1;
+};
+
+// Any user may bind a name of that kind: one that is no server's of this user keeps no start out, and the file alone
+// keeps a second server off.
+TEST_F(ServerFolderLock, ASocketThatIsNoServersOnTheNameKeepsNoStartOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  constexpr uid_t kUserOfNoOne = 54321;
+  struct Case {
+    const char* what;
+    uid_t user;
+    bool listens;
+  };
+  const Case cases[] = {
+      {"another user's, listening", kUserOfNoOne, true},
+      {"another user's, not listening", kUserOfNoOne, false},
+      {"the server's user's, not listening", geteuid(), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const NameTaken taken(data, test.user, test.listens);
+    testing::internal::CaptureStderr();
+    std::optional<LocalServer> started;
+    EXPECT_NO_THROW(started.emplace(Options(data)));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(Lock().string() + " alone keeps a second server off the folder"));
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
+  }
 }
 
 }  // namespace
