@@ -343,6 +343,23 @@ bool EndsSoon(ServerProgram& program) {
   return !program.IsRunning();
 }
 
+// A start that opened the lock of a server that then stopped, and locks it once the stop has taken it away, holds a
+// file of no name: it opens the folder's lock again, and serves.
+TEST_F(ServerFolderLock, AStartThatLocksTheLockThatAStopTookAwayTakesANewOne) {
+  const Opened null("/dev/null");
+  ServerProgram stopped(data, {null.descriptor, null.descriptor, null.descriptor});
+  ASSERT_TRUE(stopped.AwaitServing());
+  HeldAtLock opened(data, HeldAtLock::Moment::BeforeLocking);
+  if (!opened.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  ASSERT_EQ(kill(stopped.Pid(), SIGTERM), 0);
+  ASSERT_TRUE(EndsSoon(stopped));
+  ASSERT_FALSE(std::filesystem::exists(Lock()));
+  EXPECT_TRUE(opened.Resume()) << opened.said;
+  EXPECT_TRUE(std::filesystem::exists(Lock()));
+  EXPECT_THAT([&] { LocalServer second(Options(data)); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("is in use by another server")));
+}
+
 // The lock is held by more than its file: whatever becomes of `lock` while a server runs, a second one is refused and
 // told which process holds the folder, and the first serves on.
 TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced) {
