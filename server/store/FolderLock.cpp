@@ -175,8 +175,9 @@ void FolderLock::KeepFromOthers() {
     throw Failure("read", file, error);
   }
   if (IsNamed() && unlinkat(folder.Get(), kFile, 0) != 0) {
+    const int error = errno;
     throw Refused(file, old.st_mode,
-                  fmt::format("may be read by other users, and cannot be changed: {}", strerror(errno)));
+                  fmt::format("may be read by other users, and cannot be changed: {}", strerror(error)));
   }
   Held made = Create(folder.Get());
   if (made.Get() < 0 && errno == EEXIST) {

@@ -5,7 +5,6 @@
 #include <linux/fs.h>
 #include <poll.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,11 +12,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <fstream>
 #include <set>
-#include <thread>
 
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -875,66 +871,6 @@ TEST_F(ServerDataFolder, ADatabaseOrJournalThatIsNoPlainFileIsRefusedAndNothingI
   }
   EXPECT_EQ(ReadFile(victim), "keep me");
   EXPECT_FALSE(std::filesystem::exists(absent));
-}
-
-// Whether the program has ended within a few seconds.
-bool EndsSoon(ServerProgram& program) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (program.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return !program.IsRunning();
-}
-
-// On an earlier version's folder another user may have opened the lock, the database and the folder before the start.
-// Once that server has gone, cleanly or killed, they may lock all that they opened: no later start is kept out.
-TEST_F(ServerDataFolder, WhatAnotherUserOpenedBeforeTheStartKeepsNoLaterStartOut) {
-  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
-  LeaveAsAnEarlierVersion();
-  const std::string lock = (folder.path / "lock").string(), database = Database().string(), data = folder.path;
-  const Opened null("/dev/null");
-  for (const int signal : {SIGTERM, SIGKILL}) {
-    SCOPED_TRACE(strsignal(signal));
-    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(Database().c_str(), 0644), 0);
-    WriteFileAtomically(lock, "4321");
-    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
-    int opened[2], go[2], locked[2];
-    ASSERT_EQ(pipe2(opened, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
-    const pid_t other = fork();
-    if (other == 0) {
-      // Nothing but system calls, since the parent has threads.
-      if (setgroups(0, nullptr) != 0 || setgid(kGroupOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
-      const int files[] = {open(lock.c_str(), O_RDONLY | O_CLOEXEC), open(database.c_str(), O_RDONLY | O_CLOEXEC),
-                           open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-      char byte = 0;
-      if (write(opened[1], "o", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(3);
-      for (const int file : files) byte = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? byte : 'n';
-      if (write(locked[1], &byte, 1) != 1) _exit(4);
-      pause();
-      _exit(0);
-    }
-    ASSERT_GT(other, 0);
-    for (const int end : {opened[1], go[0], locked[1]}) close(end);
-    char byte = 0;
-    EXPECT_EQ(read(opened[0], &byte, 1), 1);
-    {
-      ServerProgram program(folder.path, {null.descriptor, null.descriptor, null.descriptor});
-      EXPECT_TRUE(program.AwaitServing());
-      EXPECT_EQ(kill(program.Pid(), signal), 0);
-      EXPECT_TRUE(EndsSoon(program));
-    }
-    EXPECT_EQ(write(go[1], "g", 1), 1);
-    EXPECT_EQ(read(locked[0], &byte, 1), 1);
-    EXPECT_EQ(byte, 'g') << "the other user could not lock all that it opened";
-    EXPECT_NO_THROW(server.emplace(Options(folder.path)));
-    server.reset();
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
-    for (const int end : {opened[0], go[1], locked[0]}) close(end);
-  }
 }
 
 // The umask cuts no bit of the owner's from what the server makes: the lock keeps its process id, and the next start

@@ -29,6 +29,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* kNeedsTracing = "This needs the right to trace a process.";
+// An id that no user or group of the system has.
+constexpr uid_t kUserOfNoOne = 54321;
 
 // The server's own program, held by the test as it locks its data folder, so that the test can do there and then
 // what another start could do at that moment only by chance. It is traced until then, and killed at the end.
@@ -455,7 +457,6 @@ class NameTaken {
 // keeps a second server off.
 TEST_F(ServerFolderLock, ASocketThatIsNoServersOnTheNameKeepsNoStartOut) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
-  constexpr uid_t kUserOfNoOne = 54321;
   struct Case {
     const char* what;
     uid_t user;
@@ -476,6 +477,58 @@ TEST_F(ServerFolderLock, ASocketThatIsNoServersOnTheNameKeepsNoStartOut) {
                 HasSubstr(Lock().string() + " alone keeps a second server off the folder"));
     EXPECT_THAT([&] { LocalServer second(Options(data)); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
+  }
+}
+
+// On an earlier version's folder another user may have opened the lock, the database and the folder before the start.
+// Once that server has gone, cleanly or killed, they may lock all that they opened: no later start is kept out.
+TEST_F(ServerFolderLock, WhatAnotherUserOpenedBeforeTheStartKeepsNoLaterStartOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  const std::string lock = Lock().string(), database = (data / "accounts.sqlite").string(), folderName = data;
+  // So that the other user reaches the data folder.
+  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+  const Opened null("/dev/null");
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    // As an earlier version left them.
+    ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
+    WriteFileAtomically(lock, "4321");
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    int opened[2], go[2], locked[2];
+    ASSERT_EQ(pipe2(opened, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+      // Nothing but system calls, since the parent has threads.
+      if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+      const int files[] = {open(lock.c_str(), O_RDONLY | O_CLOEXEC), open(database.c_str(), O_RDONLY | O_CLOEXEC),
+                           open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+      char byte = 0;
+      if (write(opened[1], "o", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(3);
+      for (const int file : files) byte = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? byte : 'n';
+      if (write(locked[1], &byte, 1) != 1) _exit(4);
+      pause();
+      _exit(0);
+    }
+    ASSERT_GT(other, 0);
+    for (const int end : {opened[1], go[0], locked[1]}) close(end);
+    char byte = 0;
+    EXPECT_EQ(read(opened[0], &byte, 1), 1);
+    {
+      ServerProgram program(data, {null.descriptor, null.descriptor, null.descriptor});
+      EXPECT_TRUE(program.AwaitServing());
+      EXPECT_EQ(kill(program.Pid(), signal), 0);
+      EXPECT_TRUE(EndsSoon(program));
+    }
+    EXPECT_EQ(write(go[1], "g", 1), 1);
+    EXPECT_EQ(read(locked[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'g') << "the other user could not lock all that it opened";
+    EXPECT_NO_THROW(LocalServer later(Options(data)));
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    for (const int end : {opened[0], go[1], locked[0]}) close(end);
   }
 }
 
