@@ -37,7 +37,7 @@ LocalServer::LocalServer(const ServerOptions& options)
   RaiseOpenFileLimit();
   // Once both ports listen, so that a start refused at a port, at the content or at a full disk changes no mode; and
   // before any connection is taken, so that no start that is then refused answers a request.
-  realm->Accept();
+  realm->CompleteStart();
   game->Serve();
   web->Serve();
 }

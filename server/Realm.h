@@ -44,12 +44,12 @@ struct WebAnswer {
 // The game without its sockets: the tables, the accounts, and one transaction for each request. Any thread may call.
 class Realm {
  public:
-  // Reads the tables, opens the store and fills its ranking table if it has none. Changes no mode until Accept.
+  // Reads the tables, opens the store and fills its ranking table if it has none. Changes no mode until CompleteStart.
   explicit Realm(const ServerOptions& options);
   ~Realm();
 
-  // Once the whole start has passed, the ports among it: see AccountStore::Accept.
-  void Accept() { store.Accept(); }
+  // Once the whole start has passed, the ports among it: see AccountStore::CompleteStart.
+  void CompleteStart() { store.CompleteStart(); }
 
   // A gate token. For a wrong password it is one that the gate refuses, since only the gate's text reaches the player.
   WebAnswer WebLogin(const Credentials& credentials);

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "server/LocalServer.h"
 #include "server/ServerLog.h"
+#include "server/store/Database.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ sigset_t BlockStopSignals() {
 
 int main(int argc, char** argv) try {
   gw::OpenStandardDescriptors();
+  gw::server::Database::SetUpFiles();
   // A write to a closed pipe or socket fails with EPIPE instead: a log whose reader has gone, or a client that left
   // before its answer, ends nothing else.
   std::signal(SIGPIPE, SIG_IGN);

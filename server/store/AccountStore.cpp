@@ -62,10 +62,12 @@ AccountStore::AccountStore(const std::filesystem::path& dataDir)
       lock(folder ? std::make_unique<FolderLock>(*folder) : nullptr),
       database(OpenDatabase(folder.get())) {}
 
-void AccountStore::Accept() {
+// The lock first, so that no descriptor that others opened on it outlasts the start, and the folder last.
+void AccountStore::CompleteStart() {
   if (!folder) return;
+  lock->KeepFromOthers();
   folder->KeepFromOthers();
-  lock->Keep();
+  lock->CompleteStart();
 }
 
 std::optional<AccountStore::Login> AccountStore::FindPasswordHash(const Credentials& credentials) {

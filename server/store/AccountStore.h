@@ -33,13 +33,14 @@ class AccountStore {
     std::string passwordHash;
   };
 
-  // Changes no mode: a start that is refused before Accept leaves the folder as it found it, and takes away a lock that
-  // it made.
+  // Changes no mode: a start that is refused before CompleteStart leaves every mode as it found it, and takes away a
+  // lock that it made. Opening the database may still have set its journal mode, brought its tables up to date and
+  // made those that were missing.
   explicit AccountStore(const std::filesystem::path& dataDir);
 
   // For a start that has passed, and only then: makes the folder and its files, the journals among them, the owner's
-  // alone, and keeps the lock.
-  void Accept();
+  // alone, a lock that others could open a new one among them, and from then on a clean stop takes the lock away.
+  void CompleteStart();
 
   Database::Transaction Begin() { return Database::Transaction(database); }
 

@@ -36,9 +36,15 @@ struct Place {
 
 Place Open(int folder, const std::filesystem::path& real, const char* name) {
   Held held(openat(folder, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (held.Get() < 0) throw Failure("open", real);
+  if (held.Get() < 0) {
+    const int error = errno;
+    throw Failure("open", real, error);
+  }
   Place place{std::move(held), real};
-  if (fstat(place.folder.Get(), &place.status) != 0) throw Failure("read", real);
+  if (fstat(place.folder.Get(), &place.status) != 0) {
+    const int error = errno;
+    throw Failure("read", real, error);
+  }
   return place;
 }
 
@@ -104,7 +110,10 @@ void RequireSafeLink(const Place& place, const std::string& name, const struct s
 std::string ReadLink(const Place& place, const std::string& name) {
   std::string target(PATH_MAX, '\0');
   const ssize_t size = readlinkat(place.folder.Get(), name.c_str(), target.data(), target.size());
-  if (size < 0) throw Failure("read", place.real / name);
+  if (size < 0) {
+    const int error = errno;
+    throw Failure("read", place.real / name, error);
+  }
   target.resize(size);
   return target;
 }
@@ -133,11 +142,15 @@ bool MakeFolder(std::vector<Place>& way, const std::string& name) {
   const std::filesystem::path real = parent.real / name;
   if (mkdirat(parent.folder.Get(), name.c_str(), kOwnFolderMode) != 0) {
     if (errno == EEXIST) return false;
-    throw Failure("make", real);
+    const int error = errno;
+    throw Failure("make", real, error);
   }
   Place made = Open(parent.folder.Get(), real, name.c_str());
   // The umask may have taken the owner's own bits away.
-  if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) throw Failure("make", real);
+  if (chmod(DescriptorPath(made.folder.Get()).c_str(), kOwnFolderMode) != 0) {
+    const int error = errno;
+    throw Failure("make", real, error);
+  }
   way.push_back(std::move(made));
   return true;
 }
@@ -159,7 +172,10 @@ std::vector<Place> WalkTo(const std::filesystem::path& shown) {
     RequireSafeFolder(here);
     struct stat entry{};
     if (fstatat(here.folder.Get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno != ENOENT) throw Failure("read", here.real / name);
+      if (errno != ENOENT) {
+        const int error = errno;
+        throw Failure("read", here.real / name, error);
+      }
       ahead = Missing(ahead, shown);
       if (!ahead.empty() && MakeFolder(way, ahead.front())) ahead.pop_front();
       continue;
@@ -192,23 +208,35 @@ std::vector<Place> WalkTo(const std::filesystem::path& shown) {
 // mode is not the server's to change.
 void RequireOnlyOwnFiles(int folder, const std::filesystem::path& shown, const std::vector<std::string>& ownFiles) {
   Held listed(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (listed.Get() < 0) throw Failure("read", shown);
+  if (listed.Get() < 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
   const std::unique_ptr<DIR, decltype([](DIR* entries) { closedir(entries); })> entries(fdopendir(listed.Get()));
-  if (!entries) throw Failure("read", shown);
+  if (!entries) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
   listed.Release();
   std::vector<std::string> others;
   for (errno = 0; const dirent* entry = readdir(entries.get()); errno = 0) {
     const std::string name = entry->d_name;
     if (name != "." && name != ".." && std::ranges::count(ownFiles, name) == 0) others.push_back(name);
   }
-  if (errno != 0) throw Failure("read", shown);
+  if (errno != 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
   if (others.empty()) return;
   std::ranges::sort(others);
   constexpr size_t kNamed = 3;
   std::string named = fmt::format("{}", fmt::join(std::span(others).first(std::min(others.size(), kNamed)), ", "));
   if (others.size() > kNamed) named += fmt::format(" and {} more", others.size() - kNamed);
   struct stat status{};
-  if (fstat(folder, &status) != 0) throw Failure("read", shown);
+  if (fstat(folder, &status) != 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
   throw Refused(shown, status.st_mode,
                 fmt::format("may be read by other users and holds what is not the server's ({}); give the server a "
                             "folder of its own, or one that only its user may read",
@@ -241,7 +269,10 @@ DataFolder::DataFolder(const std::filesystem::path& path, std::vector<std::strin
     : shown(path), ownFiles(std::move(ownFiles)) {
   std::vector<Place> way = WalkTo(path);
   Held folder(openat(way.back().folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() < 0) throw Failure("open", path);
+  if (folder.Get() < 0) {
+    const int error = errno;
+    throw Failure("open", path, error);
+  }
   if (CheckOwnFile(folder.Get(), path) != 0) RequireOnlyOwnFiles(folder.Get(), path, this->ownFiles);
   CheckOwnFiles(folder.Get(), path, this->ownFiles);
   // SQLite opens its files by name, so it is handed one that leads through the descriptor.

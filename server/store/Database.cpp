@@ -59,36 +59,51 @@ bool MakeFilesForOwner(sqlite3_vfs& vfs) {
          vfs.xSetSystemCall(&vfs, "fchmod", reinterpret_cast<sqlite3_syscall_ptr>(ChangeModeForOwner)) == SQLITE_OK;
 }
 
+// SQLite's own files, except that a name is taken as it is given. SQLite would follow the links of the name itself,
+// the data folder's descriptor among them, and open the files wherever the path leads by then.
+sqlite3_vfs namedAsGiven{};
+
 // It holds password hashes, so a new one is the owner's alone, and the owner's to read and write whatever the umask,
 // which SQLite would leave as it cut the mode down. Its journals then take those bits.
 void CreateForOwner(const DataFolder& folder, std::string_view file) {
   const std::filesystem::path shown = folder.Shown() / file;
   const Held made(openat(folder.Descriptor(), std::string(file).c_str(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (made.Get() < 0 && errno != EEXIST) throw Failure("write", shown);
-  if (made.Get() >= 0 && fchmod(made.Get(), S_IRUSR | S_IWUSR) != 0) throw Failure("write", shown);
+  if (made.Get() < 0 && errno != EEXIST) {
+    const int error = errno;
+    throw Failure("write", shown, error);
+  }
+  if (made.Get() >= 0 && fchmod(made.Get(), S_IRUSR | S_IWUSR) != 0) {
+    const int error = errno;
+    throw Failure("write", shown, error);
+  }
 }
 
-// SQLite's own files, except that a name is taken as it is given. SQLite would follow the links of the name itself,
-// the data folder's descriptor among them, and open the files wherever the path leads by then.
+// Set up by Database::SetUpFiles alone: a database opened before then would make its journals as SQLite makes them.
 const char* NamedAsGiven() {
-  static sqlite3_vfs vfs = [] {
-    sqlite3_vfs own = *sqlite3_vfs_find("unix");
-    own.zName = "gravelwyn-named-as-given";
-    own.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* named) {
-      const size_t size = strlen(file);
-      if (file[0] != '/' || size >= static_cast<size_t>(room)) return SQLITE_CANTOPEN;
-      memcpy(named, file, size + 1);
-      return SQLITE_OK;
-    };
-    return own;
-  }();
-  static const int registered = MakeFilesForOwner(vfs) ? sqlite3_vfs_register(&vfs, 0) : SQLITE_ERROR;
-  if (registered != SQLITE_OK) throw std::runtime_error("cannot set up the database's files");
-  return vfs.zName;
+  if (!namedAsGiven.zName) throw std::logic_error("the database's files are opened before Database::SetUpFiles");
+  return namedAsGiven.zName;
 }
 
 }  // namespace
+
+void Database::SetUpFiles() {
+  if (namedAsGiven.zName) return;
+  sqlite3_vfs own = *sqlite3_vfs_find("unix");
+  own.zName = "gravelwyn-named-as-given";
+  own.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* named) {
+    const size_t size = strlen(file);
+    if (file[0] != '/' || size >= static_cast<size_t>(room)) return SQLITE_CANTOPEN;
+    memcpy(named, file, size + 1);
+    return SQLITE_OK;
+  };
+  if (!MakeFilesForOwner(own)) throw std::runtime_error("cannot set up the database's files");
+  namedAsGiven = own;
+  if (sqlite3_vfs_register(&namedAsGiven, 0) != SQLITE_OK) {
+    namedAsGiven.zName = nullptr;
+    throw std::runtime_error("cannot set up the database's files");
+  }
+}
 
 std::vector<std::string> Database::FilesOf(std::string_view file) {
   std::vector<std::string> files;
@@ -125,7 +140,8 @@ void Database::Open(const DataFolder& folder, std::string_view file) {
   // SQLite opens a file that it may not write for reading only, and then fails at the first change.
   if (sqlite3_db_readonly(opened, "main") == 1) {
     const Held writable(openat(folder.Descriptor(), std::string(file).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    throw Failure("write", name, writable.Get() >= 0 ? EACCES : errno);
+    const int error = writable.Get() >= 0 ? EACCES : errno;
+    throw Failure("write", name, error);
   }
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
   RefuseIfDamaged();

@@ -28,6 +28,11 @@ class Database {
   using Parameter = std::variant<int64_t, std::string_view>;
   using Row = std::vector<std::string>;
 
+  // Makes every file that SQLite opens its owner's alone whatever the umask, and lets a name lead through a
+  // descriptor. Called once by each program's main, before any thread starts, since SQLite's table of system calls is
+  // the process's own; a database opened without it throws.
+  static void SetUpFiles();
+
   // The file and the journals that SQLite keeps beside it.
   static std::vector<std::string> FilesOf(std::string_view file);
 

@@ -87,7 +87,10 @@ std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{
 std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown) {
   Held file(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (file.Get() < 0 && errno == ENOENT) return std::nullopt;
-  if (file.Get() < 0) throw Failure("read", shown);
+  if (file.Get() < 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
   struct stat status{};
   if (fstat(file.Get(), &status) != 0 || !IsPlainFile(status)) throw NotAPlainFile(shown);
   return file;
@@ -95,7 +98,10 @@ std::optional<Held> OpenPlainFile(int folder, const char* name, const std::files
 
 mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
   struct stat status{};
-  if (fstat(descriptor, &status) != 0) throw Failure("read", file);
+  if (fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    throw Failure("read", file, error);
+  }
   if (status.st_uid != geteuid()) {
     throw Refused(file, status.st_mode,
                   fmt::format("belongs to user {}, not to user {} who runs the server", status.st_uid, geteuid()));
@@ -108,7 +114,10 @@ mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
 void TakeFromOthers(int descriptor, const std::filesystem::path& file, mode_t bits) {
   if (bits == 0) return;
   struct stat status{};
-  if (fstat(descriptor, &status) != 0) throw Failure("read", file);
+  if (fstat(descriptor, &status) != 0) {
+    const int error = errno;
+    throw Failure("read", file, error);
+  }
   const mode_t kept = status.st_mode & kPermissions & ~bits;
   if (chmod(DescriptorPath(descriptor).c_str(), kept) != 0) {
     throw Refused(file, status.st_mode,

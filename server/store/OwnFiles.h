@@ -30,8 +30,9 @@ class Held {
   int value;
 };
 
-// "cannot <what> <file>: <the system's reason>", for errno unless another error is given.
-std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error = errno);
+// "cannot <what> <file>: <the system's reason>". The caller reads errno first, in a statement of its own: beside an
+// argument that allocates, as making a path does, it could be read after the allocation has changed it.
+std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error);
 
 // Whether users other than the one that runs the server are in the group: as its members, or by having it as their
 // own. A group that the system cannot list may hold anybody.

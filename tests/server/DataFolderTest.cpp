@@ -478,6 +478,11 @@ TEST_F(ServerDataFolder, AFolderDatabaseOrJournalThatOthersMayReadIsMadeTheOwner
         << file << " of mode " << std::oct << test.mode;
     if (test.made == test.mode) {
       EXPECT_THAT(log, testing::Not(HasSubstr(file.string() + " had mode")));
+    } else if (std::string_view(test.file) == "lock") {
+      // A new file takes its place, which nobody else has open.
+      EXPECT_THAT(log, HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users open it; it is now a "
+                                             "new file of mode 0600",
+                                             file.string(), test.mode)));
     } else {
       EXPECT_THAT(log,
                   HasSubstr(fmt::format("server: {} had mode {:04o}, which let other users read it; it is now {:04o}",
@@ -916,6 +921,28 @@ TEST_F(ServerDataFolder, ADatabaseOrJournalThatIsNoPlainFileIsRefusedAndNothingI
   }
   EXPECT_EQ(ReadFile(victim), "keep me");
   EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
+// The umask cuts no bit of the owner's from what the server makes: the lock keeps its process id, and the next start
+// can read and write all that the last one made.
+TEST_F(ServerDataFolder, EveryFileThatTheServerMakesIsTheOwnersWhateverTheUmask) {
+  for (const mode_t mask : {0777, 0200}) {
+    const std::filesystem::path data = folder.path / fmt::format("{:o}", mask);
+    const mode_t before = umask(mask);
+    for (const bool isFirst : {true, false}) {
+      SCOPED_TRACE(fmt::format("umask {:04o}, {} start", mask, isFirst ? "first" : "second"));
+      EXPECT_NO_THROW(server.emplace(Options(data)));
+      if (!server) break;
+      if (isFirst) server->Prepare({.kind = Kind::Fresh});
+      EXPECT_EQ(ReadFile(data / "lock"), std::to_string(getpid()));
+      EXPECT_EQ(ModeOf(data), 0700);
+      for (const char* file : {"lock", "accounts.sqlite", "accounts.sqlite-wal", "accounts.sqlite-shm"}) {
+        EXPECT_EQ(ModeOf(data / file), 0600) << file;
+      }
+      server.reset();
+    }
+    umask(before);
+  }
 }
 
 }  // namespace

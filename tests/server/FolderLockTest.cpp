@@ -3,16 +3,21 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ptrace.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/io/Files.h"
 #include "tests/server/ServerTest.h"
@@ -24,6 +29,8 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* kNeedsTracing = "This needs the right to trace a process.";
+// An id that no user or group of the system has.
+constexpr uid_t kUserOfNoOne = 54321;
 
 // The server's own program, held by the test as it locks its data folder, so that the test can do there and then
 // what another start could do at that moment only by chance. It is traced until then, and killed at the end.
@@ -310,6 +317,219 @@ TEST_F(ServerFolderLock, AStartRefusedOnAFileOfTheFolderNeitherMakesNorWritesThe
     }
   }
   EXPECT_NO_THROW(LocalServer started(Options(data)));
+}
+
+// A start that made the lock and lost it to another start, which locked it first, takes away no lock: the file is the
+// other's, and a third start would run beside it once it was gone.
+TEST_F(ServerFolderLock, AStartThatMadeTheLockAndLostItToAnotherLeavesTheOthersLock) {
+  HeldAtLock made(data, HeldAtLock::Moment::BeforeLocking);
+  if (!made.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  const ino_t itsOwn = InodeOf(Lock());
+  ASSERT_NE(itsOwn, 0u);
+  const LocalServer other(Options(data));
+  const std::string holder = fmt::format("process {}", getpid());
+  EXPECT_FALSE(made.Resume());
+  EXPECT_THAT(made.said, HasSubstr(holder));
+
+  EXPECT_EQ(InodeOf(Lock()), itsOwn);
+  EXPECT_EQ(ReadFile(Lock()), std::to_string(getpid()));
+  EXPECT_THAT([&] { LocalServer third(Options(data)); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(holder)));
+}
+
+// Whether the program has ended within a few seconds.
+bool EndsSoon(ServerProgram& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (program.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return !program.IsRunning();
+}
+
+// A start that opened the lock of a server that then stopped, and locks it once the stop has taken it away, holds a
+// file of no name: it opens the folder's lock again, and serves.
+TEST_F(ServerFolderLock, AStartThatLocksTheLockThatAStopTookAwayTakesANewOne) {
+  const Opened null("/dev/null");
+  ServerProgram stopped(data, {null.descriptor, null.descriptor, null.descriptor});
+  ASSERT_TRUE(stopped.AwaitServing());
+  HeldAtLock opened(data, HeldAtLock::Moment::BeforeLocking);
+  if (!opened.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  ASSERT_EQ(kill(stopped.Pid(), SIGTERM), 0);
+  ASSERT_TRUE(EndsSoon(stopped));
+  ASSERT_FALSE(std::filesystem::exists(Lock()));
+  EXPECT_TRUE(opened.Resume()) << opened.said;
+  EXPECT_TRUE(std::filesystem::exists(Lock()));
+  EXPECT_THAT([&] { LocalServer second(Options(data)); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("is in use by another server")));
+}
+
+// The lock is held by more than its file: whatever becomes of `lock` while a server runs, a second one is refused and
+// told which process holds the folder, and the first serves on.
+TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced) {
+  const Opened null("/dev/null");
+  ServerProgram first(data, {null.descriptor, null.descriptor, null.descriptor});
+  ASSERT_TRUE(first.AwaitServing());
+  const std::string holder = fmt::format("process {}", first.Pid());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool isLeft;  // Whether a file of that name stays.
+  };
+  const Case cases[] = {
+      {"removed", [&] { std::filesystem::remove(Lock()); }, false},
+      {"replaced by another file",
+       [&] {
+         std::filesystem::remove(Lock());
+         LeaveLock(Lock(), "4321");
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    test.change();
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(data.string() + " is in use by another server"), HasSubstr(holder))));
+    EXPECT_EQ(std::filesystem::exists(Lock()), test.isLeft);
+    EXPECT_NO_THROW(gw::server::GateToken(first.loginHost, ServerProcess::kToken, "player", "password"));
+  }
+}
+
+// A stop by SIGTERM or SIGINT takes the lock away, whether the start made it or found it; a kill leaves it, and the
+// next start takes it over.
+TEST_F(ServerFolderLock, ACleanStopTakesTheLockAwayAndAKilledServersLockIsTakenOver) {
+  const Opened null("/dev/null");
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    ServerProgram program(data, {null.descriptor, null.descriptor, null.descriptor});
+    ASSERT_TRUE(program.AwaitServing());
+    EXPECT_EQ(ReadFile(Lock()), std::to_string(program.Pid()));
+    ASSERT_EQ(kill(program.Pid(), signal), 0);
+    ASSERT_TRUE(EndsSoon(program));
+    EXPECT_EQ(std::filesystem::exists(Lock()), signal == SIGKILL);
+  }
+}
+
+// Of the socket through which a server holds the folder.
+sockaddr_un SocketAddress(const std::filesystem::path& folder) {
+  struct stat status{};
+  EXPECT_EQ(stat(folder.c_str(), &status), 0);
+  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", status.st_dev, status.st_ino);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  memcpy(address.sun_path + 1, name.data(), name.size());
+  return address;
+}
+
+// A process that binds that socket's name as the user given, listening or not, until this object goes.
+class NameTaken {
+ public:
+  NameTaken(const std::filesystem::path& folder, uid_t user, bool listens) {
+    const sockaddr_un address = SocketAddress(folder);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + strlen(address.sun_path + 1));
+    int ready[2];
+    EXPECT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    pid = fork();
+    if (pid == 0) {
+      // Nothing but system calls, since the parent has threads.
+      if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(2);
+      const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (bind(bound, reinterpret_cast<const sockaddr*>(&address), size) != 0) _exit(3);
+      if (listens && listen(bound, 8) != 0) _exit(4);
+      if (write(ready[1], "r", 1) != 1) _exit(5);
+      pause();
+      _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the name could not be bound";
+    close(ready[0]);
+  }
+  NameTaken(const NameTaken&) = delete;
+  ~NameTaken() {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+
+ private:
+  pid_t pid = -1;
+};
+
+// Any user may bind a name of that kind: one that is no server's of this user keeps no start out, and the file alone
+// keeps a second server off.
+TEST_F(ServerFolderLock, ASocketThatIsNoServersOnTheNameKeepsNoStartOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  struct Case {
+    const char* what;
+    uid_t user;
+    bool listens;
+  };
+  const Case cases[] = {
+      {"another user's, listening", kUserOfNoOne, true},
+      {"another user's, not listening", kUserOfNoOne, false},
+      {"the server's user's, not listening", geteuid(), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const NameTaken taken(data, test.user, test.listens);
+    testing::internal::CaptureStderr();
+    std::optional<LocalServer> started;
+    EXPECT_NO_THROW(started.emplace(Options(data)));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(Lock().string() + " alone keeps a second server off the folder"));
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
+  }
+}
+
+// On an earlier version's folder another user may have opened the lock, the database and the folder before the start.
+// Once that server has gone, cleanly or killed, they may lock all that they opened: no later start is kept out.
+TEST_F(ServerFolderLock, WhatAnotherUserOpenedBeforeTheStartKeepsNoLaterStartOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  const std::string lock = Lock().string(), database = (data / "accounts.sqlite").string(), folderName = data;
+  // So that the other user reaches the data folder.
+  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+  const Opened null("/dev/null");
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    // As an earlier version left them.
+    ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
+    WriteFileAtomically(lock, "4321");
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    int opened[2], go[2], locked[2];
+    ASSERT_EQ(pipe2(opened, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+      // Nothing but system calls, since the parent has threads.
+      if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+      const int files[] = {open(lock.c_str(), O_RDONLY | O_CLOEXEC), open(database.c_str(), O_RDONLY | O_CLOEXEC),
+                           open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+      char byte = 0;
+      if (write(opened[1], "o", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(3);
+      for (const int file : files) byte = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? byte : 'n';
+      if (write(locked[1], &byte, 1) != 1) _exit(4);
+      pause();
+      _exit(0);
+    }
+    ASSERT_GT(other, 0);
+    for (const int end : {opened[1], go[0], locked[1]}) close(end);
+    char byte = 0;
+    EXPECT_EQ(read(opened[0], &byte, 1), 1);
+    {
+      ServerProgram program(data, {null.descriptor, null.descriptor, null.descriptor});
+      EXPECT_TRUE(program.AwaitServing());
+      EXPECT_EQ(kill(program.Pid(), signal), 0);
+      EXPECT_TRUE(EndsSoon(program));
+    }
+    EXPECT_EQ(write(go[1], "g", 1), 1);
+    EXPECT_EQ(read(locked[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'g') << "the other user could not lock all that it opened";
+    EXPECT_NO_THROW(LocalServer later(Options(data)));
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    for (const int end : {opened[0], go[1], locked[0]}) close(end);
+  }
 }
 
 }  // namespace
