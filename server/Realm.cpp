@@ -5,6 +5,7 @@
 #include "proto/Wire.h"
 #include "server/Lifecycle.h"
 #include "server/Player.h"
+#include "server/Refusal.h"
 #include "server/Registry.h"
 #include "server/ServerLog.h"
 #include "server/store/Secrets.h"
@@ -13,7 +14,6 @@ namespace gw::server {
 namespace {
 
 constexpr int kMaxNickNameLength = 6;
-constexpr const char* kDiskFull = "服务器磁盘已满，请稍后再试";
 // What a gate token made for a refused web login may stand for, by its number. Tokens given out keep their numbers,
 // so a new reason goes at the end.
 constexpr std::array<std::string_view, 4> kWebRefusals = {LoginTurns::kTooManyTries, LoginTurns::kBusy, kDiskFull,

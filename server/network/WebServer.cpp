@@ -16,6 +16,7 @@
 #include "engine/core/Signature.h"
 #include "server/Player.h"
 #include "server/Realm.h"
+#include "server/Refusal.h"
 #include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 #include "server/features/Payments.h"
@@ -43,8 +44,6 @@ constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
 constexpr int kLengthRequired = 411;
 constexpr int kServerError = 500;
-// As a game request and a web login say it.
-constexpr const char* kDiskFull = "服务器磁盘已满，请稍后再试";
 
 void Succeed(httplib::Response& response, Json body) {
   body["code"] = 0;
