@@ -91,11 +91,11 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
     app.add_option(name, value, help)->check(webAddress);
   };
   // The server compares a token byte for byte, so one with a space or a line break around it fails every request.
-  const CLI::Validator secret([](const std::string& text) { return SecretFault(text); }, "TEXT");
+  const CLI::Validator secret([](const std::string& text) { return SecretFault(text); }, "");
   const auto token = [&](const char* name, std::string& value, const char* variable, const char* help) {
     app.add_option(name, value, help)->envname(variable)->check(secret);
   };
-  const CLI::Validator nonEmpty([](const std::string& text) { return BlankFault(text); }, "TEXT");
+  const CLI::Validator nonEmpty([](const std::string& text) { return BlankFault(text); }, "");
   address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
   token("--login-token", settings.loginAccessToken, "GRAVELWYN_LOGIN_TOKEN", "Its access token");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
