@@ -2,10 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,30 +15,7 @@ namespace {
 
 constexpr mode_t kPermissions = 07777;
 
-bool IsOtherUser(const char* name) {
-  const passwd* user = getpwnam(name);
-  return !user || user->pw_uid != geteuid();
-}
-
-// Where a file has an access list, its mode's group bits are the most that the list gives any user or group it names.
-// Read through the descriptor's link, since a descriptor of the path alone has no attributes of its own.
-bool HasAccessList(int descriptor) {
-  return getxattr(DescriptorPath(descriptor).c_str(), "system.posix_acl_access", nullptr, 0) >= 0;
-}
-
-// The bits of the mode that others are given: the group's as well, when it holds other users or stands for those
-// that an access list names.
-mode_t OthersBits(int descriptor, const struct stat& status) {
-  const bool groupCounts =
-      (status.st_mode & S_IRWXG) != 0 && (GroupHoldsOthers(status.st_gid) || HasAccessList(descriptor));
-  return status.st_mode & (S_IRWXO | (groupCounts ? S_IRWXG : 0));
-}
-
 }  // namespace
-
-Held::~Held() {
-  if (value >= 0) close(value);
-}
 
 std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error) {
   return std::runtime_error(fmt::format("cannot {} {}: {}", what, file.string(), strerror(error)));
@@ -51,38 +25,12 @@ std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::
   return std::runtime_error(fmt::format("{} (mode {:04o}) {}", file.string(), mode & kPermissions, why));
 }
 
-bool OthersMayWrite(int descriptor, const struct stat& status) {
-  return (OthersBits(descriptor, status) & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-// For the start only, before other threads look users up: the lists of users and groups are walked through state that
-// the process shares.
-bool GroupHoldsOthers(gid_t gid) {
-  const struct group* entry = getgrgid(gid);
-  if (!entry) return true;
-  for (char* const* member = entry->gr_mem; *member; ++member) {
-    if (IsOtherUser(*member)) return true;
-  }
-  bool found = false;
-  setpwent();
-  while (const passwd* user = getpwent()) {
-    if (user->pw_gid == gid && user->pw_uid != geteuid()) {
-      found = true;
-      break;
-    }
-  }
-  endpwent();
-  return found;
-}
-
 std::runtime_error NotAPlainFile(const std::filesystem::path& file) {
   return std::runtime_error(fmt::format(
       "{} must be a plain file of one name, not a symbolic or hard link, a folder or a pipe", file.string()));
 }
 
 bool IsPlainFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink <= 1; }
-
-std::string DescriptorPath(int descriptor) { return fmt::format("/proc/self/fd/{}", descriptor); }
 
 std::optional<Held> OpenPlainFile(int folder, const char* name, const std::filesystem::path& shown) {
   Held file(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));

@@ -11,36 +11,14 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/FileAccess.h"
+#include "engine/core/Held.h"
+
 namespace gw::server {
-
-// A descriptor, closed with this object.
-class Held {
- public:
-  explicit Held(int value) : value(value) {}
-  Held(Held&& other) noexcept : value(std::exchange(other.value, -1)) {}
-  Held& operator=(Held&& other) noexcept {
-    std::swap(value, other.value);
-    return *this;
-  }
-  ~Held();
-  int Get() const { return value; }
-  int Release() { return std::exchange(value, -1); }
-
- private:
-  int value;
-};
 
 // "cannot <what> <file>: <the system's reason>". The caller reads errno first, in a statement of its own: beside an
 // argument that allocates, as making a path does, it could be read after the allocation has changed it.
 std::runtime_error Failure(std::string_view what, const std::filesystem::path& file, int error);
-
-// Whether users other than the one that runs the server are in the group: as its members, or by having it as their
-// own. A group that the system cannot list may hold anybody.
-bool GroupHoldsOthers(gid_t group);
-
-// Whether users other than the one that runs the server may write the file of the descriptor, of this status:
-// through its group, or through an access list, too.
-bool OthersMayWrite(int descriptor, const struct stat& status);
 
 // A refusal of the file, naming it and its mode.
 std::runtime_error Refused(const std::filesystem::path& file, mode_t mode, std::string_view why);
@@ -50,10 +28,6 @@ std::runtime_error NotAPlainFile(const std::filesystem::path& file);
 
 // A plain file of one name: no folder, pipe or device, and no hard link that shares it under another name.
 bool IsPlainFile(const struct stat& status);
-
-// The name of the descriptor's file in /proc, through which a descriptor of the path alone has its mode changed and
-// its attributes read.
-std::string DescriptorPath(int descriptor);
 
 // Opens `name` in the folder to be looked at, following no link. Nothing when there is no such file; throws
 // NotAPlainFile for anything but a plain file. The descriptor is of the path alone: closing one that could read the

@@ -15,6 +15,8 @@
 #include <sstream>
 
 #include "engine/core/Arguments.h"
+#include "engine/core/FileAccess.h"
+#include "engine/core/Held.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Content.h"
 
@@ -148,21 +150,22 @@ std::string UserNamed(uid_t user) {
 
 // Another user who may change the settings file could send the player's account name and password to a host of
 // theirs. The file is judged by its descriptor, so that it is the one that is read, and a link is followed to the
-// file that it reaches, whose folder is judged.
+// file that it reaches, whose folder is judged. A group counts as others where it holds other users, as the local
+// server counts it for its own files, so that a file that the player's own group may write is still theirs.
 void CheckTheSettingsOwners(const std::string& file, int descriptor, const struct stat& status) {
   if (!IsOwnedByTheUserOrRoot(status)) RefuseSettingsFile(file, fmt::format("owned by {}", UserNamed(status.st_uid)));
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+  if (OthersMayWrite(descriptor, status))
     RefuseSettingsFile(file, fmt::format("others may write it (mode {:04o})", status.st_mode & 07777));
   std::error_code error;
-  const std::filesystem::path reached =
-      std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error);
-  struct stat folder{};
-  if (error || stat(reached.parent_path().c_str(), &folder) != 0)
-    RefuseSettingsFile(file, "the folder that holds it cannot be found");
+  const std::filesystem::path reached = std::filesystem::read_symlink(DescriptorPath(descriptor), error);
   const std::string folderName = reached.parent_path().string();
+  const Held opened(error ? -1 : open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  struct stat folder{};
+  if (opened.Get() < 0 || fstat(opened.Get(), &folder) != 0)
+    RefuseSettingsFile(file, "the folder that holds it cannot be found");
   if (!IsOwnedByTheUserOrRoot(folder))
     RefuseSettingsFile(file, fmt::format("its folder {} is owned by {}", folderName, UserNamed(folder.st_uid)));
-  if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+  if (OthersMayWrite(opened.Get(), folder))
     RefuseSettingsFile(
         file, fmt::format("its folder {} may be written by others (mode {:04o})", folderName, folder.st_mode & 07777));
 }
@@ -171,15 +174,12 @@ void CheckTheSettingsOwners(const std::string& file, int descriptor, const struc
 // holds nothing up, and read no further than a settings file can need, so that a device or a huge line is refused.
 std::string ReadSettingsFile(const std::string& file, bool isNamed) {
   constexpr size_t largest = 1 << 20;
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const Held opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int descriptor = opened.Get();
   if (descriptor < 0) {
     if (errno == ENOENT && !isNamed) return "";
     RefuseSettingsFile(file, std::strerror(errno));
   }
-  const struct Closing {
-    int descriptor;
-    ~Closing() { close(descriptor); }
-  } closing{descriptor};
   struct stat status{};
   if (fstat(descriptor, &status) != 0) RefuseSettingsFile(file, std::strerror(errno));
   if (!S_ISREG(status.st_mode)) RefuseSettingsFile(file, "not a plain file");

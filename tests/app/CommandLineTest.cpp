@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Strings.h"
 #include "tests/support/ScratchFolder.h"
@@ -269,11 +270,15 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
   namespace fs = std::filesystem;
   fs::permissions(folder_.path, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
   const std::string line = "login-host = \"http://127.0.0.1:9\"\n";
-  const auto write = [&](const fs::path& file, uid_t owner = 0, fs::perms mode = fs::perms(0644)) {
+  // A group that the system does not list may hold anybody; root's holds nobody else here.
+  const gid_t unlistedGroup = unlisted;
+  const auto write = [&](const fs::path& file, uid_t owner = 0, fs::perms mode = fs::perms(0644),
+                         std::optional<gid_t> group = std::nullopt) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << line;
     fs::permissions(file, mode);
-    if (chown(file.c_str(), owner, owner) != 0) throw std::runtime_error("cannot give away " + file.string());
+    if (chown(file.c_str(), owner, group.value_or(owner)) != 0)
+      throw std::runtime_error("cannot give away " + file.string());
   };
   const struct {
     std::string name;  // Under the case's folder; empty for the default file.
@@ -283,8 +288,10 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
   } cases[] = {
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken"},
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", unlisted); }, "s.toml: owned by user 54321\n"},
-      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664)); },
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664), unlistedGroup); },
        "s.toml: others may write it \\(mode 0664\\)\n"},
+      // A group of the player's alone may write it.
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664)); }, "taken"},
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0602)); }, "s.toml: others may write it"},
       // Read by a user whose file it is not: root's may be read, and their own.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken", true},
@@ -301,6 +308,19 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
          fs::permissions(at / "sticky", fs::perms(01777));
        },
        "its folder [^ ]*/sticky may be written by others"},
+      {"shared/s.toml",
+       [&](const fs::path& at) {
+         write(at / "shared/s.toml");
+         fs::permissions(at / "shared", fs::perms(0775));
+         if (chown((at / "shared").c_str(), 0, unlistedGroup) != 0) throw std::runtime_error("cannot give away");
+       },
+       "its folder [^ ]*/shared may be written by others \\(mode 0775\\)\n"},
+      {"own/s.toml",
+       [&](const fs::path& at) {
+         write(at / "own/s.toml");
+         fs::permissions(at / "own", fs::perms(0775));
+       },
+       "taken"},
       {"theirs/s.toml",
        [&](const fs::path& at) {
          write(at / "theirs/s.toml");
