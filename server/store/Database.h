@@ -30,7 +30,7 @@ class Database {
 
   // Makes every file that SQLite opens its owner's alone whatever the umask, and lets a name lead through a
   // descriptor. Called once by each program's main, before any thread starts, since SQLite's table of system calls is
-  // the process's own; a database opened without it throws.
+  // the process's own; a database file opened without it throws.
   static void SetUpFiles();
 
   // The file and the journals that SQLite keeps beside it.

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -148,12 +150,12 @@ void FolderLock::HoldName() {
     WriteLog("server: {}; {} alone keeps a second server off the folder", why, file.string());
   };
   for (int look = 1;; ++look) {
-    Held own(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    Held own(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (own.Get() < 0) return fileAlone(fmt::format("cannot make a socket: {}", strerror(errno)));
     if (bind(own.Get(), reinterpret_cast<const sockaddr*>(&address), SizeOf(address)) == 0) {
       if (listen(own.Get(), SOMAXCONN) != 0) return fileAlone(fmt::format("cannot listen: {}", strerror(errno)));
       listener = std::move(own);
-      return;
+      return Answer();
     }
     if (errno != EADDRINUSE) return fileAlone(fmt::format("cannot bind a socket: {}", strerror(errno)));
     const std::optional<ucred> holder = Listener(address);
@@ -165,6 +167,27 @@ void FolderLock::HoldName() {
     if (look == kLooksAtTheName) return fileAlone("the socket that would hold the folder does not listen");
     std::this_thread::sleep_for(kBetweenLooks);
   }
+}
+
+// Each look at the name leaves a connection in the listener's queue. Were they left there, enough looks, from refused
+// starts or from any user, would fill it, and a later start could no longer tell this server from a name that is no
+// server's.
+void FolderLock::Answer() {
+  wake = Held(eventfd(0, EFD_CLOEXEC));
+  if (wake.Get() < 0) return;
+  answering = std::thread([listening = listener.Get(), woken = wake.Get()] {
+    std::array<pollfd, 2> ready{pollfd{.fd = listening, .events = POLLIN}, pollfd{.fd = woken, .events = POLLIN}};
+    while (poll(ready.data(), ready.size(), -1) >= 0 || errno == EINTR) {
+      if (ready[1].revents != 0) return;
+      if (ready[0].revents != 0) const Held taken(accept4(listening, nullptr, nullptr, SOCK_CLOEXEC));
+    }
+  });
+}
+
+void FolderLock::StopAnswering() {
+  if (!answering.joinable()) return;
+  eventfd_write(wake.Get(), 1);
+  answering.join();
 }
 
 void FolderLock::KeepFromOthers() {
@@ -215,6 +238,7 @@ bool FolderLock::IsNamed() const {
 void FolderLock::LetGo() {
   if (isLocked && (isMade || hasPassed) && IsNamed()) unlinkat(folder.Get(), kFile, 0);
   isLocked = isMade = hasPassed = false;
+  StopAnswering();
 }
 
 FolderLock::~FolderLock() { LetGo(); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "server/store/DataFolder.h"
 #include "server/store/OwnFiles.h"
@@ -42,6 +43,9 @@ class FolderLock {
   // False when the file locked no longer bore the name by then, and was let go.
   bool Take();
   void HoldName();
+  // Takes the connections that starts make to see who holds the name, on a thread of its own until StopAnswering.
+  void Answer();
+  void StopAnswering();
   void LetGo();
   // Whether the folder's lock is still the file held.
   bool IsNamed() const;
@@ -52,6 +56,8 @@ class FolderLock {
   std::filesystem::path shown, file;
   Held descriptor{-1};
   Held listener{-1};
+  Held wake{-1};
+  std::thread answering;
   bool isLocked = false;  // The file held is locked by this start.
   bool isMade = false;    // This start made it.
   bool hasPassed = false;

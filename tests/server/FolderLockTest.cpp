@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/io/Files.h"
@@ -362,6 +363,34 @@ TEST_F(ServerFolderLock, AStartThatLocksTheLockThatAStopTookAwayTakesANewOne) {
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("is in use by another server")));
 }
 
+// Of the socket through which a server holds the folder.
+sockaddr_un SocketAddress(const std::filesystem::path& folder) {
+  struct stat status{};
+  EXPECT_EQ(stat(folder.c_str(), &status), 0);
+  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", status.st_dev, status.st_ino);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  memcpy(address.sun_path + 1, name.data(), name.size());
+  return address;
+}
+
+socklen_t SizeOf(const sockaddr_un& address) {
+  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + strlen(address.sun_path + 1));
+}
+
+// Connects to that socket as often as the system lets a queue of connections grow, and more, as a long run of refused
+// starts would, or any user. Each connection is closed at once.
+void LookAtTheSocket(const std::filesystem::path& folder) {
+  std::ifstream limit("/proc/sys/net/core/somaxconn");
+  int most = 4096;
+  limit >> most;
+  const sockaddr_un address = SocketAddress(folder);
+  for (int look = 0; look <= most; ++look) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    connect(probe, reinterpret_cast<const sockaddr*>(&address), SizeOf(address));
+    close(probe);
+  }
+}
+
 // The lock is held by more than its file: whatever becomes of `lock` while a server runs, a second one is refused and
 // told which process holds the folder, and the first serves on.
 TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced) {
@@ -382,6 +411,12 @@ TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced
          LeaveLock(Lock(), "4321");
        },
        true},
+      {"removed after more looks at the socket than its queue holds",
+       [&] {
+         LookAtTheSocket(data);
+         std::filesystem::remove(Lock());
+       },
+       false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -409,22 +444,12 @@ TEST_F(ServerFolderLock, ACleanStopTakesTheLockAwayAndAKilledServersLockIsTakenO
   }
 }
 
-// Of the socket through which a server holds the folder.
-sockaddr_un SocketAddress(const std::filesystem::path& folder) {
-  struct stat status{};
-  EXPECT_EQ(stat(folder.c_str(), &status), 0);
-  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", status.st_dev, status.st_ino);
-  sockaddr_un address{.sun_family = AF_UNIX};
-  memcpy(address.sun_path + 1, name.data(), name.size());
-  return address;
-}
-
 // A process that binds that socket's name as the user given, listening or not, until this object goes.
 class NameTaken {
  public:
   NameTaken(const std::filesystem::path& folder, uid_t user, bool listens) {
     const sockaddr_un address = SocketAddress(folder);
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + strlen(address.sun_path + 1));
+    const socklen_t size = SizeOf(address);
     int ready[2];
     EXPECT_EQ(pipe2(ready, O_CLOEXEC), 0);
     pid = fork();
