@@ -280,6 +280,16 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
     if (chown(file.c_str(), owner, group.value_or(owner)) != 0)
       throw std::runtime_error("cannot give away " + file.string());
   };
+  // A file of root's in a folder of this mode and owner, which the case names as `folder/s.toml`.
+  const auto inFolder = [&](std::string folder, fs::perms mode, uid_t owner = 0,
+                            std::optional<gid_t> group = std::nullopt) {
+    return [=, &write](const fs::path& at) {
+      write(at / folder / "s.toml");
+      fs::permissions(at / folder, mode);
+      if (chown((at / folder).c_str(), owner, group.value_or(owner)) != 0)
+        throw std::runtime_error("cannot give away " + folder);
+    };
+  };
   const struct {
     std::string name;  // Under the case's folder; empty for the default file.
     std::function<void(const fs::path&)> make;
@@ -296,36 +306,13 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
       // Read by a user whose file it is not: root's may be read, and their own.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken", true},
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", unlisted); }, "taken", true},
-      {"open/s.toml",
-       [&](const fs::path& at) {
-         write(at / "open/s.toml");
-         fs::permissions(at / "open", fs::perms(0777));
-       },
+      {"open/s.toml", inFolder("open", fs::perms(0777)),
        "its folder [^ ]*/open may be written by others \\(mode 0777\\)\n"},
-      {"sticky/s.toml",
-       [&](const fs::path& at) {
-         write(at / "sticky/s.toml");
-         fs::permissions(at / "sticky", fs::perms(01777));
-       },
-       "its folder [^ ]*/sticky may be written by others"},
-      {"shared/s.toml",
-       [&](const fs::path& at) {
-         write(at / "shared/s.toml");
-         fs::permissions(at / "shared", fs::perms(0775));
-         if (chown((at / "shared").c_str(), 0, unlistedGroup) != 0) throw std::runtime_error("cannot give away");
-       },
+      {"sticky/s.toml", inFolder("sticky", fs::perms(01777)), "its folder [^ ]*/sticky may be written by others"},
+      {"shared/s.toml", inFolder("shared", fs::perms(0775), 0, unlistedGroup),
        "its folder [^ ]*/shared may be written by others \\(mode 0775\\)\n"},
-      {"own/s.toml",
-       [&](const fs::path& at) {
-         write(at / "own/s.toml");
-         fs::permissions(at / "own", fs::perms(0775));
-       },
-       "taken"},
-      {"theirs/s.toml",
-       [&](const fs::path& at) {
-         write(at / "theirs/s.toml");
-         if (chown((at / "theirs").c_str(), unlisted, unlisted) != 0) throw std::runtime_error("cannot give away");
-       },
+      {"own/s.toml", inFolder("own", fs::perms(0775)), "taken"},
+      {"theirs/s.toml", inFolder("theirs", fs::perms(0755), unlisted),
        "its folder [^ ]*/theirs is owned by user 54321\n"},
       // A link is judged by the file that it reaches, and by that file's folder.
       {"link",
