@@ -18,6 +18,7 @@ constexpr const char* kDatabaseFile = "accounts.sqlite";
 std::vector<std::string> OwnFiles() {
   std::vector<std::string> files = Database::FilesOf(kDatabaseFile);
   files.emplace_back(FolderLock::kFile);
+  files.emplace_back(FolderLock::kNewFile);
   return files;
 }
 
@@ -50,6 +51,7 @@ void MakeTables(Database& database) {
 
 // Once the lock is held, since two servers would both write the database.
 Database OpenDatabase(const DataFolder* folder) {
+  if (folder) Database::DropOpenIndex(*folder, kDatabaseFile);
   Database database = folder ? Database(*folder, kDatabaseFile) : Database(std::filesystem::path());
   MakeTables(database);
   return database;

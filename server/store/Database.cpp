@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/core/Strings.h"
+#include "server/ServerLog.h"
 #include "server/store/OwnFiles.h"
 
 namespace gw::server {
@@ -129,12 +130,35 @@ Database::Database(const std::filesystem::path& file) : name("database"), connec
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
 }
 
+void Database::DropOpenIndex(const DataFolder& folder, std::string_view file) {
+  const std::string index = std::string(file) + "-shm";
+  const std::filesystem::path shown = folder.Shown() / index;
+  const std::optional<Held> found = OpenPlainFile(folder.Descriptor(), index.c_str(), shown);
+  if (!found) return;
+  struct stat status{};
+  if (fstat(found->Get(), &status) != 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
+  if (CheckOwnFile(found->Get(), shown) == 0) return;
+  if (unlinkat(folder.Descriptor(), index.c_str(), 0) != 0) {
+    const int error = errno;
+    throw Failure("write", shown, error);
+  }
+  WriteLog(
+      "server: {} had mode {:04o}, which let other users open it and hold its locks; it is taken away, and the "
+      "database makes it anew",
+      shown.string(), status.st_mode & 07777);
+}
+
 void Database::Open(const DataFolder& folder, std::string_view file) {
   name = (folder.Shown() / file).string();
+  // Before anything is made, so that a program that skipped it leaves no empty database.
+  const char* const files = NamedAsGiven();
   CreateForOwner(folder, file);
   sqlite3* opened = nullptr;
   const int result =
-      sqlite3_open_v2(folder.Reach(file).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, NamedAsGiven());
+      sqlite3_open_v2(folder.Reach(file).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, files);
   connection.reset(opened);
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open {}: {}", name, sqlite3_errstr(result)));
   // SQLite opens a file that it may not write for reading only, and then fails at the first change.

@@ -36,6 +36,11 @@ class Database {
   // The file and the journals that SQLite keeps beside it.
   static std::vector<std::string> FilesOf(std::string_view file);
 
+  // Called by the folder's holder before the database opens. A wal-index (`-shm`) that others may open is taken away:
+  // another user who opened it could hold its locks for ever, and keep every later start out. SQLite makes it anew
+  // from the write-ahead log, which stays. Says so in the log.
+  static void DropOpenIndex(const DataFolder& folder, std::string_view file);
+
   // A file of the data folder, which outlives the database and has checked FilesOf(file) among its own. Throws, naming
   // the file, when it cannot be written or is damaged. It and its journals are made for their owner alone.
   Database(const DataFolder& folder, std::string_view file);

@@ -2,21 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <stdio.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <thread>
 
 #include "engine/core/Strings.h"
 #include "server/ServerLog.h"
+#include "server/store/LockHolder.h"
 #include "server/store/OwnFiles.h"
 
 namespace gw::server {
@@ -29,9 +28,10 @@ constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 constexpr mode_t kOwnFileMode = S_IRUSR | S_IWUSR;
 // A clean stop takes its file away, so a start may lock one just as it loses its name.
 constexpr int kTakes = 8;
-// A start that has bound the socket's name listens a moment later.
-constexpr int kLooksAtTheName = 20;
-constexpr auto kBetweenLooks = std::chrono::milliseconds(10);
+// A server writes its process id just after it has locked the file, so a start that finds it locked and empty reads
+// it again a moment later.
+constexpr int kReadsOfThePid = 20;
+constexpr auto kBetweenReads = std::chrono::milliseconds(10);
 
 bool HoldsPlainFile(int descriptor) {
   struct stat status{};
@@ -39,8 +39,8 @@ bool HoldsPlainFile(int descriptor) {
 }
 
 // Made for the owner alone whatever the umask, which would leave the owner unable to write the process id, or read it.
-Held Create(int folder) {
-  Held made(openat(folder, FolderLock::kFile, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, kOwnFileMode));
+Held Create(int folder, const char* name) {
+  Held made(openat(folder, name, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, kOwnFileMode));
   if (made.Get() >= 0 && fchmod(made.Get(), kOwnFileMode) != 0) return Held(-1);
   return made;
 }
@@ -61,31 +61,6 @@ std::string PidIn(int descriptor) {
   return size > 0 ? std::string(Trim(holder.data())) : "";
 }
 
-// Abstract, so that it is no file; the kernel frees the name with the last descriptor of the socket.
-sockaddr_un AddressOf(const struct stat& folder) {
-  sockaddr_un address{.sun_family = AF_UNIX};
-  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", folder.st_dev, folder.st_ino);
-  memcpy(address.sun_path + 1, name.data(), std::min(name.size(), sizeof address.sun_path - 1));
-  return address;
-}
-
-socklen_t SizeOf(const sockaddr_un& address) {
-  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
-                                strnlen(address.sun_path + 1, sizeof address.sun_path - 1));
-}
-
-// Who listens on the name, or nothing with errno saying why not: ECONNREFUSED where nothing listens, EAGAIN where its
-// queue is full.
-std::optional<ucred> Listener(const sockaddr_un& address) {
-  const Held probe(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-  if (probe.Get() < 0) return std::nullopt;
-  if (connect(probe.Get(), reinterpret_cast<const sockaddr*>(&address), SizeOf(address)) != 0) return std::nullopt;
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  if (getsockopt(probe.Get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return std::nullopt;
-  return peer;
-}
-
 }  // namespace
 
 // The lock file holds the process id of its holder, for the message that the next one gets.
@@ -101,8 +76,7 @@ FolderLock::FolderLock(const DataFolder& data)
         throw std::runtime_error(fmt::format("{} was taken away each time it was locked; start again", file.string()));
       }
     }
-    HoldName();
-    WritePid(descriptor.Get(), file);
+    HoldFolder();
   } catch (...) {
     LetGo();
     throw;
@@ -110,14 +84,14 @@ FolderLock::FolderLock(const DataFolder& data)
 }
 
 bool FolderLock::Take() {
-  descriptor = Create(folder.Get());
+  descriptor = Create(folder.Get(), kFile);
   isMade = descriptor.Get() >= 0;
   if (!isMade && errno == EEXIST) descriptor = Held(openat(folder.Get(), kFile, O_RDWR | kOpenFlags));
   const int writeError = errno;
   if (descriptor.Get() < 0 && (writeError == ELOOP || writeError == EISDIR)) throw NotAPlainFile(file);
   // A folder that cannot be written is still kept from a second server, and the database says why it cannot start.
   if (descriptor.Get() < 0) descriptor = Held(openat(folder.Get(), kFile, O_RDONLY | kOpenFlags));
-  // Where there is none to open, the socket alone holds the folder that nobody can write.
+  // Where there is none to open, the lock of the folder alone holds the folder that nobody can write.
   if (descriptor.Get() < 0 && errno == ENOENT && (writeError == EROFS || writeError == EACCES)) return true;
   if (descriptor.Get() < 0) throw Failure("write", file, writeError);
   if (!HoldsPlainFile(descriptor.Get())) throw NotAPlainFile(file);
@@ -126,10 +100,13 @@ bool FolderLock::Take() {
     const int error = errno;
     if (error != EWOULDBLOCK) throw Failure("lock", file, error);
     // Another server may have opened the file that this one made, and locked it first: it is that server's now.
-    throw InUse(PidIn(descriptor.Get()));
+    throw InUse(descriptor.Get());
   }
   isLocked = true;
-  if (IsNamed()) return true;
+  if (IsNamed()) {
+    WritePid(descriptor.Get(), file);
+    return true;
+  }
   // Taken away by a server that stopped, or by a start that was refused, after this one opened it: a lock of no name
   // would keep out no later start.
   descriptor = Held(-1);
@@ -137,57 +114,29 @@ bool FolderLock::Take() {
   return false;
 }
 
-// Taken once the file is held, so that two starts meet at the file first, and each start that the socket refuses has
+// Taken once the file is held, so that two starts meet at the file first, and each start that the folder refuses has
 // the file's lock to let go of.
-void FolderLock::HoldName() {
-  struct stat status{};
-  if (fstat(folder.Get(), &status) != 0) {
-    const int error = errno;
-    throw Failure("read", shown, error);
-  }
-  const sockaddr_un address = AddressOf(status);
+void FolderLock::HoldFolder() {
   const auto fileAlone = [&](std::string_view why) {
     WriteLog("server: {}; {} alone keeps a second server off the folder", why, file.string());
   };
-  for (int look = 1;; ++look) {
-    Held own(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (own.Get() < 0) return fileAlone(fmt::format("cannot make a socket: {}", strerror(errno)));
-    if (bind(own.Get(), reinterpret_cast<const sockaddr*>(&address), SizeOf(address)) == 0) {
-      if (listen(own.Get(), SOMAXCONN) != 0) return fileAlone(fmt::format("cannot listen: {}", strerror(errno)));
-      listener = std::move(own);
-      return Answer();
-    }
-    if (errno != EADDRINUSE) return fileAlone(fmt::format("cannot bind a socket: {}", strerror(errno)));
-    const std::optional<ucred> holder = Listener(address);
-    if (holder && holder->uid == geteuid()) throw InUse(holder->pid > 0 ? std::to_string(holder->pid) : "");
-    if (holder) return fileAlone(fmt::format("the socket that would hold the folder is user {}'s", holder->uid));
-    if (errno != ECONNREFUSED) {
-      return fileAlone(fmt::format("the socket that would hold the folder takes no connection: {}", strerror(errno)));
-    }
-    if (look == kLooksAtTheName) return fileAlone("the socket that would hold the folder does not listen");
-    std::this_thread::sleep_for(kBetweenLooks);
+  Held opened(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Get() < 0) return fileAlone(fmt::format("cannot open {} to lock it: {}", shown.string(), strerror(errno)));
+  if (flock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
+    folderHeld = std::move(opened);
+    return;
   }
-}
-
-// Each look at the name leaves a connection in the listener's queue. Were they left there, enough looks, from refused
-// starts or from any user, would fill it, and a later start could no longer tell this server from a name that is no
-// server's.
-void FolderLock::Answer() {
-  wake = Held(eventfd(0, EFD_CLOEXEC));
-  if (wake.Get() < 0) return;
-  answering = std::thread([listening = listener.Get(), woken = wake.Get()] {
-    std::array<pollfd, 2> ready{pollfd{.fd = listening, .events = POLLIN}, pollfd{.fd = woken, .events = POLLIN}};
-    while (poll(ready.data(), ready.size(), -1) >= 0 || errno == EINTR) {
-      if (ready[1].revents != 0) return;
-      if (ready[0].revents != 0) const Held taken(accept4(listening, nullptr, nullptr, SOCK_CLOEXEC));
-    }
-  });
-}
-
-void FolderLock::StopAnswering() {
-  if (!answering.joinable()) return;
-  eventfd_write(wake.Get(), 1);
-  answering.join();
+  if (errno != EWOULDBLOCK) return fileAlone(fmt::format("cannot lock {}: {}", shown.string(), strerror(errno)));
+  struct stat status{};
+  if (fstat(opened.Get(), &status) != 0) {
+    const int error = errno;
+    throw Failure("read", shown, error);
+  }
+  if (const std::optional<pid_t> holder = FindLockHolder(status)) throw InUse(std::to_string(*holder));
+  fileAlone(fmt::format(
+      "{} is locked, but by no process of user {}: by a descriptor that another user opened while an earlier version "
+      "let others read the folder",
+      shown.string(), geteuid()));
 }
 
 void FolderLock::KeepFromOthers() {
@@ -197,29 +146,50 @@ void FolderLock::KeepFromOthers() {
     const int error = errno;
     throw Failure("read", file, error);
   }
-  if (IsNamed() && unlinkat(folder.Get(), kFile, 0) != 0) {
+  const std::filesystem::path newFile = shown / kNewFile;
+  // Only the folder's holder makes it, so one that is there was left by a start that was killed meanwhile.
+  if (unlinkat(folder.Get(), kNewFile, 0) != 0 && errno != ENOENT) {
     const int error = errno;
-    throw Refused(file, old.st_mode,
-                  fmt::format("may be read by other users, and cannot be changed: {}", strerror(error)));
+    throw Failure("write", newFile, error);
   }
-  Held made = Create(folder.Get());
-  if (made.Get() < 0 && errno == EEXIST) {
-    const Held taken(openat(folder.Get(), kFile, O_RDONLY | kOpenFlags));
-    throw InUse(taken.Get() >= 0 ? PidIn(taken.Get()) : "");
+  Held made = Create(folder.Get(), kNewFile);
+  try {
+    if (made.Get() < 0 || flock(made.Get(), LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      throw Failure(made.Get() < 0 ? "write" : "lock", newFile, error);
+    }
+    WritePid(made.Get(), newFile);
+    // Where a stop took the file held away meanwhile, and another start has made one, that start holds the name.
+    const unsigned replaces = IsNamed() ? 0 : RENAME_NOREPLACE;
+    if (renameat2(folder.Get(), kNewFile, folder.Get(), kFile, replaces) != 0) {
+      const int error = errno;
+      if (error != EEXIST) {
+        throw Refused(file, old.st_mode,
+                      fmt::format("may be read by other users, and cannot be changed: {}", strerror(error)));
+      }
+      const Held taken(openat(folder.Get(), kFile, O_RDONLY | kOpenFlags));
+      throw taken.Get() >= 0 ? InUse(taken.Get()) : InUse("");
+    }
+  } catch (...) {
+    if (made.Get() >= 0) unlinkat(folder.Get(), kNewFile, 0);
+    throw;
   }
-  if (made.Get() < 0) {
-    const int error = errno;
-    throw Failure("write", file, error);
-  }
-  // Another start that opened the new file at once and locked it first holds the folder now.
-  if (flock(made.Get(), LOCK_EX | LOCK_NB) != 0) throw InUse(PidIn(made.Get()));
-  WritePid(made.Get(), file);
   descriptor = std::move(made);
   isMade = true;
   WriteLog(
       "server: {} had mode {:04o}, which let other users open it; it is now a new file of mode {:04o}, and what they "
       "opened before is a file of no name",
       file.string(), old.st_mode & 07777, kOwnFileMode);
+}
+
+std::runtime_error FolderLock::InUse(int locked) const {
+  for (int read = 1; read <= kReadsOfThePid; ++read) {
+    if (const std::string pid = PidIn(locked); !pid.empty()) return InUse(pid);
+    std::this_thread::sleep_for(kBetweenReads);
+  }
+  struct stat status{};
+  const std::optional<pid_t> holder = fstat(locked, &status) == 0 ? FindLockHolder(status) : std::nullopt;
+  return InUse(holder ? std::to_string(*holder) : "");
 }
 
 std::runtime_error FolderLock::InUse(std::string_view pid) const {
@@ -238,7 +208,6 @@ bool FolderLock::IsNamed() const {
 void FolderLock::LetGo() {
   if (isLocked && (isMade || hasPassed) && IsNamed()) unlinkat(folder.Get(), kFile, 0);
   isLocked = isMade = hasPassed = false;
-  StopAnswering();
 }
 
 FolderLock::~FolderLock() { LetGo(); }

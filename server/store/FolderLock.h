@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "server/store/DataFolder.h"
 #include "server/store/OwnFiles.h"
@@ -13,17 +12,21 @@ namespace gw::server {
 // Keeps a second server off a data folder, whose database both would write. Held until destroyed, or until the
 // process ends however it ends.
 //
-// Two holds: the file `lock`, locked with flock, which holds the process id for the next start's message and holds
-// across namespaces; and a listening socket of no file, named after the folder's device and inode, which no removal
-// or replacement of `lock` frees. A socket of that name that is no server's of this user keeps no start out: the file
-// alone holds then.
+// Two holds, both taken with flock, which only the holder's end frees and which every namespace shares: on the file
+// `lock`, which holds the process id for the next start's message, and on the folder itself, through a descriptor of
+// its own, which no removal or replacement of `lock` frees. A folder that the server made is its user's alone, so no
+// other user can open it to lock it; one that an earlier version left open to others may still be locked by another
+// user's old descriptor, and where no process of the server's own user holds it, `lock` alone keeps a second server
+// off.
 class FolderLock {
  public:
   // Its file in the folder.
   static constexpr const char* kFile = "lock";
+  // The new file that takes the place of an earlier version's lock that others may open, until it has the name.
+  static constexpr const char* kNewFile = "lock.new";
 
   // Throws when the lock cannot be made or opened, is no plain file of the server's user's that others may not write,
-  // or another server holds the file or the socket. A folder that cannot be written is still locked, for the database
+  // or another server holds the file or the folder. A folder that cannot be written is still locked, for the database
   // to refuse.
   explicit FolderLock(const DataFolder& folder);
   FolderLock(const FolderLock&) = delete;
@@ -33,8 +36,9 @@ class FolderLock {
   ~FolderLock();
 
   // At the narrowing: a file that this start found and that others may open is replaced by a new one of the owner's
-  // alone, locked before the old one is let go, so that a descriptor that another user opened before holds a file of
-  // no name and keeps no later start out. Throws when that cannot be done, or another start took the name meanwhile.
+  // alone, made and locked under another name and then moved onto `lock`, so that a descriptor that another user
+  // opened before holds a file of no name and keeps no later start out. Throws when that cannot be done, or another
+  // start took the name meanwhile.
   void KeepFromOthers();
   // Once the whole start has passed: from then on a clean stop takes the file away.
   void CompleteStart() { hasPassed = true; }
@@ -42,22 +46,20 @@ class FolderLock {
  private:
   // False when the file locked no longer bore the name by then, and was let go.
   bool Take();
-  void HoldName();
-  // Takes the connections that starts make to see who holds the name, on a thread of its own until StopAnswering.
-  void Answer();
-  void StopAnswering();
+  void HoldFolder();
   void LetGo();
   // Whether the folder's lock is still the file held.
   bool IsNamed() const;
+  // The refusal of a start that found the file of this descriptor locked, naming the process that holds it.
+  std::runtime_error InUse(int descriptor) const;
   std::runtime_error InUse(std::string_view pid) const;
 
   // The data folder's descriptor of its own, so that the lock needs no order of destruction to stay valid.
   Held folder;
   std::filesystem::path shown, file;
   Held descriptor{-1};
-  Held listener{-1};
-  Held wake{-1};
-  std::thread answering;
+  // The folder opened for reading, which flock needs, and locked.
+  Held folderHeld{-1};
   bool isLocked = false;  // The file held is locked by this start.
   bool isMade = false;    // This start made it.
   bool hasPassed = false;

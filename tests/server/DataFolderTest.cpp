@@ -790,13 +790,20 @@ TEST_F(ServerDataFolder, AnotherUserOpensNoJournalWhileTheStartMakesThem) {
   char byte = 0;
   const bool isTrying = read(ready[0], &byte, 1) == 1;
   close(ready[0]);
+  // The other user's loop ends, and the log is let go, whatever the start does.
   testing::internal::CaptureStderr();
-  if (isTrying) server.emplace(Options(folder.path));
+  std::string failure;
+  try {
+    if (isTrying) server.emplace(Options(folder.path));
+  } catch (const std::exception& refusal) {
+    failure = refusal.what();
+  }
   const std::string log = testing::internal::GetCapturedStderr();
   kill(other, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(other, &status, 0), other);
   ASSERT_TRUE(isTrying) << "the other user cannot read the database: " << WEXITSTATUS(status);
+  ASSERT_EQ(failure, "");
   EXPECT_TRUE(WIFSIGNALED(status)) << "the other user opened a journal";
   // The group's bits are kept where the group is the owner's alone.
   const mode_t made = IsOwnersAlone(getegid()) ? 0640 : 0600;
@@ -806,6 +813,70 @@ TEST_F(ServerDataFolder, AnotherUserOpensNoJournalWhileTheStartMakesThem) {
                                          database, made)));
   EXPECT_THAT(log, testing::Not(HasSubstr("-wal had mode")));
   EXPECT_THAT(log, testing::Not(HasSubstr("-shm had mode")));
+}
+
+// A server that was killed leaves its write-ahead log and the log's index. An earlier version left the index open to
+// others, and another user who opened it may hold its locks after the server has gone: the start takes the index
+// away, and SQLite makes it anew from the log, which loses nothing of what was written there.
+TEST_F(ServerDataFolder, AJournalIndexThatAnotherUserLockedKeepsNoStartOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  LeaveAsAnEarlierVersion();
+  const auto tokens = [&] {
+    gw::server::Database database(Database());
+    return database.Run("SELECT COUNT(*) FROM tokens").at(0).at(0);
+  };
+  const std::string before = tokens();
+  const std::string wal = Database().string() + "-wal", shm = Database().string() + "-shm";
+  {
+    const Opened null("/dev/null");
+    ServerProgram killed(folder.path, {null.descriptor, null.descriptor, null.descriptor});
+    ASSERT_TRUE(killed.AwaitServing());
+    gw::server::GateToken(killed.loginHost, ServerProcess::kToken, "player", "password");
+    ASSERT_EQ(kill(killed.Pid(), SIGKILL), 0);
+  }
+  ASSERT_TRUE(std::filesystem::exists(wal) && std::filesystem::exists(shm));
+  for (const std::string& file : {Database().string(), wal, shm}) ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+  int locked[2];
+  ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    // Nothing but system calls, since the parent has threads. The bytes that SQLite's readers and its first
+    // connection lock.
+    if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+    const int index = open(shm.c_str(), O_RDONLY | O_CLOEXEC);
+    for (const off_t byte : {120, 128}) {
+      struct flock shared{.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
+      if (index < 0 || fcntl(index, F_SETLK, &shared) != 0) _exit(3);
+    }
+    if (write(locked[1], "l", 1) != 1) _exit(4);
+    pause();
+    _exit(0);
+  }
+  ASSERT_GT(other, 0);
+  close(locked[1]);
+  char byte = 0;
+  const bool isLocked = read(locked[0], &byte, 1) == 1;
+  close(locked[0]);
+
+  testing::internal::CaptureStderr();
+  std::string failure;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    if (isLocked) server.emplace(Options(folder.path));
+  } catch (const std::exception& refusal) {
+    failure = refusal.what();
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  const std::string log = testing::internal::GetCapturedStderr();
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  ASSERT_TRUE(isLocked) << "the other user could not lock the index";
+  ASSERT_EQ(failure, "");
+  EXPECT_LT(took, std::chrono::seconds(2));
+  EXPECT_THAT(log, HasSubstr(shm + " had mode 0644, which let other users open it and hold its locks"));
+  server.reset();
+  EXPECT_GT(ParseInt(tokens()), ParseInt(before));
 }
 
 // A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.

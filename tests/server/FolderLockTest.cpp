@@ -4,14 +4,16 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,8 +39,9 @@ constexpr uid_t kUserOfNoOne = 54321;
 // what another start could do at that moment only by chance. It is traced until then, and killed at the end.
 class HeldAtLock {
  public:
-  // Just before it locks the folder, or once it has locked it and written its process id there.
-  enum class Moment { BeforeLocking, Held };
+  // Just before it locks the folder's lock file, once it has locked it, or once it has also written its process id
+  // there.
+  enum class Moment { BeforeLocking, Locked, Held };
 
   HeldAtLock(const std::filesystem::path& dataDir, Moment moment) {
     const std::string program =
@@ -80,6 +83,7 @@ class HeldAtLock {
 
   // Whether the system let the test trace it: a container may not.
   bool IsTraced() const { return isTraced; }
+  pid_t Pid() const { return pid; }
 
   // Lets it go on, and waits until it serves or has ended: whether it serves. What it said is in `said`.
   bool Resume() {
@@ -111,7 +115,8 @@ class HeldAtLock {
     close(std::exchange(output, -1));
   }
 
-  // Runs it a system call at a time up to the entry of its first `flock`, or past it to the return of its next write.
+  // Runs it a system call at a time up to the entry of its first `flock`, to its return, or past it to the return of
+  // its next write.
   void StepTo(Moment moment) {
     bool isLocked = false;
     long last = -1;
@@ -139,6 +144,7 @@ class HeldAtLock {
         if (last == SYS_rt_sigtimedwait) throw std::runtime_error("the server serves without having locked its folder");
       } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && last == SYS_flock) {
         if (call.exit.rval != 0) throw std::runtime_error("the server could not lock its folder");
+        if (moment == Moment::Locked) return;
         isLocked = true;
       } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && isLocked && (last == SYS_pwrite64 || last == SYS_write)) {
         return;
@@ -363,70 +369,94 @@ TEST_F(ServerFolderLock, AStartThatLocksTheLockThatAStopTookAwayTakesANewOne) {
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("is in use by another server")));
 }
 
-// Of the socket through which a server holds the folder.
-sockaddr_un SocketAddress(const std::filesystem::path& folder) {
-  struct stat status{};
-  EXPECT_EQ(stat(folder.c_str(), &status), 0);
-  const std::string name = fmt::format("gravelwyn-server/data-folder/{:x}/{:x}", status.st_dev, status.st_ino);
-  sockaddr_un address{.sun_family = AF_UNIX};
-  memcpy(address.sun_path + 1, name.data(), name.size());
-  return address;
-}
-
-socklen_t SizeOf(const sockaddr_un& address) {
-  return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + strlen(address.sun_path + 1));
-}
-
-// Connects to that socket as often as the system lets a queue of connections grow, and more, as a long run of refused
-// starts would, or any user. Each connection is closed at once.
-void LookAtTheSocket(const std::filesystem::path& folder) {
-  std::ifstream limit("/proc/sys/net/core/somaxconn");
-  int most = 4096;
-  limit >> most;
-  const sockaddr_un address = SocketAddress(folder);
-  for (int look = 0; look <= most; ++look) {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    connect(probe, reinterpret_cast<const sockaddr*>(&address), SizeOf(address));
-    close(probe);
+// What the server's own program says as it starts on the folder in a network namespace of its own, where it is alone
+// on loopback, once it has ended; empty when it serves, or cannot be started there.
+std::string StartInANetworkOfItsOwn(const std::filesystem::path& dataDir) {
+  const std::string program =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravelwyn-server").string();
+  const std::string folder = dataDir.string();
+  const std::vector<const char*> arguments = {program.c_str(), "--data-dir",   folder.c_str(), "--token",
+                                              "token",         "--pay-secret", "secret",       nullptr};
+  int ends[2];
+  EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Nothing but system calls, since the parent has threads.
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    if (unshare(CLONE_NEWNET) != 0) _exit(126);
+    ifreq loopback{};
+    memcpy(loopback.ifr_name, "lo", 3);
+    const int control = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (ioctl(control, SIOCGIFFLAGS, &loopback) != 0) _exit(126);
+    loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+    if (ioctl(control, SIOCSIFFLAGS, &loopback) != 0) _exit(126);
+    execv(program.c_str(), const_cast<char* const*>(arguments.data()));
+    _exit(127);
   }
+  close(ends[1]);
+  std::string said;
+  char buffer[512];
+  pollfd output{.fd = ends[0], .events = POLLIN};
+  for (ssize_t size = 1; size > 0 && said.find("game server:") == std::string::npos;) {
+    size = poll(&output, 1, 30'000) == 1 ? read(ends[0], buffer, sizeof buffer) : 0;
+    said.append(buffer, std::max<ssize_t>(size, 0));
+  }
+  close(ends[0]);
+  const bool serves = said.find("game server:") != std::string::npos;
+  if (serves) kill(pid, SIGKILL);
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 126) << "cannot make a network namespace";
+  return serves ? "" : said;
 }
 
 // The lock is held by more than its file: whatever becomes of `lock` while a server runs, a second one is refused and
-// told which process holds the folder, and the first serves on.
+// told which process holds the folder, and the first serves on. So it is from a network namespace of its own.
 TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced) {
   const Opened null("/dev/null");
   ServerProgram first(data, {null.descriptor, null.descriptor, null.descriptor});
   ASSERT_TRUE(first.AwaitServing());
   const std::string holder = fmt::format("process {}", first.Pid());
+  const auto replace = [&] {
+    std::filesystem::remove(Lock());
+    LeaveLock(Lock(), "4321");
+  };
   struct Case {
     const char* what;
     std::function<void()> change;
     bool isLeft;  // Whether a file of that name stays.
+    bool isInANetworkOfItsOwn;
   };
   const Case cases[] = {
-      {"removed", [&] { std::filesystem::remove(Lock()); }, false},
-      {"replaced by another file",
-       [&] {
-         std::filesystem::remove(Lock());
-         LeaveLock(Lock(), "4321");
-       },
-       true},
-      {"removed after more looks at the socket than its queue holds",
-       [&] {
-         LookAtTheSocket(data);
-         std::filesystem::remove(Lock());
-       },
-       false},
+      {"removed", [&] { std::filesystem::remove(Lock()); }, false, false},
+      {"replaced by another file", replace, true, false},
+      {"removed, from another network namespace", [&] { std::filesystem::remove(Lock()); }, false, true},
+      {"replaced, from another network namespace", replace, true, true},
   };
+  const auto refusal = testing::AllOf(HasSubstr(data.string() + " is in use by another server"), HasSubstr(holder));
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     test.change();
-    EXPECT_THAT([&] { LocalServer second(Options(data)); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::AllOf(HasSubstr(data.string() + " is in use by another server"), HasSubstr(holder))));
+    if (test.isInANetworkOfItsOwn && geteuid() != 0) continue;
+    if (test.isInANetworkOfItsOwn) {
+      EXPECT_THAT(StartInANetworkOfItsOwn(data), refusal);
+    } else {
+      EXPECT_THAT([&] { LocalServer second(Options(data)); }, testing::ThrowsMessage<std::runtime_error>(refusal));
+    }
     EXPECT_EQ(std::filesystem::exists(Lock()), test.isLeft);
     EXPECT_NO_THROW(gw::server::GateToken(first.loginHost, ServerProcess::kToken, "player", "password"));
   }
+}
+
+// A server writes its process id into the lock just after it has locked it: a start that comes in between still
+// names the holder.
+TEST_F(ServerFolderLock, AStartThatFindsTheLockLockedButNotYetWrittenNamesItsHolder) {
+  HeldAtLock locked(data, HeldAtLock::Moment::Locked);
+  if (!locked.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  ASSERT_EQ(ReadFile(Lock()), "");
+  EXPECT_THAT([&] { LocalServer second(Options(data)); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", locked.Pid()))));
 }
 
 // A stop by SIGTERM or SIGINT takes the lock away, whether the start made it or found it; a kill leaves it, and the
@@ -441,67 +471,6 @@ TEST_F(ServerFolderLock, ACleanStopTakesTheLockAwayAndAKilledServersLockIsTakenO
     ASSERT_EQ(kill(program.Pid(), signal), 0);
     ASSERT_TRUE(EndsSoon(program));
     EXPECT_EQ(std::filesystem::exists(Lock()), signal == SIGKILL);
-  }
-}
-
-// A process that binds that socket's name as the user given, listening or not, until this object goes.
-class NameTaken {
- public:
-  NameTaken(const std::filesystem::path& folder, uid_t user, bool listens) {
-    const sockaddr_un address = SocketAddress(folder);
-    const socklen_t size = SizeOf(address);
-    int ready[2];
-    EXPECT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    pid = fork();
-    if (pid == 0) {
-      // Nothing but system calls, since the parent has threads.
-      if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(2);
-      const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      if (bind(bound, reinterpret_cast<const sockaddr*>(&address), size) != 0) _exit(3);
-      if (listens && listen(bound, 8) != 0) _exit(4);
-      if (write(ready[1], "r", 1) != 1) _exit(5);
-      pause();
-      _exit(0);
-    }
-    close(ready[1]);
-    char byte = 0;
-    EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the name could not be bound";
-    close(ready[0]);
-  }
-  NameTaken(const NameTaken&) = delete;
-  ~NameTaken() {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-  }
-
- private:
-  pid_t pid = -1;
-};
-
-// Any user may bind a name of that kind: one that is no server's of this user keeps no start out, and the file alone
-// keeps a second server off.
-TEST_F(ServerFolderLock, ASocketThatIsNoServersOnTheNameKeepsNoStartOut) {
-  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
-  struct Case {
-    const char* what;
-    uid_t user;
-    bool listens;
-  };
-  const Case cases[] = {
-      {"another user's, listening", kUserOfNoOne, true},
-      {"another user's, not listening", kUserOfNoOne, false},
-      {"the server's user's, not listening", geteuid(), false},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.what);
-    const NameTaken taken(data, test.user, test.listens);
-    testing::internal::CaptureStderr();
-    std::optional<LocalServer> started;
-    EXPECT_NO_THROW(started.emplace(Options(data)));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr(Lock().string() + " alone keeps a second server off the folder"));
-    EXPECT_THAT([&] { LocalServer second(Options(data)); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
   }
 }
 
@@ -555,6 +524,55 @@ TEST_F(ServerFolderLock, WhatAnotherUserOpenedBeforeTheStartKeepsNoLaterStartOut
     waitpid(other, nullptr, 0);
     for (const int end : {opened[0], go[1], locked[0]}) close(end);
   }
+}
+
+// Another user who opened an earlier version's folder, while it let them, may lock it and hold it for ever. The start
+// goes on and says so; the lock file, which it replaces by one that is its own alone, keeps a second server off.
+TEST_F(ServerFolderLock, AFolderThatAnotherUserLockedLeavesItsLockFileToHoldIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
+  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+  WriteFileAtomically(Lock(), "4321");
+  ASSERT_EQ(chmod(Lock().c_str(), 0644), 0);
+  const std::string folderName = data;
+  int locked[2];
+  ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    // Nothing but system calls, since the parent has threads.
+    if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+    const int opened = open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0 || flock(opened, LOCK_EX | LOCK_NB) != 0 || write(locked[1], "l", 1) != 1) _exit(3);
+    pause();
+    _exit(0);
+  }
+  ASSERT_GT(other, 0);
+  close(locked[1]);
+  char byte = 0;
+  const bool isLocked = read(locked[0], &byte, 1) == 1;
+  close(locked[0]);
+
+  testing::internal::CaptureStderr();
+  std::optional<LocalServer> first;
+  std::string failure;
+  try {
+    if (isLocked) first.emplace(Options(data));
+  } catch (const std::exception& refusal) {
+    failure = refusal.what();
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  if (first) {
+    EXPECT_THAT(log, HasSubstr(fmt::format("{} is locked, but by no process of user 0", data.string())));
+    EXPECT_THAT(log, HasSubstr(Lock().string() + " alone keeps a second server off the folder"));
+    EXPECT_THAT(log, HasSubstr(Lock().string() + " had mode 0644"));
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
+  }
+  first.reset();
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  ASSERT_TRUE(isLocked) << "the other user could not lock the folder";
+  EXPECT_EQ(failure, "");
 }
 
 }  // namespace
