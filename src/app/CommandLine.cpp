@@ -81,23 +81,14 @@ std::string WebAddressFault(std::string_view text) {
   return HostFault(rest.substr(0, rest.find_first_of("/?#")));
 }
 
-// The values of a flag: CLI11 would also take any number as true.
-std::string BooleanFault(const std::string& text) {
-  constexpr std::string_view words[] = {"true", "false", "yes", "no", "on", "off", "1", "0"};
-  return std::ranges::count(words, ToLower(Trim(text))) > 0 ? "" : "must be true or false";
-}
-
 void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   const CLI::Validator webAddress([](const std::string& text) { return WebAddressFault(text); }, "URL");
   const auto address = [&](const char* name, std::string& value, const char* help) {
     app.add_option(name, value, help)->check(webAddress);
   };
-  // The server compares a token byte for byte, so one with a space or a line break around it fails every request.
-  const CLI::Validator secret([](const std::string& text) { return SecretFault(text); }, "");
   const auto token = [&](const char* name, std::string& value, const char* variable, const char* help) {
-    app.add_option(name, value, help)->envname(variable)->check(secret);
+    app.add_option(name, value, help)->envname(variable)->check(SecretValue());
   };
-  const CLI::Validator nonEmpty([](const std::string& text) { return BlankFault(text); }, "");
   address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
   token("--login-token", settings.loginAccessToken, "GRAVELWYN_LOGIN_TOKEN", "Its access token");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
@@ -108,14 +99,15 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   address("--icp-url", settings.icpUrl, "The registration link on the login screen");
   address("--content-url", settings.contentUrl, "The folder of content updates");
   address("--installer-url", settings.installerUrl, "An installer to download into the data folder");
-  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier")->check(nonEmpty);
-  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name")->check(nonEmpty);
+  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier")
+      ->check(NonBlankValue());
+  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name")
+      ->check(NonBlankValue());
 }
 
 void AddFlagOptions(CLI::App& app, SettingValues& settings) {
-  const CLI::Validator boolean(BooleanFault, "BOOLEAN");
   const auto flag = [&](const char* name, std::optional<bool>& value, const char* help) {
-    app.add_option(name, value, help)->check(boolean);
+    app.add_option(name, value, help)->check(BooleanValue());
   };
   flag("--channel-login", settings.isQuickSdkLogin, "Log in and pay through the channel SDK");
   flag("--local-pay", settings.isLocalPay, "Make purchases test recharges on the game server");
@@ -127,9 +119,8 @@ void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {
   app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   // An empty folder would keep nothing past the run, and put the local accounts in whatever folder the game was
   // started from.
-  const CLI::Validator folder([](const std::string& text) { return BlankFault(text); }, "DIR");
   app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept")
-      ->check(folder);
+      ->check(NonBlankValue("DIR"));
   app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(Platforms()));
   app.add_flag("--verbose", options.isVerbose, "Print the whole log");
   AddServiceOptions(app, options.settings);
@@ -290,10 +281,9 @@ void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settin
 void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
   app.set_version_flag("--version", Application::Version());
   // An empty one would read no settings file, the default one included.
-  const CLI::Validator file([](const std::string& text) { return BlankFault(text); }, "FILE");
   app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
       ->default_str(settingsFile)
-      ->check(file);
+      ->check(NonBlankValue("FILE"));
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
   AddOptions(app, options, platform);

@@ -85,6 +85,7 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
       {"", {"--version=s3cr3t"}, "--version: a flag takes no value"},
       {"", {"--help=s3cr3t"}, "--help: a flag takes no value"},
       {"verbose = \"s3cr3t\"", {}, "line 1 \\(verbose\\): --verbose: a flag takes no value"},
+      {"", {"--tutorial", " yes"}, "--tutorial: must be true or false"},
       {"colour = 1", {}, "colour"},
       {"tutorial = \"perhaps\"", {}, "tutorial"},
       {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
