@@ -190,6 +190,23 @@ std::string ReadSettingsFile(const std::string& file, bool isNamed) {
   return text;
 }
 
+void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
+  app.set_version_flag("--version", Application::Version());
+  // An empty one would read no settings file, the default one included.
+  app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
+      ->default_str(settingsFile)
+      ->check(NonBlankValue("FILE"));
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
+  AddOptions(app, options, platform);
+}
+
+// Environment variables are read only on the last reading of all the options: the first reading of the command line
+// leaves them for the settings file to win over, and a settings line is judged without them.
+void LeaveOutTheEnvironment(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) option->envname("");
+}
+
 // Reads the settings file a line at a time and tries each line on its own, so that a bad one is reported by its
 // line and name. A value may be a token, so it never appears in the report.
 class SettingsFile : public CLI::ConfigTOML {
@@ -238,20 +255,40 @@ class SettingsFile : public CLI::ConfigTOML {
     return !value.empty() && (value[0] == '"' || value[0] == '\'') && value.find(value[0], 1) == std::string_view::npos;
   }
 
+  // Whether the name is one of the options that are no setting, as --help, --version and --settings are.
+  static bool IsCommandLineOnly(const std::string& name) {
+    LaunchOptions unused;
+    std::string platform;
+    std::string settingsFile;
+    CLI::App all;
+    AddAllOptions(all, unused, platform, settingsFile);
+    CLI::App settings;
+    settings.set_help_flag();
+    AddOptions(settings, unused, platform);
+    const std::string option = "--" + name;
+    return all.get_option_no_throw(option) && !settings.get_option_no_throw(option);
+  }
+
+  // Each line is tried on a probe of the settings alone, which reads no environment variable: one that is wrong there
+  // is refused by its own option, with no line to blame.
   static void Check(const CLI::ConfigItem& item, int number, std::string_view line) {
     LaunchOptions unused;
     std::string platform;
     CLI::App probe;
+    probe.set_help_flag();
     AddOptions(probe, unused, platform);
+    LeaveOutTheEnvironment(probe);
     const std::string name = NameIn(line);
     const bool isSetting = !name.empty() && probe.get_option_no_throw("--" + name);
-    const bool isNamed = isSetting || (!name.empty() && HasValue(line, name));
+    const bool isCommandLineOnly = !name.empty() && !isSetting && IsCommandLineOnly(name);
+    const bool isNamed = isSetting || isCommandLineOnly || (!name.empty() && HasValue(line, name));
     const std::string named = isNamed ? fmt::format(" ({})", name) : "";
     const auto fail = [&](std::string_view reason) {
       throw CLI::ConfigError(fmt::format("settings line {}{}: {}", number, named, reason));
     };
     if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
     if (HasOpenQuote(line)) fail("a quote is not closed");
+    if (isCommandLineOnly) fail("no settings file may give it, only the command line");
     if (item.inputs.size() != 1) fail("takes one value");
     if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();
@@ -276,17 +313,6 @@ void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settin
       fmt::format("no home folder: HOME is unset, empty or relative, and the system lists none for this user; give {}",
                   Join(needed, " and ")),
       CLI::ExitCodes::RequiredError);
-}
-
-void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
-  app.set_version_flag("--version", Application::Version());
-  // An empty one would read no settings file, the default one included.
-  app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
-      ->default_str(settingsFile)
-      ->check(NonBlankValue("FILE"));
-  app.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
-  AddOptions(app, options, platform);
 }
 
 // The settings file's lines that the command line does not give, as arguments.
@@ -318,7 +344,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
   constexpr const char* description = "Gravelwyn, a strategy game with real-time battles.";
   CLI::App given(description, "gravelwyn");
   AddAllOptions(given, options, platform, settingsFile);
-  for (CLI::Option* option : given.get_options()) option->envname("");
+  LeaveOutTheEnvironment(given);
   CLI::App app(description, "gravelwyn");
   AddAllOptions(app, options, platform, settingsFile);
   try {

@@ -210,7 +210,11 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                // A token pasted on a line of its own is no name to show.
                {"login-token = \"a\"\ns3cr3tT0ken", "line 2: no such setting"},
                {"s3cr3tQ==", "line 1: no such setting"},
-               {" = \"s3cr3t\"", "line 1: no such setting"}};
+               {" = \"s3cr3t\"", "line 1: no such setting"},
+               // Options of the command line alone, which are no settings.
+               {"help = true", "line 1 (help): no settings file may give it, only the command line"},
+               {"tutorial = true\nversion = \"s3cr3t\"", "line 2 (version): no settings file may give it"},
+               {"settings = \"s3cr3t\"", "line 1 (settings): no settings file may give it"}};
   for (const auto& [settings, reported] : cases) {
     SCOPED_TRACE(testing::PrintToString(settings));
     testing::internal::CaptureStderr();
@@ -377,14 +381,27 @@ TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
   unsetenv("GRAVELWYN_LOGIN_TOKEN");
   unsetenv("GRAVELWYN_REPORT_TOKEN");
 
-  for (const char* variable : {"GRAVELWYN_LOGIN_TOKEN", "GRAVELWYN_PAY_SECRET"}) {
-    setenv(variable, "s3cr3t\n", 1);
+  // Refused by the option alone, never by a settings line that is fine.
+  const struct {
+    const char* variable;
+    const char* value;
+    std::string settings;
+    std::string reported;
+  } refused[] = {
+      {"GRAVELWYN_LOGIN_TOKEN", "s3cr3t\n", "", "--login-token: must not have white space around it"},
+      {"GRAVELWYN_PAY_SECRET", "s3cr3t\n", "", "--pay-secret: must not have white space around it"},
+      {"GRAVELWYN_LOGIN_TOKEN", " s3cr3t", "verbose = true", "--login-token: must not have white space around it"},
+      {"GRAVELWYN_REPORT_TOKEN", "s3cr3t\x7f", "tutorial = false\nverbose = true",
+       "--report-token: must not hold a control character"},
+  };
+  for (const auto& [variable, value, settings, reported] : refused) {
+    SCOPED_TRACE(fmt::format("{} with {}", variable, testing::PrintToString(settings)));
+    setenv(variable, value, 1);
     testing::internal::CaptureStderr();
-    const auto result = Read("", {});
+    const auto result = Read(settings, {});
     const std::string output = testing::internal::GetCapturedStderr();
     unsetenv(variable);
-    EXPECT_THAT(output, testing::HasSubstr(": must not have white space around it"));
-    EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_EQ(output, "gravelwyn: " + reported + "\n");
     EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
   }
 
