@@ -139,6 +139,14 @@ std::string UserNamed(uid_t user) {
   throw CLI::FileError(fmt::format("settings file {}: {}", file, reason));
 }
 
+// Whether the folder, opened by the name that the system gives for the file, is the one that holds it: another may
+// have been put in its place since the file was opened, or mounted over it.
+bool HoldsTheFile(int folder, const std::filesystem::path& reached, const struct stat& status) {
+  struct stat entry{};
+  return fstatat(folder, reached.filename().c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+         entry.st_dev == status.st_dev && entry.st_ino == status.st_ino;
+}
+
 // Another user who may change the settings file could send the player's account name and password to a host of
 // theirs. The file is judged by its descriptor, so that it is the one that is read, and a link is followed to the
 // file that it reaches, whose folder is judged. A group counts as others where it holds other users, as the local
@@ -152,7 +160,7 @@ void CheckTheSettingsOwners(const std::string& file, int descriptor, const struc
   const std::string folderName = reached.parent_path().string();
   const Held opened(error ? -1 : open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   struct stat folder{};
-  if (opened.Get() < 0 || fstat(opened.Get(), &folder) != 0)
+  if (opened.Get() < 0 || fstat(opened.Get(), &folder) != 0 || !HoldsTheFile(opened.Get(), reached, status))
     RefuseSettingsFile(file, "the folder that holds it cannot be found");
   if (!IsOwnedByTheUserOrRoot(folder))
     RefuseSettingsFile(file, fmt::format("its folder {} is owned by {}", folderName, UserNamed(folder.st_uid)));

@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -368,6 +372,39 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
     EXPECT_EXIT(start(), testing::ExitedWithCode(printed == "taken" ? 0 : 1),
                 printed == "taken" ? "^taken\n$" : "settings file [^\n]*" + printed);
   }
+}
+
+bool CanMakeMountNamespace() {
+  const pid_t child = fork();
+  if (child == 0) std::_Exit(unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// For a child: what it mounts from now on, nobody else sees.
+void TakeAMountNamespaceOfItsOwn() {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) std::_Exit(2);
+}
+
+// The folder is found by the name that the system gives for the file, where another folder may have been put since
+// the file was opened. Here one is mounted, in a child's own mount namespace, over the folder that holds the file and
+// that others may write, and the file is opened through a descriptor of the covered folder: the cover is not judged.
+TEST_F(CommandLine, TheFolderThatIsJudgedIsTheOneThatHoldsTheSettingsFile) {
+  if (geteuid() != 0 || !CanMakeMountNamespace()) GTEST_SKIP() << "mounts a folder, which needs root";
+  const std::filesystem::path covered = folder_.path / "open";
+  std::filesystem::create_directories(covered);
+  std::ofstream(covered / "s.toml") << "login-host = \"http://127.0.0.1:9\"\n";
+  std::filesystem::permissions(covered, std::filesystem::perms(0777));
+  const auto start = [&] {
+    TakeAMountNamespaceOfItsOwn();
+    const int under = open(covered.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (under < 0 || mount("cover", covered.c_str(), "tmpfs", 0, "mode=0755") != 0) std::_Exit(2);
+    const std::string file = fmt::format("/proc/self/fd/{}/s.toml", under);
+    const std::vector<const char*> argv{"gravelwyn", "--data-dir", "/d", "--settings", file.c_str()};
+    const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    std::_Exit(std::holds_alternative<LaunchOptions>(result) ? 0 : 1);
+  };
+  EXPECT_EXIT(start(), testing::ExitedWithCode(1), "s.toml: the folder that holds it cannot be found\n");
 }
 
 TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
