@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -311,6 +312,8 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
        "s.toml: others may write it \\(mode 0664\\)\n"},
       // A group of the player's alone may write it.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664)); }, "taken"},
+      // A group that may hold anybody but may only read it.
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0640), unlistedGroup); }, "taken"},
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0602)); }, "s.toml: others may write it"},
       // Read by a user whose file it is not: root's may be read, and their own.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken", true},
@@ -384,6 +387,37 @@ bool CanMakeMountNamespace() {
 // For a child: what it mounts from now on, nobody else sees.
 void TakeAMountNamespaceOfItsOwn() {
   if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) std::_Exit(2);
+}
+
+// Whether a group holds others is learnt by walking the whole list of users, which may be long and far away, so a
+// group that may not write the settings file or its folder is not looked up. Here the list of groups is a pipe that
+// nobody writes, in a child's own mount namespace: a look at it waits until the child is ended a second later.
+TEST_F(CommandLine, TheGroupIsLookedUpOnlyWhereItMayWrite) {
+  if (geteuid() != 0 || !CanMakeMountNamespace()) GTEST_SKIP() << "mounts over the list of groups, which needs root";
+  namespace fs = std::filesystem;
+  const fs::path pipe = folder_.path / "group";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path file = folder_.path / "shown" / "s.toml";
+  fs::create_directories(file.parent_path());
+  fs::permissions(file.parent_path(), fs::perms(0755));
+  std::ofstream(file) << "tutorial = true\n";
+  for (const fs::perms mode : {fs::perms(0644), fs::perms(0664)}) {
+    SCOPED_TRACE(fmt::format("mode {:04o}", static_cast<int>(mode)));
+    fs::permissions(file, mode);
+    const auto start = [&] {
+      alarm(1);
+      TakeAMountNamespaceOfItsOwn();
+      if (mount(pipe.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0) std::_Exit(2);
+      const std::vector<const char*> argv{"gravelwyn", "--data-dir", "/d", "--settings", file.c_str()};
+      const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+      std::_Exit(std::holds_alternative<LaunchOptions>(result) ? 0 : 1);
+    };
+    if (mode == fs::perms(0644)) {
+      EXPECT_EXIT(start(), testing::ExitedWithCode(0), "");
+    } else {
+      EXPECT_EXIT(start(), testing::KilledBySignal(SIGALRM), "");
+    }
+  }
 }
 
 // The folder is found by the name that the system gives for the file, where another folder may have been put since
