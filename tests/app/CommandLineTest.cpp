@@ -353,6 +353,9 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
       {"", [&](const fs::path& at) { write(at / "gravelwyn/settings.toml", 0, fs::perms(0666)); },
        "gravelwyn/settings.toml: others may write it"},
       {"", [&](const fs::path& at) { fs::create_directories(at); }, "taken"},
+      // One that is there but cannot be read may name the player's login host.
+      {"", [&](const fs::path& at) { write(at / "gravelwyn/settings.toml", unlisted, fs::perms(0200)); },
+       "gravelwyn/settings.toml: Permission denied\n", true},
   };
   int number = 0;
   for (const auto& [name, make, printed, isUnlisted] : cases) {
