@@ -5,7 +5,6 @@
 
 #include "engine/core/Arguments.h"
 #include "engine/core/Console.h"
-#include "engine/core/Strings.h"
 #include "server/LocalServer.h"
 #include "server/ServerLog.h"
 #include "server/store/Database.h"
@@ -35,22 +34,21 @@ int main(int argc, char** argv) try {
   CLI::App app("Gravelwyn's login service and game server, on loopback.", "gravelwyn-server");
   app.set_version_flag("--version", GRAVELWYN_VERSION);
   app.add_option("--content-dir", options.contentDir, "The content folder")->check(CLI::ExistingDirectory);
-  const CLI::Validator nonEmpty([](const std::string& text) { return gw::BlankFault(text); }, "");
   // An unset variable on the command line would otherwise give the folder that the server was started in.
-  app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required()->check(nonEmpty);
+  app.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->required()->check(gw::NonBlankValue());
   // An unset variable would otherwise give a free port, which the clients could not know.
-  app.add_option("--web-port", options.webPort, "The login service's port; by default a free one")->check(nonEmpty);
-  app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one")->check(nonEmpty);
-  // Compared byte for byte: one with a space or a line break around it would refuse every request.
-  const CLI::Validator secret([](const std::string& text) { return gw::SecretFault(text); }, "");
+  app.add_option("--web-port", options.webPort, "The login service's port; by default a free one")
+      ->check(gw::NonBlankValue());
+  app.add_option("--game-port", options.gamePort, "The game server's port; by default a free one")
+      ->check(gw::NonBlankValue());
   app.add_option("--token", options.webToken, "The access token that clients must send")
       ->envname("GRAVELWYN_TOKEN")
       ->required()
-      ->check(secret);
+      ->check(gw::SecretValue());
   app.add_option("--pay-secret", options.paySecret, "The secret that the channel signs payment notices with")
       ->envname("GRAVELWYN_PAY_SECRET")
       ->required()
-      ->check(secret);
+      ->check(gw::SecretValue());
   try {
     gw::ParseArguments(app, argc, argv);
   } catch (const CLI::ParseError& error) {

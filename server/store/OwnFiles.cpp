@@ -54,7 +54,7 @@ mode_t CheckOwnFile(int descriptor, const std::filesystem::path& file) {
     throw Refused(file, status.st_mode,
                   fmt::format("belongs to user {}, not to user {} who runs the server", status.st_uid, geteuid()));
   }
-  const mode_t others = OthersBits(descriptor, status);
+  const mode_t others = OthersBits(descriptor, status, S_IRWXG | S_IRWXO);
   if ((others & (S_IWGRP | S_IWOTH)) != 0) throw Refused(file, status.st_mode, "may be written by other users");
   return others;
 }

@@ -81,23 +81,14 @@ std::string WebAddressFault(std::string_view text) {
   return HostFault(rest.substr(0, rest.find_first_of("/?#")));
 }
 
-// The values of a flag: CLI11 would also take any number as true.
-std::string BooleanFault(const std::string& text) {
-  constexpr std::string_view words[] = {"true", "false", "yes", "no", "on", "off", "1", "0"};
-  return std::ranges::count(words, ToLower(Trim(text))) > 0 ? "" : "must be true or false";
-}
-
 void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   const CLI::Validator webAddress([](const std::string& text) { return WebAddressFault(text); }, "URL");
   const auto address = [&](const char* name, std::string& value, const char* help) {
     app.add_option(name, value, help)->check(webAddress);
   };
-  // The server compares a token byte for byte, so one with a space or a line break around it fails every request.
-  const CLI::Validator secret([](const std::string& text) { return SecretFault(text); }, "");
   const auto token = [&](const char* name, std::string& value, const char* variable, const char* help) {
-    app.add_option(name, value, help)->envname(variable)->check(secret);
+    app.add_option(name, value, help)->envname(variable)->check(SecretValue());
   };
-  const CLI::Validator nonEmpty([](const std::string& text) { return BlankFault(text); }, "");
   address("--login-host", settings.loginHost, "The login web service; without one a local server is started");
   token("--login-token", settings.loginAccessToken, "GRAVELWYN_LOGIN_TOKEN", "Its access token");
   address("--report-url", settings.reportUrl, "Where game-info reports go");
@@ -108,14 +99,15 @@ void AddServiceOptions(CLI::App& app, SettingValues& settings) {
   address("--icp-url", settings.icpUrl, "The registration link on the login screen");
   address("--content-url", settings.contentUrl, "The folder of content updates");
   address("--installer-url", settings.installerUrl, "An installer to download into the data folder");
-  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier")->check(nonEmpty);
-  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name")->check(nonEmpty);
+  app.add_option("--analytics-client", settings.analyticsClientId, "The analytics client identifier")
+      ->check(NonBlankValue());
+  app.add_option("--analytics-channel", settings.analyticsChannel, "The analytics channel name")
+      ->check(NonBlankValue());
 }
 
 void AddFlagOptions(CLI::App& app, SettingValues& settings) {
-  const CLI::Validator boolean(BooleanFault, "BOOLEAN");
   const auto flag = [&](const char* name, std::optional<bool>& value, const char* help) {
-    app.add_option(name, value, help)->check(boolean);
+    app.add_option(name, value, help)->check(BooleanValue());
   };
   flag("--channel-login", settings.isQuickSdkLogin, "Log in and pay through the channel SDK");
   flag("--local-pay", settings.isLocalPay, "Make purchases test recharges on the game server");
@@ -127,9 +119,8 @@ void AddOptions(CLI::App& app, LaunchOptions& options, std::string& platform) {
   app.add_option("--content-dir", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
   // An empty folder would keep nothing past the run, and put the local accounts in whatever folder the game was
   // started from.
-  const CLI::Validator folder([](const std::string& text) { return BlankFault(text); }, "DIR");
   app.add_option("--data-dir", options.application.dataFolder, "Where preferences, logs and local accounts are kept")
-      ->check(folder);
+      ->check(NonBlankValue("DIR"));
   app.add_option("--platform", platform, "The kind of device to behave as")->check(CLI::IsMember(Platforms()));
   app.add_flag("--verbose", options.isVerbose, "Print the whole log");
   AddServiceOptions(app, options.settings);
@@ -148,6 +139,14 @@ std::string UserNamed(uid_t user) {
   throw CLI::FileError(fmt::format("settings file {}: {}", file, reason));
 }
 
+// Whether the folder, opened by the name that the system gives for the file, is the one that holds it: another may
+// have been put in its place since the file was opened, or mounted over it.
+bool HoldsTheFile(int folder, const std::filesystem::path& reached, const struct stat& status) {
+  struct stat entry{};
+  return fstatat(folder, reached.filename().c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+         entry.st_dev == status.st_dev && entry.st_ino == status.st_ino;
+}
+
 // Another user who may change the settings file could send the player's account name and password to a host of
 // theirs. The file is judged by its descriptor, so that it is the one that is read, and a link is followed to the
 // file that it reaches, whose folder is judged. A group counts as others where it holds other users, as the local
@@ -161,7 +160,7 @@ void CheckTheSettingsOwners(const std::string& file, int descriptor, const struc
   const std::string folderName = reached.parent_path().string();
   const Held opened(error ? -1 : open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   struct stat folder{};
-  if (opened.Get() < 0 || fstat(opened.Get(), &folder) != 0)
+  if (opened.Get() < 0 || fstat(opened.Get(), &folder) != 0 || !HoldsTheFile(opened.Get(), reached, status))
     RefuseSettingsFile(file, "the folder that holds it cannot be found");
   if (!IsOwnedByTheUserOrRoot(folder))
     RefuseSettingsFile(file, fmt::format("its folder {} is owned by {}", folderName, UserNamed(folder.st_uid)));
@@ -197,6 +196,23 @@ std::string ReadSettingsFile(const std::string& file, bool isNamed) {
     RefuseSettingsFile(file, fmt::format("larger than a settings file can need (more than {} bytes)", largest));
   text.resize(size);
   return text;
+}
+
+void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
+  app.set_version_flag("--version", Application::Version());
+  // An empty one would read no settings file, the default one included.
+  app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
+      ->default_str(settingsFile)
+      ->check(NonBlankValue("FILE"));
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
+  AddOptions(app, options, platform);
+}
+
+// Environment variables are read only on the last reading of all the options: the first reading of the command line
+// leaves them for the settings file to win over, and a settings line is judged without them.
+void LeaveOutTheEnvironment(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) option->envname("");
 }
 
 // Reads the settings file a line at a time and tries each line on its own, so that a bad one is reported by its
@@ -247,20 +263,40 @@ class SettingsFile : public CLI::ConfigTOML {
     return !value.empty() && (value[0] == '"' || value[0] == '\'') && value.find(value[0], 1) == std::string_view::npos;
   }
 
+  // Whether the name is one of the options that are no setting, as --help, --version and --settings are.
+  static bool IsCommandLineOnly(const std::string& name) {
+    LaunchOptions unused;
+    std::string platform;
+    std::string settingsFile;
+    CLI::App all;
+    AddAllOptions(all, unused, platform, settingsFile);
+    CLI::App settings;
+    settings.set_help_flag();
+    AddOptions(settings, unused, platform);
+    const std::string option = "--" + name;
+    return all.get_option_no_throw(option) && !settings.get_option_no_throw(option);
+  }
+
+  // Each line is tried on a probe of the settings alone, which reads no environment variable: one that is wrong there
+  // is refused by its own option, with no line to blame.
   static void Check(const CLI::ConfigItem& item, int number, std::string_view line) {
     LaunchOptions unused;
     std::string platform;
     CLI::App probe;
+    probe.set_help_flag();
     AddOptions(probe, unused, platform);
+    LeaveOutTheEnvironment(probe);
     const std::string name = NameIn(line);
     const bool isSetting = !name.empty() && probe.get_option_no_throw("--" + name);
-    const bool isNamed = isSetting || (!name.empty() && HasValue(line, name));
+    const bool isCommandLineOnly = !name.empty() && !isSetting && IsCommandLineOnly(name);
+    const bool isNamed = isSetting || isCommandLineOnly || (!name.empty() && HasValue(line, name));
     const std::string named = isNamed ? fmt::format(" ({})", name) : "";
     const auto fail = [&](std::string_view reason) {
       throw CLI::ConfigError(fmt::format("settings line {}{}: {}", number, named, reason));
     };
     if (item.name != name || !item.parents.empty()) fail("not a `name = value` line");
     if (HasOpenQuote(line)) fail("a quote is not closed");
+    if (isCommandLineOnly) fail("no settings file may give it, only the command line");
     if (item.inputs.size() != 1) fail("takes one value");
     if (!isSetting) fail("no such setting");
     const std::string& value = item.inputs.front();
@@ -285,18 +321,6 @@ void CheckTheHomeFolder(const CLI::App& app, const std::filesystem::path& settin
       fmt::format("no home folder: HOME is unset, empty or relative, and the system lists none for this user; give {}",
                   Join(needed, " and ")),
       CLI::ExitCodes::RequiredError);
-}
-
-void AddAllOptions(CLI::App& app, LaunchOptions& options, std::string& platform, std::string& settingsFile) {
-  app.set_version_flag("--version", Application::Version());
-  // An empty one would read no settings file, the default one included.
-  const CLI::Validator file([](const std::string& text) { return BlankFault(text); }, "FILE");
-  app.add_option("--settings", settingsFile, "A file of `name = value` lines, with these options' names")
-      ->default_str(settingsFile)
-      ->check(file);
-  app.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return "gravelwyn: " + std::string(error.what()) + "\n"; });
-  AddOptions(app, options, platform);
 }
 
 // The settings file's lines that the command line does not give, as arguments.
@@ -328,7 +352,7 @@ std::variant<LaunchOptions, int> ReadCommandLine(int argc, const char* const* ar
   constexpr const char* description = "Gravelwyn, a strategy game with real-time battles.";
   CLI::App given(description, "gravelwyn");
   AddAllOptions(given, options, platform, settingsFile);
-  for (CLI::Option* option : given.get_options()) option->envname("");
+  LeaveOutTheEnvironment(given);
   CLI::App app(description, "gravelwyn");
   AddAllOptions(app, options, platform, settingsFile);
   try {

@@ -1,10 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -85,6 +90,7 @@ TEST_F(CommandLine, ABadSettingEndsTheStartWithOneLineThatNamesIt) {
       {"", {"--version=s3cr3t"}, "--version: a flag takes no value"},
       {"", {"--help=s3cr3t"}, "--help: a flag takes no value"},
       {"verbose = \"s3cr3t\"", {}, "line 1 \\(verbose\\): --verbose: a flag takes no value"},
+      {"", {"--tutorial", " yes"}, "--tutorial: must be true or false"},
       {"colour = 1", {}, "colour"},
       {"tutorial = \"perhaps\"", {}, "tutorial"},
       {"login-host = \"ftp://127.0.0.1\"", {}, "login-host"},
@@ -209,7 +215,11 @@ TEST_F(CommandLine, ABadSettingsLineIsReportedByLineAndNameButNeverByValue) {
                // A token pasted on a line of its own is no name to show.
                {"login-token = \"a\"\ns3cr3tT0ken", "line 2: no such setting"},
                {"s3cr3tQ==", "line 1: no such setting"},
-               {" = \"s3cr3t\"", "line 1: no such setting"}};
+               {" = \"s3cr3t\"", "line 1: no such setting"},
+               // Options of the command line alone, which are no settings.
+               {"help = true", "line 1 (help): no settings file may give it, only the command line"},
+               {"tutorial = true\nversion = \"s3cr3t\"", "line 2 (version): no settings file may give it"},
+               {"settings = \"s3cr3t\"", "line 1 (settings): no settings file may give it"}};
   for (const auto& [settings, reported] : cases) {
     SCOPED_TRACE(testing::PrintToString(settings));
     testing::internal::CaptureStderr();
@@ -302,6 +312,8 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
        "s.toml: others may write it \\(mode 0664\\)\n"},
       // A group of the player's alone may write it.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0664)); }, "taken"},
+      // A group that may hold anybody but may only read it.
+      {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0640), unlistedGroup); }, "taken"},
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml", 0, fs::perms(0602)); }, "s.toml: others may write it"},
       // Read by a user whose file it is not: root's may be read, and their own.
       {"s.toml", [&](const fs::path& at) { write(at / "s.toml"); }, "taken", true},
@@ -341,6 +353,9 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
       {"", [&](const fs::path& at) { write(at / "gravelwyn/settings.toml", 0, fs::perms(0666)); },
        "gravelwyn/settings.toml: others may write it"},
       {"", [&](const fs::path& at) { fs::create_directories(at); }, "taken"},
+      // One that is there but cannot be read may name the player's login host.
+      {"", [&](const fs::path& at) { write(at / "gravelwyn/settings.toml", unlisted, fs::perms(0200)); },
+       "gravelwyn/settings.toml: Permission denied\n", true},
   };
   int number = 0;
   for (const auto& [name, make, printed, isUnlisted] : cases) {
@@ -365,6 +380,70 @@ TEST_F(CommandLine, TheSettingsFileMustBeThePlayersOwnAndAPlainFile) {
   }
 }
 
+bool CanMakeMountNamespace() {
+  const pid_t child = fork();
+  if (child == 0) std::_Exit(unshare(CLONE_NEWNS) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// For a child: what it mounts from now on, nobody else sees.
+void TakeAMountNamespaceOfItsOwn() {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) std::_Exit(2);
+}
+
+// Whether a group holds others is learnt by walking the whole list of users, which may be long and far away, so a
+// group that may not write the settings file or its folder is not looked up. Here the list of groups is a pipe that
+// nobody writes, in a child's own mount namespace: a look at it waits until the child is ended a second later.
+TEST_F(CommandLine, TheGroupIsLookedUpOnlyWhereItMayWrite) {
+  if (geteuid() != 0 || !CanMakeMountNamespace()) GTEST_SKIP() << "mounts over the list of groups, which needs root";
+  namespace fs = std::filesystem;
+  const fs::path pipe = folder_.path / "group";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path file = folder_.path / "shown" / "s.toml";
+  fs::create_directories(file.parent_path());
+  fs::permissions(file.parent_path(), fs::perms(0755));
+  std::ofstream(file) << "tutorial = true\n";
+  for (const fs::perms mode : {fs::perms(0644), fs::perms(0664)}) {
+    SCOPED_TRACE(fmt::format("mode {:04o}", static_cast<int>(mode)));
+    fs::permissions(file, mode);
+    const auto start = [&] {
+      alarm(1);
+      TakeAMountNamespaceOfItsOwn();
+      if (mount(pipe.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0) std::_Exit(2);
+      const std::vector<const char*> argv{"gravelwyn", "--data-dir", "/d", "--settings", file.c_str()};
+      const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+      std::_Exit(std::holds_alternative<LaunchOptions>(result) ? 0 : 1);
+    };
+    if (mode == fs::perms(0644)) {
+      EXPECT_EXIT(start(), testing::ExitedWithCode(0), "");
+    } else {
+      EXPECT_EXIT(start(), testing::KilledBySignal(SIGALRM), "");
+    }
+  }
+}
+
+// The folder is found by the name that the system gives for the file, where another folder may have been put since
+// the file was opened. Here one is mounted, in a child's own mount namespace, over the folder that holds the file and
+// that others may write, and the file is opened through a descriptor of the covered folder: the cover is not judged.
+TEST_F(CommandLine, TheFolderThatIsJudgedIsTheOneThatHoldsTheSettingsFile) {
+  if (geteuid() != 0 || !CanMakeMountNamespace()) GTEST_SKIP() << "mounts a folder, which needs root";
+  const std::filesystem::path covered = folder_.path / "open";
+  std::filesystem::create_directories(covered);
+  std::ofstream(covered / "s.toml") << "login-host = \"http://127.0.0.1:9\"\n";
+  std::filesystem::permissions(covered, std::filesystem::perms(0777));
+  const auto start = [&] {
+    TakeAMountNamespaceOfItsOwn();
+    const int under = open(covered.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (under < 0 || mount("cover", covered.c_str(), "tmpfs", 0, "mode=0755") != 0) std::_Exit(2);
+    const std::string file = fmt::format("/proc/self/fd/{}/s.toml", under);
+    const std::vector<const char*> argv{"gravelwyn", "--data-dir", "/d", "--settings", file.c_str()};
+    const auto result = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    std::_Exit(std::holds_alternative<LaunchOptions>(result) ? 0 : 1);
+  };
+  EXPECT_EXIT(start(), testing::ExitedWithCode(1), "s.toml: the folder that holds it cannot be found\n");
+}
+
 TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
   setenv("GRAVELWYN_LOGIN_TOKEN", "login-secret", 1);
   setenv("GRAVELWYN_REPORT_TOKEN", "report-secret", 1);
@@ -376,14 +455,27 @@ TEST_F(CommandLine, TheTokensCanComeFromTheEnvironment) {
   unsetenv("GRAVELWYN_LOGIN_TOKEN");
   unsetenv("GRAVELWYN_REPORT_TOKEN");
 
-  for (const char* variable : {"GRAVELWYN_LOGIN_TOKEN", "GRAVELWYN_PAY_SECRET"}) {
-    setenv(variable, "s3cr3t\n", 1);
+  // Refused by the option alone, never by a settings line that is fine.
+  const struct {
+    const char* variable;
+    const char* value;
+    std::string settings;
+    std::string reported;
+  } refused[] = {
+      {"GRAVELWYN_LOGIN_TOKEN", "s3cr3t\n", "", "--login-token: must not have white space around it"},
+      {"GRAVELWYN_PAY_SECRET", "s3cr3t\n", "", "--pay-secret: must not have white space around it"},
+      {"GRAVELWYN_LOGIN_TOKEN", " s3cr3t", "verbose = true", "--login-token: must not have white space around it"},
+      {"GRAVELWYN_REPORT_TOKEN", "s3cr3t\x7f", "tutorial = false\nverbose = true",
+       "--report-token: must not hold a control character"},
+  };
+  for (const auto& [variable, value, settings, reported] : refused) {
+    SCOPED_TRACE(fmt::format("{} with {}", variable, testing::PrintToString(settings)));
+    setenv(variable, value, 1);
     testing::internal::CaptureStderr();
-    const auto result = Read("", {});
+    const auto result = Read(settings, {});
     const std::string output = testing::internal::GetCapturedStderr();
     unsetenv(variable);
-    EXPECT_THAT(output, testing::HasSubstr(": must not have white space around it"));
-    EXPECT_THAT(output, testing::Not(testing::HasSubstr("s3cr3t")));
+    EXPECT_EQ(output, "gravelwyn: " + reported + "\n");
     EXPECT_THAT(result, testing::VariantWith<int>(testing::Ne(0)));
   }
 

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
+#include "engine/core/Strings.h"
+
 namespace gw {
 namespace {
 
@@ -45,12 +47,9 @@ bool TakesExtras(const CLI::App& app) {
 void CheckFlagValue(std::string_view argument) {
   const size_t sign = argument.find('=');
   if (sign == std::string_view::npos) return;
-  try {
-    CLI::detail::to_flag_value(std::string(argument.substr(sign + 1)));
-  } catch (const std::invalid_argument&) {
+  if (!BooleanFault(argument.substr(sign + 1)).empty())
     throw CLI::ConversionError(fmt::format("{}: a flag takes no value but true or false", NameIn(argument)),
                                CLI::ExitCodes::ConversionError);
-  }
 }
 
 // The arguments in CLI11's own order, last first, with each `--name=` made `--name` and an empty value.
@@ -102,6 +101,18 @@ void ParseArguments(CLI::App& app, const std::vector<std::string>& arguments) {
 
 void ParseArguments(CLI::App& app, int argc, const char* const* argv) {
   ParseArguments(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+}
+
+CLI::Validator NonBlankValue(const std::string& kind) {
+  return {[](const std::string& text) { return BlankFault(text); }, kind};
+}
+
+CLI::Validator SecretValue() {
+  return {[](const std::string& text) { return SecretFault(text); }, ""};
+}
+
+CLI::Validator BooleanValue() {
+  return {[](const std::string& text) { return BooleanFault(text); }, ""};
 }
 
 }  // namespace gw

@@ -5,7 +5,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 namespace gw {
 
@@ -17,5 +18,15 @@ namespace gw {
 // option, never shown whole. Throws CLI::ParseError.
 void ParseArguments(CLI::App& app, const std::vector<std::string>& arguments);
 void ParseArguments(CLI::App& app, int argc, const char* const* argv);
+
+// The checks of the values that both programs take, which refuse naming the option alone.
+// A value that must hold more than white space, as a folder or a port does: an unset variable would give it empty.
+// `kind` is what the help shows the value as, FILE or DIR.
+CLI::Validator NonBlankValue(const std::string& kind = "");
+// A token or secret, which the other end compares byte for byte: one with a space or a line break around it, or a
+// control character in it, would fail every request.
+CLI::Validator SecretValue();
+// True or false, as a flag is given: CLI11 would also take any number as true.
+CLI::Validator BooleanValue();
 
 }  // namespace gw

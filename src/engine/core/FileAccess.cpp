@@ -42,14 +42,14 @@ bool GroupHoldsOthers(gid_t gid) {
   return found;
 }
 
-mode_t OthersBits(int descriptor, const struct stat& status) {
-  const bool groupCounts =
-      (status.st_mode & S_IRWXG) != 0 && (GroupHoldsOthers(status.st_gid) || HasAccessList(descriptor));
-  return status.st_mode & (S_IRWXO | (groupCounts ? S_IRWXG : 0));
+mode_t OthersBits(int descriptor, const struct stat& status, mode_t asked) {
+  const mode_t bits = status.st_mode & asked;
+  const bool groupCounts = (bits & S_IRWXG) != 0 && (HasAccessList(descriptor) || GroupHoldsOthers(status.st_gid));
+  return bits & (S_IRWXO | (groupCounts ? S_IRWXG : 0));
 }
 
 bool OthersMayWrite(int descriptor, const struct stat& status) {
-  return (OthersBits(descriptor, status) & (S_IWGRP | S_IWOTH)) != 0;
+  return OthersBits(descriptor, status, S_IWGRP | S_IWOTH) != 0;
 }
 
 }  // namespace gw

@@ -18,9 +18,10 @@ std::string DescriptorPath(int descriptor);
 // the lists of users and groups are walked through state that the process shares.
 bool GroupHoldsOthers(gid_t group);
 
-// The bits of the file's mode, of this status, that others are given: the group's as well, when the group holds other
-// users or the file has an access list, whose users and groups those bits stand for.
-mode_t OthersBits(int descriptor, const struct stat& status);
+// The bits among `asked` of the file's mode, of this status, that others are given: the group's as well, when the
+// group holds other users or the file has an access list, whose users and groups those bits stand for. The group is
+// looked up only where it has one of the bits asked about, since the whole list of users may be walked for it.
+mode_t OthersBits(int descriptor, const struct stat& status, mode_t asked);
 
 // Whether others may write the file, through its group or an access list too.
 bool OthersMayWrite(int descriptor, const struct stat& status);

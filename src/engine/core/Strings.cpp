@@ -131,6 +131,11 @@ std::string SecretFault(std::string_view text) {
   return isControl ? "must not hold a control character" : "";
 }
 
+std::string BooleanFault(std::string_view text) {
+  constexpr std::string_view words[] = {"true", "false", "yes", "no", "on", "off", "1", "0"};
+  return std::ranges::count(words, ToLower(text)) > 0 ? "" : "must be true or false";
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {

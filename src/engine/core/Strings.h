@@ -21,6 +21,9 @@ std::string BlankFault(std::string_view text);
 // What a token or secret lacks as the other end compares it, byte for byte: empty when it holds something, with no
 // white space around it and no control character in it.
 std::string SecretFault(std::string_view text);
+// What a flag's value lacks: empty when it is true, false, yes, no, on, off, 1 or 0, in any letter case and with
+// nothing around it.
+std::string BooleanFault(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Changes ASCII letters only.
 std::string ToLower(std::string_view text);
