@@ -837,27 +837,16 @@ TEST_F(ServerDataFolder, AJournalIndexThatAnotherUserLockedKeepsNoStartOut) {
   ASSERT_TRUE(std::filesystem::exists(wal) && std::filesystem::exists(shm));
   for (const std::string& file : {Database().string(), wal, shm}) ASSERT_EQ(chmod(file.c_str(), 0644), 0);
   ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
-  int locked[2];
-  ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    // Nothing but system calls, since the parent has threads. The bytes that SQLite's readers and its first
-    // connection lock.
-    if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+  // The bytes that SQLite's readers and its first connection lock.
+  std::optional<AnotherUsersProcess> other(std::in_place, kUserOfNoOne, [&] {
     const int index = open(shm.c_str(), O_RDONLY | O_CLOEXEC);
     for (const off_t byte : {120, 128}) {
       struct flock shared{.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
-      if (index < 0 || fcntl(index, F_SETLK, &shared) != 0) _exit(3);
+      if (index < 0 || fcntl(index, F_SETLK, &shared) != 0) return false;
     }
-    if (write(locked[1], "l", 1) != 1) _exit(4);
-    pause();
-    _exit(0);
-  }
-  ASSERT_GT(other, 0);
-  close(locked[1]);
-  char byte = 0;
-  const bool isLocked = read(locked[0], &byte, 1) == 1;
-  close(locked[0]);
+    return true;
+  });
+  const bool isLocked = other->IsHolding();
 
   testing::internal::CaptureStderr();
   std::string failure;
@@ -869,8 +858,7 @@ TEST_F(ServerDataFolder, AJournalIndexThatAnotherUserLockedKeepsNoStartOut) {
   }
   const auto took = std::chrono::steady_clock::now() - start;
   const std::string log = testing::internal::GetCapturedStderr();
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  other.reset();
   ASSERT_TRUE(isLocked) << "the other user could not lock the index";
   ASSERT_EQ(failure, "");
   EXPECT_LT(took, std::chrono::seconds(2));

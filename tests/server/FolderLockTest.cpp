@@ -535,22 +535,11 @@ TEST_F(ServerFolderLock, AFolderThatAnotherUserLockedLeavesItsLockFileToHoldIt) 
   WriteFileAtomically(Lock(), "4321");
   ASSERT_EQ(chmod(Lock().c_str(), 0644), 0);
   const std::string folderName = data;
-  int locked[2];
-  ASSERT_EQ(pipe2(locked, O_CLOEXEC), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    // Nothing but system calls, since the parent has threads.
-    if (setgroups(0, nullptr) != 0 || setgid(kUserOfNoOne) != 0 || setuid(kUserOfNoOne) != 0) _exit(2);
+  std::optional<AnotherUsersProcess> other(std::in_place, kUserOfNoOne, [&] {
     const int opened = open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0 || flock(opened, LOCK_EX | LOCK_NB) != 0 || write(locked[1], "l", 1) != 1) _exit(3);
-    pause();
-    _exit(0);
-  }
-  ASSERT_GT(other, 0);
-  close(locked[1]);
-  char byte = 0;
-  const bool isLocked = read(locked[0], &byte, 1) == 1;
-  close(locked[0]);
+    return opened >= 0 && flock(opened, LOCK_EX | LOCK_NB) == 0;
+  });
+  const bool isLocked = other->IsHolding();
 
   testing::internal::CaptureStderr();
   std::optional<LocalServer> first;
@@ -569,8 +558,7 @@ TEST_F(ServerFolderLock, AFolderThatAnotherUserLockedLeavesItsLockFileToHoldIt) 
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", getpid()))));
   }
   first.reset();
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  other.reset();
   ASSERT_TRUE(isLocked) << "the other user could not lock the folder";
   EXPECT_EQ(failure, "");
 }

@@ -1,5 +1,6 @@
 #include "tests/server/ServerTest.h"
 
+#include <grp.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -186,6 +187,28 @@ void ServerProgram::Start() {
   }
   execv(program.c_str(), pointers.data());
   _exit(127);
+}
+
+AnotherUsersProcess::AnotherUsersProcess(uid_t user, const std::function<bool()>& hold) {
+  int held[2];
+  if (pipe2(held, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+  pid_ = fork();
+  if (pid_ == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0 || !hold()) _exit(2);
+    if (write(held[1], "h", 1) != 1) _exit(3);
+    pause();
+    _exit(0);
+  }
+  close(held[1]);
+  char byte = 0;
+  isHolding_ = pid_ > 0 && read(held[0], &byte, 1) == 1;
+  close(held[0]);
+}
+
+AnotherUsersProcess::~AnotherUsersProcess() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
 }
 
 ServerProgram::~ServerProgram() {

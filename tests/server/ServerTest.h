@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "proto/Frame.h"
 #include "server/LocalServer.h"
 #include "server/Player.h"
@@ -101,6 +103,22 @@ struct PipeWithoutReader {
   ~PipeWithoutReader() { close(descriptor); }
 
   int descriptor;
+};
+
+// A process of another user that does what `hold` says, and then waits until this object goes, when it is killed and
+// reaped. `hold` makes nothing but system calls, since the test has threads, and says whether it did all it should.
+class AnotherUsersProcess {
+ public:
+  AnotherUsersProcess(uid_t user, const std::function<bool()>& hold);
+  AnotherUsersProcess(const AnotherUsersProcess&) = delete;
+  ~AnotherUsersProcess();
+
+  // Whether `hold` did all that it should.
+  bool IsHolding() const { return isHolding_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool isHolding_ = false;
 };
 
 // The server's own program on a data folder, on ports chosen beforehand, so that it is reached without reading what it
