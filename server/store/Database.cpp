@@ -11,6 +11,7 @@
 
 #include "engine/core/Strings.h"
 #include "server/ServerLog.h"
+#include "server/store/LockHolder.h"
 #include "server/store/OwnFiles.h"
 
 namespace gw::server {
@@ -86,6 +87,19 @@ const char* NamedAsGiven() {
   return namedAsGiven.zName;
 }
 
+// Who, other than the server's own user, holds a lock on the bytes of a wal-index that SQLite's connections lock: a
+// user who opened it while an earlier version let others read it, and who holds it though it has been narrowed since.
+// Only the folder's holder asks, before its database opens, so that closing the descriptor drops no lock of its own.
+std::optional<std::string> OthersLockOn(int folder, const std::string& index) {
+  constexpr off_t kFirstLocked = 120, kLockedBytes = 16;
+  const Held opened(openat(folder, index.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct flock probe{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = kFirstLocked, .l_len = kLockedBytes};
+  if (opened.Get() < 0 || fcntl(opened.Get(), F_GETLK, &probe) != 0 || probe.l_type == F_UNLCK) return std::nullopt;
+  const std::optional<uid_t> user = probe.l_pid > 0 ? UserOfProcess(probe.l_pid) : std::nullopt;
+  if (user == geteuid()) return std::nullopt;
+  return user ? fmt::format("user {}", *user) : "a process that the server cannot see";
+}
+
 }  // namespace
 
 void Database::SetUpFiles() {
@@ -140,15 +154,19 @@ void Database::DropOpenIndex(const DataFolder& folder, std::string_view file) {
     const int error = errno;
     throw Failure("read", shown, error);
   }
-  if (CheckOwnFile(found->Get(), shown) == 0) return;
+  std::string why;
+  if (CheckOwnFile(found->Get(), shown) != 0) {
+    why = fmt::format("had mode {:04o}, which let other users open it and hold its locks", status.st_mode & 07777);
+  } else if (const std::optional<std::string> holder = OthersLockOn(folder.Descriptor(), index); holder) {
+    why = fmt::format("is locked by {}, who may have opened it while an earlier version let others read it", *holder);
+  } else {
+    return;
+  }
   if (unlinkat(folder.Descriptor(), index.c_str(), 0) != 0) {
     const int error = errno;
     throw Failure("write", shown, error);
   }
-  WriteLog(
-      "server: {} had mode {:04o}, which let other users open it and hold its locks; it is taken away, and the "
-      "database makes it anew",
-      shown.string(), status.st_mode & 07777);
+  WriteLog("server: {} {}; it is taken away, and the database makes it anew", shown.string(), why);
 }
 
 void Database::Open(const DataFolder& folder, std::string_view file) {

@@ -32,6 +32,7 @@ constexpr int kTakes = 8;
 // it again a moment later.
 constexpr int kReadsOfThePid = 20;
 constexpr auto kBetweenReads = std::chrono::milliseconds(10);
+constexpr int kLooksAtTheFolder = 5;
 
 bool HoldsPlainFile(int descriptor) {
   struct stat status{};
@@ -70,6 +71,10 @@ FolderLock::FolderLock(const DataFolder& data)
     const int error = errno;
     throw Failure("open", shown, error);
   }
+  // Opened before the file, so that its descriptor's number is lower: a process that is killed closes its descriptors
+  // in that order, and so lets the folder go before the file.
+  folderHeld = Held(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  folderOpenError = errno;
   try {
     for (int take = 1; !Take(); ++take) {
       if (take == kTakes) {
@@ -120,23 +125,29 @@ void FolderLock::HoldFolder() {
   const auto fileAlone = [&](std::string_view why) {
     WriteLog("server: {}; {} alone keeps a second server off the folder", why, file.string());
   };
-  Held opened(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.Get() < 0) return fileAlone(fmt::format("cannot open {} to lock it: {}", shown.string(), strerror(errno)));
-  if (flock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
-    folderHeld = std::move(opened);
-    return;
+  if (folderHeld.Get() < 0) {
+    return fileAlone(fmt::format("cannot open {} to lock it: {}", shown.string(), strerror(folderOpenError)));
   }
-  if (errno != EWOULDBLOCK) return fileAlone(fmt::format("cannot lock {}: {}", shown.string(), strerror(errno)));
-  struct stat status{};
-  if (fstat(opened.Get(), &status) != 0) {
+  // A server that stops or is killed may let its file go a moment before its folder.
+  for (int look = 1; flock(folderHeld.Get(), LOCK_EX | LOCK_NB) != 0; ++look) {
     const int error = errno;
-    throw Failure("read", shown, error);
+    if (error != EWOULDBLOCK) return fileAlone(fmt::format("cannot lock {}: {}", shown.string(), strerror(error)));
+    if (look < kLooksAtTheFolder) {
+      std::this_thread::sleep_for(kBetweenReads);
+      continue;
+    }
+    struct stat status{};
+    if (fstat(folderHeld.Get(), &status) != 0) {
+      const int statError = errno;
+      throw Failure("read", shown, statError);
+    }
+    if (const std::optional<pid_t> holder = FindLockHolder(status)) throw InUse(std::to_string(*holder));
+    folderHeld = Held(-1);
+    return fileAlone(fmt::format(
+        "{} is locked, but by no process of user {}: by a descriptor that another user opened while an earlier "
+        "version let others read the folder",
+        shown.string(), geteuid()));
   }
-  if (const std::optional<pid_t> holder = FindLockHolder(status)) throw InUse(std::to_string(*holder));
-  fileAlone(fmt::format(
-      "{} is locked, but by no process of user {}: by a descriptor that another user opened while an earlier version "
-      "let others read the folder",
-      shown.string(), geteuid()));
 }
 
 void FolderLock::KeepFromOthers() {
@@ -182,14 +193,20 @@ void FolderLock::KeepFromOthers() {
       file.string(), old.st_mode & 07777, kOwnFileMode);
 }
 
+// The id in the file may be a killed server's, which the holder has not yet written over: it is taken once that process
+// is seen to hold the file, or else once the holder cannot be found either.
 std::runtime_error FolderLock::InUse(int locked) const {
+  struct stat status{};
+  if (fstat(locked, &status) != 0) return InUse(PidIn(locked));
+  std::string pid;
   for (int read = 1; read <= kReadsOfThePid; ++read) {
-    if (const std::string pid = PidIn(locked); !pid.empty()) return InUse(pid);
+    pid = PidIn(locked);
+    const std::optional<int> number = TryParseInt(pid);
+    if (number && HoldsLock(*number, status)) return InUse(pid);
     std::this_thread::sleep_for(kBetweenReads);
   }
-  struct stat status{};
-  const std::optional<pid_t> holder = fstat(locked, &status) == 0 ? FindLockHolder(status) : std::nullopt;
-  return InUse(holder ? std::to_string(*holder) : "");
+  const std::optional<pid_t> holder = FindLockHolder(status);
+  return InUse(holder ? std::to_string(*holder) : pid);
 }
 
 std::runtime_error FolderLock::InUse(std::string_view pid) const {
@@ -205,7 +222,9 @@ bool FolderLock::IsNamed() const {
 
 // The file goes while it is still locked, so that a start that opened it meanwhile finds it without a name once it
 // locks it, and opens the folder's lock again.
+// The folder goes first: no start can pass the file meanwhile, and one that passes it later finds the folder free.
 void FolderLock::LetGo() {
+  folderHeld = Held(-1);
   if (isLocked && (isMade || hasPassed) && IsNamed()) unlinkat(folder.Get(), kFile, 0);
   isLocked = isMade = hasPassed = false;
 }

@@ -58,8 +58,9 @@ class FolderLock {
   Held folder;
   std::filesystem::path shown, file;
   Held descriptor{-1};
-  // The folder opened for reading, which flock needs, and locked.
+  // The folder opened for reading, which flock needs, and then locked; why it could not be opened.
   Held folderHeld{-1};
+  int folderOpenError = 0;
   bool isLocked = false;  // The file held is locked by this start.
   bool isMade = false;    // This start made it.
   bool hasPassed = false;

@@ -80,4 +80,8 @@ std::optional<pid_t> FindLockHolder(const struct stat& file) {
   return holder;
 }
 
+std::optional<uid_t> UserOfProcess(pid_t pid) { return UserOf(kProcesses / std::to_string(pid)); }
+
+bool HoldsLock(pid_t pid, const struct stat& file) { return HoldsLockOn(kProcesses / std::to_string(pid), file); }
+
 }  // namespace gw::server

@@ -12,4 +12,10 @@ namespace gw::server {
 // this one can see holds one: the holder is then another user's, or lives where this process cannot look.
 std::optional<pid_t> FindLockHolder(const struct stat& file);
 
+// The process's effective user; nothing where it cannot be seen.
+std::optional<uid_t> UserOfProcess(pid_t pid);
+
+// Whether the process holds such a lock on that file, as far as this process may look at it.
+bool HoldsLock(pid_t pid, const struct stat& file);
+
 }  // namespace gw::server

@@ -816,55 +816,75 @@ TEST_F(ServerDataFolder, AnotherUserOpensNoJournalWhileTheStartMakesThem) {
 }
 
 // A server that was killed leaves its write-ahead log and the log's index. An earlier version left the index open to
-// others, and another user who opened it may hold its locks after the server has gone: the start takes the index
-// away, and SQLite makes it anew from the log, which loses nothing of what was written there.
+// others, or narrowed it only once they might have opened it, and another user who opened it may hold its locks after
+// the server has gone: the start takes the index away, and SQLite makes it anew from the log, which loses nothing of
+// what was written there.
 TEST_F(ServerDataFolder, AJournalIndexThatAnotherUserLockedKeepsNoStartOut) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root may act as another user.";
-  LeaveAsAnEarlierVersion();
+  const std::string wal = Database().string() + "-wal", shm = Database().string() + "-shm";
   const auto tokens = [&] {
     gw::server::Database database(Database());
-    return database.Run("SELECT COUNT(*) FROM tokens").at(0).at(0);
+    return ParseInt(database.Run("SELECT COUNT(*) FROM tokens").at(0).at(0));
   };
-  const std::string before = tokens();
-  const std::string wal = Database().string() + "-wal", shm = Database().string() + "-shm";
-  {
-    const Opened null("/dev/null");
-    ServerProgram killed(folder.path, {null.descriptor, null.descriptor, null.descriptor});
-    ASSERT_TRUE(killed.AwaitServing());
-    gw::server::GateToken(killed.loginHost, ServerProcess::kToken, "player", "password");
-    ASSERT_EQ(kill(killed.Pid(), SIGKILL), 0);
-  }
-  ASSERT_TRUE(std::filesystem::exists(wal) && std::filesystem::exists(shm));
-  for (const std::string& file : {Database().string(), wal, shm}) ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-  ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
-  // The bytes that SQLite's readers and its first connection lock.
-  std::optional<AnotherUsersProcess> other(std::in_place, kUserOfNoOne, [&] {
-    const int index = open(shm.c_str(), O_RDONLY | O_CLOEXEC);
-    for (const off_t byte : {120, 128}) {
-      struct flock shared{.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
-      if (index < 0 || fcntl(index, F_SETLK, &shared) != 0) return false;
+  struct Case {
+    const char* what;
+    bool isNarrowed;  // Whether the files are the owner's alone once the other user holds the index.
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"left open", false, shm + " had mode 0644, which let other users open it and hold its locks"},
+      {"narrowed since", true,
+       fmt::format("{} is locked by user {}, who may have opened it while an earlier version let others read it", shm,
+                   kUserOfNoOne)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    LeaveAsAnEarlierVersion();
+    const int before = tokens();
+    {
+      const Opened null("/dev/null");
+      ServerProgram killed(folder.path, {null.descriptor, null.descriptor, null.descriptor});
+      ASSERT_TRUE(killed.AwaitServing());
+      gw::server::GateToken(killed.loginHost, ServerProcess::kToken, "player", "password");
+      ASSERT_EQ(kill(killed.Pid(), SIGKILL), 0);
     }
-    return true;
-  });
-  const bool isLocked = other->IsHolding();
+    ASSERT_TRUE(std::filesystem::exists(wal) && std::filesystem::exists(shm));
+    const std::array files = {Database().string(), wal, shm};
+    for (const std::string& file : files) ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    ASSERT_EQ(chmod(folder.path.c_str(), 0755), 0);
+    // The bytes that SQLite's readers and its first connection lock.
+    std::optional<AnotherUsersProcess> other(std::in_place, kUserOfNoOne, [&] {
+      const int index = open(shm.c_str(), O_RDONLY | O_CLOEXEC);
+      for (const off_t byte : {120, 128}) {
+        struct flock shared{.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = byte, .l_len = 1};
+        if (index < 0 || fcntl(index, F_SETLK, &shared) != 0) return false;
+      }
+      return true;
+    });
+    const bool isLocked = other->IsHolding();
+    if (test.isNarrowed) {
+      for (const std::string& file : files) ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+      ASSERT_EQ(chmod(folder.path.c_str(), 0700), 0);
+    }
 
-  testing::internal::CaptureStderr();
-  std::string failure;
-  const auto start = std::chrono::steady_clock::now();
-  try {
-    if (isLocked) server.emplace(Options(folder.path));
-  } catch (const std::exception& refusal) {
-    failure = refusal.what();
+    testing::internal::CaptureStderr();
+    std::string failure;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      if (isLocked) server.emplace(Options(folder.path));
+    } catch (const std::exception& refusal) {
+      failure = refusal.what();
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::string log = testing::internal::GetCapturedStderr();
+    other.reset();
+    ASSERT_TRUE(isLocked) << "the other user could not lock the index";
+    EXPECT_EQ(failure, "");
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_THAT(log, HasSubstr(test.logged + "; it is taken away, and the database makes it anew"));
+    server.reset();
+    EXPECT_GT(tokens(), before);
   }
-  const auto took = std::chrono::steady_clock::now() - start;
-  const std::string log = testing::internal::GetCapturedStderr();
-  other.reset();
-  ASSERT_TRUE(isLocked) << "the other user could not lock the index";
-  ASSERT_EQ(failure, "");
-  EXPECT_LT(took, std::chrono::seconds(2));
-  EXPECT_THAT(log, HasSubstr(shm + " had mode 0644, which let other users open it and hold its locks"));
-  server.reset();
-  EXPECT_GT(ParseInt(tokens()), ParseInt(before));
 }
 
 // A page of the accounts overwritten: the server would have gone on serving them, and written over what is left.

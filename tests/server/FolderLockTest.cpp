@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,22 @@ class HeldAtLock {
 
   // Whether the system let the test trace it: a container may not.
   bool IsTraced() const { return isTraced; }
+
+  // Lets it run on to the return of its `count`th `flock` from here, which then fails with `error` as the system's
+  // answer, as it would on a file system that cannot lock.
+  void FailLock(int count, int error) {
+    for (;;) {
+      const __ptrace_syscall_info call = NextCall("the server ended before it locked as often as expected");
+      if (call.op == PTRACE_SYSCALL_INFO_ENTRY && lastCall == SYS_rt_sigtimedwait)
+        throw std::runtime_error("the server serves without having locked as often as expected");
+      if (call.op != PTRACE_SYSCALL_INFO_EXIT || lastCall != SYS_flock || --count > 0) continue;
+      user_regs_struct registers{};
+      ptrace(PTRACE_GETREGS, pid, nullptr, &registers);
+      registers.rax = static_cast<unsigned long long>(-error);
+      ptrace(PTRACE_SETREGS, pid, nullptr, &registers);
+      return;
+    }
+  }
   pid_t Pid() const { return pid; }
 
   // Lets it go on, and waits until it serves or has ended: whether it serves. What it said is in `said`.
@@ -119,7 +136,27 @@ class HeldAtLock {
   // its next write.
   void StepTo(Moment moment) {
     bool isLocked = false;
-    long last = -1;
+    for (;;) {
+      const __ptrace_syscall_info call = NextCall("the server ended before it locked its folder");
+      if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
+        if (lastCall == SYS_flock && moment == Moment::BeforeLocking) return;
+        // It waits for the signal to stop once it serves.
+        if (lastCall == SYS_rt_sigtimedwait)
+          throw std::runtime_error("the server serves without having locked its folder");
+      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && lastCall == SYS_flock) {
+        if (call.exit.rval != 0) throw std::runtime_error("the server could not lock its folder");
+        if (moment == Moment::Locked) return;
+        isLocked = true;
+      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && isLocked &&
+                 (lastCall == SYS_pwrite64 || lastCall == SYS_write)) {
+        return;
+      }
+    }
+  }
+
+  // Runs it to its next stop at the entry or the return of a system call, handing its own signals on. The call that it
+  // entered last is then `lastCall`.
+  __ptrace_syscall_info NextCall(const char* ending) {
     for (int signal = 0;;) {
       int status = 0;
       if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0 || waitpid(pid, &status, 0) != pid) {
@@ -127,28 +164,17 @@ class HeldAtLock {
       }
       if (!WIFSTOPPED(status)) {
         hasEnded = true;
-        throw std::runtime_error("the server ended before it locked its folder");
+        throw std::runtime_error(ending);
       }
       signal = 0;
-      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-        // Its own signals go on to it; the stop at the start of the program is the tracer's.
-        if (status >> 16 != PTRACE_EVENT_EXEC) signal = WSTOPSIG(status);
-        continue;
+      if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+        __ptrace_syscall_info call{};
+        ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY) lastCall = static_cast<long>(call.entry.nr);
+        return call;
       }
-      __ptrace_syscall_info call{};
-      ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
-      if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
-        last = static_cast<long>(call.entry.nr);
-        if (last == SYS_flock && moment == Moment::BeforeLocking) return;
-        // It waits for the signal to stop once it serves.
-        if (last == SYS_rt_sigtimedwait) throw std::runtime_error("the server serves without having locked its folder");
-      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && last == SYS_flock) {
-        if (call.exit.rval != 0) throw std::runtime_error("the server could not lock its folder");
-        if (moment == Moment::Locked) return;
-        isLocked = true;
-      } else if (call.op == PTRACE_SYSCALL_INFO_EXIT && isLocked && (last == SYS_pwrite64 || last == SYS_write)) {
-        return;
-      }
+      // Its own signals go on to it; the stop at the start of the program is the tracer's.
+      if (status >> 16 != PTRACE_EVENT_EXEC) signal = WSTOPSIG(status);
     }
   }
 
@@ -156,6 +182,7 @@ class HeldAtLock {
 
   pid_t pid = -1;
   int output = -1;
+  long lastCall = -1;
   bool hasEnded = false;
   bool isTraced = false;
 };
@@ -450,13 +477,40 @@ TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced
 }
 
 // A server writes its process id into the lock just after it has locked it: a start that comes in between still
-// names the holder.
+// names the holder, though the lock is empty still or holds the id of a server that was killed.
 TEST_F(ServerFolderLock, AStartThatFindsTheLockLockedButNotYetWrittenNamesItsHolder) {
-  HeldAtLock locked(data, HeldAtLock::Moment::Locked);
-  if (!locked.IsTraced()) GTEST_SKIP() << kNeedsTracing;
-  ASSERT_EQ(ReadFile(Lock()), "");
-  EXPECT_THAT([&] { LocalServer second(Options(data)); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("process {}", locked.Pid()))));
+  for (const std::string left : {"", "4321"}) {
+    SCOPED_TRACE(left.empty() ? "no lock before" : "a killed server's lock");
+    std::filesystem::remove(Lock());
+    if (!left.empty()) LeaveLock(Lock(), left);
+    HeldAtLock locked(data, HeldAtLock::Moment::Locked);
+    if (!locked.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+    ASSERT_EQ(ReadFile(Lock()), left);
+    EXPECT_THAT([&] { LocalServer second(Options(data)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(fmt::format("process {}", locked.Pid()))));
+  }
+}
+
+// A lock that cannot be taken for any reason but another holder's is refused as such, and names the system's reason.
+TEST_F(ServerFolderLock, ALockThatTheSystemRefusesIsNamedAsSuch) {
+#if defined(__x86_64__)
+  // As an earlier version left it, so that the start replaces it by a file that it locks as `lock.new`.
+  ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+  WriteFileAtomically(Lock(), "4321");
+  ASSERT_EQ(chmod(Lock().c_str(), 0644), 0);
+  HeldAtLock start(data, HeldAtLock::Moment::BeforeLocking);
+  if (!start.IsTraced()) GTEST_SKIP() << kNeedsTracing;
+  // The lock, the folder, and the file that is to replace the lock.
+  start.FailLock(3, ENOLCK);
+  EXPECT_FALSE(start.Resume());
+  EXPECT_THAT(start.said, HasSubstr(fmt::format("cannot lock {}: {}", (data / "lock.new").string(), strerror(ENOLCK))));
+  EXPECT_THAT(start.said, testing::Not(HasSubstr("in use")));
+  // The lock that it found stays, and the file that was to replace it goes.
+  EXPECT_TRUE(std::filesystem::exists(Lock()));
+  EXPECT_FALSE(std::filesystem::exists(data / "lock.new"));
+#else
+  GTEST_SKIP() << "makes a system call fail through the registers of an x86-64 processor";
+#endif
 }
 
 // A stop by SIGTERM or SIGINT takes the lock away, whether the start made it or found it; a kill leaves it, and the
