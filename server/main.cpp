@@ -5,23 +5,10 @@
 
 #include "engine/core/Arguments.h"
 #include "engine/core/Console.h"
+#include "engine/core/StopSignals.h"
 #include "server/LocalServer.h"
 #include "server/ServerLog.h"
 #include "server/store/Database.h"
-
-namespace {
-
-// Called before any thread starts, so that all of them leave these signals to sigwait.
-sigset_t BlockStopSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  return signals;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) try {
   gw::OpenStandardDescriptors();
@@ -55,12 +42,12 @@ int main(int argc, char** argv) try {
     return app.exit(error);
   }
 
-  const sigset_t stopSignals = BlockStopSignals();
+  // Before any thread starts, so that all of them leave the stop signals to the wait below.
+  gw::BlockStopSignals();
   const gw::server::LocalServer server(options);
   // Whoever started the server may have stopped reading; it serves all the same.
   gw::server::WriteOut("login host: {}\ngame server: {}", server.LoginHost(), server.GameAddress());
-  int signal = 0;
-  sigwait(&stopSignals, &signal);
+  gw::WaitForStopSignal();
   return 0;
 } catch (const std::exception& failure) {
   gw::server::WriteLog("gravelwyn-server: {}", failure.what());

@@ -2,6 +2,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include "engine/core/StopSignals.h"
 #include "engine/io/Application.h"
 #include "engine/io/CredentialStore.h"
 #include "engine/io/Files.h"
@@ -113,6 +114,38 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndChangesAreSavedWithoutQuitting) 
 TEST_F(Storage, OnlyWebAddressesAreOpened) {
   for (const char* url : {"", "--help", "file:///etc/passwd", "https://example.org/a;b"}) Application::OpenUrl(url);
   EXPECT_THAT(Application::OpenedUrls(), testing::ElementsAre("https://example.org/a;b"));
+}
+
+// The game holds SIGINT and SIGTERM in all its threads for itself; the browser that it starts must not inherit that.
+TEST_F(Storage, TheBrowserStartsWithTheStopSignalsLetThrough) {
+  const std::filesystem::path programs = folder / "programs";
+  std::filesystem::create_directories(programs);
+  // Stands in for the desktop's opener, and writes down the signals that it was started with blocked. Not a shell
+  // script, as the shell clears the mask that it was given.
+  WriteFileAtomically(programs / "xdg-open", R"(#!/usr/bin/python3
+import os, sys
+with open(sys.argv[0] + '.new', 'w') as out:
+    out.write(next(line for line in open('/proc/self/status') if line.startswith('SigBlk')))
+os.replace(sys.argv[0] + '.new', sys.argv[0] + '.blocked')
+)");
+  std::filesystem::permissions(programs / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", fmt::format("{}:{}", programs.string(), path).c_str(), 1);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  BlockStopSignals();
+  Application::Configure({.dataFolder = folder, .useDesktop = true});
+  Application::OpenUrl("https://example.org/");
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  setenv("PATH", path.c_str(), 1);
+
+  std::optional<std::string> blocked;
+  for (int tries = 0; tries < 500 && !(blocked = ReadFile(programs / "xdg-open.blocked")); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(blocked) << "the browser was not started";
+  const uint64_t mask = std::stoull(blocked->substr(blocked->find(':') + 1), nullptr, 16);
+  EXPECT_EQ(mask & ((1u << (SIGINT - 1)) | (1u << (SIGTERM - 1))), 0u) << *blocked;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
@@ -40,11 +41,30 @@ struct ApplicationState : Singleton<ApplicationState> {
 
 ApplicationState& State() { return ApplicationState::Instance(); }
 
+// The browser is started with SIGINT and SIGTERM let through, which the game holds for itself in every thread.
+class BrowserStart {
+ public:
+  BrowserStart() {
+    posix_spawnattr_init(&attributes_);
+    const sigset_t mask = MaskWithoutStopSignals();
+    posix_spawnattr_setsigmask(&attributes_, &mask);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK);
+  }
+  BrowserStart(const BrowserStart&) = delete;
+  ~BrowserStart() { posix_spawnattr_destroy(&attributes_); }
+
+  const posix_spawnattr_t* Get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+};
+
 void LaunchBrowser(std::string url) {
   std::string program = "xdg-open";
   const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+  const BrowserStart start;
+  if (posix_spawnp(&child, program.c_str(), nullptr, start.Get(), arguments.data(), environ) != 0) {
     Log::Warning("No browser could be started for {}", url);
     return;
   }

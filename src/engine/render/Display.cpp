@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/StopSignals.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Surface.h"
 
@@ -91,6 +92,9 @@ Display::~Display() = default;
 
 void Display::OpenWindow(const std::string& title, Vec2 wanted) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // SDL's own handlers would take the stop signals, and give them back to their default action as the window closes,
+  // before the stop is over. PollEvents reads them instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   auto opened = std::make_unique<Window>();
   if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !CanShowWindows()) {
     throw std::runtime_error("There is no display to open a window on: run the game from a desktop.");
@@ -118,6 +122,9 @@ void Display::KeepAwake() {
 
 std::vector<DisplayEvent> Display::PollEvents() {
   std::vector<DisplayEvent> events;
+  // A stop signal closes the game as the window's close button does, with a window and without. A zero-timeout
+  // sigtimedwait is one call a frame and leaves no descriptor to keep.
+  if (TakeStopSignal()) events.push_back({.kind = Kind::Quit});
   if (!window) return events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (auto translated = window->Translate(event)) events.push_back(std::move(*translated));

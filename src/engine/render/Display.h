@@ -50,6 +50,7 @@ class Display {
   void KeepAwake();
   bool KeepsAwake() const { return keepsAwake; }
 
+  // The window's events, and a Quit for a stop signal (SIGINT or SIGTERM) with a window or without.
   std::vector<DisplayEvent> PollEvents();
   // Between these two the window sends Text and Composition; the input method shows its choices near `caret`.
   void StartTextInput(Vec2 caret);
