@@ -474,6 +474,7 @@ TEST_F(ServerFolderLock, ASecondServerIsRefusedThoughTheLockWasRemovedOrReplaced
     EXPECT_EQ(std::filesystem::exists(Lock()), test.isLeft);
     EXPECT_NO_THROW(gw::server::GateToken(first.loginHost, ServerProcess::kToken, "player", "password"));
   }
+  if (geteuid() != 0) GTEST_SKIP() << "The starts in a network namespace of their own need root.";
 }
 
 // A server writes its process id into the lock just after it has locked it: a start that comes in between still
