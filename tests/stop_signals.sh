@@ -28,7 +28,14 @@ StartBus() {
 EOF
   dbus-daemon --config-file="$1/bus.conf" --nofork >"$1/bus.log" 2>&1 &
   bus=$!
-  until [[ -S $1/bus ]]; do sleep 0.01; done
+  local deadline=$((SECONDS + 30))
+  until [[ -S $1/bus ]]; do
+    ((SECONDS < deadline)) && kill -0 $bus 2>/dev/null || {
+      echo "the session bus did not start: $(cat "$1/bus.log")"
+      exit 1
+    }
+    sleep 0.01
+  done
 }
 
 # ROW SECONDS: sleeps while the client that ROW started runs; fails once it has ended, or half a minute after its start.
@@ -44,18 +51,28 @@ Waiting() {
   sleep "$2"
 }
 
-# SIGNAL WHEN: from WHEN on ("start" or "login"), sends SIGNAL until the client has ended.
+# SIGNAL WHEN [IGNORED]: from WHEN on ("start" or "login"), sends SIGNAL until the client has ended. The client is
+# started with the signal IGNORED given ignored, which it must keep ignoring.
 Stop() {
-  local row=$folder/$1-$2
+  local row=$folder/$1-$2${3:+-$3}
   mkdir "$row"
   StartBus "$row"
   # With the signals at their default actions, as a terminal leaves them; a shell leaves SIGINT ignored in `&`.
-  env --default-signal=INT,TERM DBUS_SESSION_BUS_ADDRESS="unix:path=$row/bus" ASAN_OPTIONS=detect_leaks=0 \
-    SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$game" --verbose --data-dir "$row/data" >"$row/client.log" 2>&1 &
+  env --default-signal=INT,TERM ${3:+--ignore-signal=$3} DBUS_SESSION_BUS_ADDRESS="unix:path=$row/bus" \
+    ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$game" --verbose --data-dir "$row/data" \
+    >"$row/client.log" 2>&1 &
   client=$! started=$SECONDS
   until [[ -e $row/data/server/lock ]]; do Waiting "$row" 0.001; done
   # The keyring's service has been asked for: the client's question waits on it.
   if [[ $2 == login ]]; then until [[ -e $row/keyring.pid ]]; do Waiting "$row" 0.01; done; fi
+  if [[ -n ${3:-} ]]; then
+    # A stop takes a moment: one that the signal started has ended by the last of these.
+    for _ in {1..40}; do kill -"$3" "$client" 2>/dev/null && sleep 0.05; done
+    kill -0 "$client" 2>/dev/null || {
+      echo "SIG$3, which it was started with ignored, ended it: $(cat "$row/client.log")"
+      return 1
+    }
+  fi
   local deadline=$((SECONDS + 20))
   while kill -"$1" "$client" 2>/dev/null; do
     ((SECONDS < deadline)) || kill -KILL "$client"
@@ -67,7 +84,8 @@ Stop() {
   wait "$bus" || true
   local left=
   [[ -e $row/data/server/lock ]] && left=", and left its lock"
-  echo "SIG$1, $([[ $2 == start ]] && echo "as the server starts" || echo "on the login screen"): status $status$left"
+  echo "SIG$1, $([[ $2 == start ]] && echo "as the server starts" || echo "on the login screen")${3:+, SIG$3 ignored}:" \
+    "status $status$left"
   [[ $status == 0 && -z $left ]] || {
     cat "$row/client.log"
     return 1
@@ -78,4 +96,5 @@ failed=0
 for signal in TERM INT; do
   for when in start login; do Stop $signal $when || failed=1; done
 done
+Stop TERM login INT || failed=1
 exit $failed

@@ -8,12 +8,16 @@
 namespace gw {
 namespace {
 
+// Less one that the program was started with ignored, as a shell starts a job in the background with SIGINT: a blocked
+// signal is kept even where it is ignored, and would be taken as a stop.
 const sigset_t& StopSignals() {
   static const sigset_t signals = [] {
     sigset_t made;
     sigemptyset(&made);
-    sigaddset(&made, SIGINT);
-    sigaddset(&made, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM}) {
+      struct sigaction now{};
+      if (sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&made, signal);
+    }
     return made;
   }();
   return signals;
