@@ -5,6 +5,7 @@
 
 #include "engine/audio/Score.h"
 #include "engine/core/Numbers.h"
+#include "engine/io/SdlPart.h"
 
 namespace gw {
 namespace {
@@ -27,9 +28,7 @@ Mixer::~Mixer() {
 
 bool Mixer::Open() {
   if (isOpen_) return true;
-  // As the display does: SDL's own handlers would take the stop signals from the loop.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+  isOpen_ = StartSdlPart(SDL_INIT_AUDIO) &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
   if (!isOpen_) {
     Log::Info("No sound: {}", SDL_GetError());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/StopSignals.h"
+#include "engine/io/SdlPart.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Surface.h"
 
@@ -92,11 +93,8 @@ Display::~Display() = default;
 
 void Display::OpenWindow(const std::string& title, Vec2 wanted) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  // SDL's own handlers would take the stop signals, and give them back to their default action as the window closes,
-  // before the stop is over. PollEvents reads them instead.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   auto opened = std::make_unique<Window>();
-  if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !CanShowWindows()) {
+  if (!IsDisplayNamed() || !StartSdlPart(SDL_INIT_VIDEO) || !CanShowWindows()) {
     throw std::runtime_error("There is no display to open a window on: run the game from a desktop.");
   }
   opened->handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
